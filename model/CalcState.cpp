@@ -1,0 +1,3 @@
+#include "CalcState.h"
+
+CalcState Calc{};
