@@ -33,28 +33,28 @@ long double checkOverflow(long double result, long double a, long double b)
 
 } // namespace
 
-X operator+(X a, X b)
+Ext operator+(Ext a, Ext b)
 {
     if (isInf(a.v) && isInf(b.v) && std::signbit(a.v) != std::signbit(b.v))
         throw EInvalidOp();
     return checkOverflow(a.v + b.v, a.v, b.v);
 }
 
-X operator-(X a, X b)
+Ext operator-(Ext a, Ext b)
 {
     if (isInf(a.v) && isInf(b.v) && std::signbit(a.v) == std::signbit(b.v))
         throw EInvalidOp();
     return checkOverflow(a.v - b.v, a.v, b.v);
 }
 
-X operator*(X a, X b)
+Ext operator*(Ext a, Ext b)
 {
     if ((isInf(a.v) && b.v == 0) || (a.v == 0 && isInf(b.v)))
         throw EInvalidOp();
     return checkOverflow(a.v * b.v, a.v, b.v);
 }
 
-X operator/(X a, X b)
+Ext operator/(Ext a, Ext b)
 {
     if (!isNan(a.v) && b.v == 0) {
         if (a.v == 0)
@@ -68,21 +68,21 @@ X operator/(X a, X b)
     return checkOverflow(a.v / b.v, a.v, b.v);
 }
 
-bool operator>(X a, X b)
+bool operator>(Ext a, Ext b)
 {
     if (isNan(a.v) || isNan(b.v))
         throw EInvalidOp();
     return a.v > b.v;
 }
 
-bool operator<(X a, X b)
+bool operator<(Ext a, Ext b)
 {
     if (isNan(a.v) || isNan(b.v))
         throw EInvalidOp();
     return a.v < b.v;
 }
 
-float f32(X x)
+float f32(Ext x)
 {
     const float r = static_cast<float>(x.v);
     if (isInf(r) && isFinite(x.v))
@@ -90,7 +90,7 @@ float f32(X x)
     return r;
 }
 
-double f64(X x)
+double f64(Ext x)
 {
     const double r = static_cast<double>(x.v);
     if (isInf(r) && isFinite(x.v))
@@ -98,7 +98,7 @@ double f64(X x)
     return r;
 }
 
-X ln(double x, WarningSink &sink)
+Ext ln(double x, WarningSink &sink)
 {
     // Checked before logl: it would raise FPU flags for these and we report instead.
     if (x == 0) {
@@ -112,7 +112,7 @@ X ln(double x, WarningSink &sink)
     return std::log(static_cast<long double>(x));
 }
 
-std::int64_t trunc64(X x)
+std::int64_t trunc64(Ext x)
 {
     constexpr long double kTwo63 = 9223372036854775808.0L;
     if (isNan(x.v) || !(std::fabs(x.v) < kTwo63))
@@ -120,7 +120,7 @@ std::int64_t trunc64(X x)
     return static_cast<std::int64_t>(x.v);
 }
 
-std::int32_t trunc32(X x)
+std::int32_t trunc32(Ext x)
 {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(trunc64(x)));
 }

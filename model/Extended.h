@@ -18,38 +18,38 @@ class WarningSink;
 // An extended-precision intermediate value. Every operator checks for the
 // error events and throws EInvalidOp, EZeroDivide or EOverflow; NaN and
 // infinities otherwise follow IEEE rules, and underflow passes silently.
-// Build an expression from X on the left so that every step is extended:
-// X(K1) * Q, not K1 * Q.
-struct X {
+// Build an expression from Ext on the left so that every step is extended:
+// Ext(K1) * Q, not K1 * Q.
+struct Ext {
     long double v;
-    constexpr X(long double value) : v(value) {}
+    constexpr Ext(long double value) : v(value) {}
 };
 
-X operator+(X a, X b);
-X operator-(X a, X b);
-X operator*(X a, X b);
-X operator/(X a, X b);
+Ext operator+(Ext a, Ext b);
+Ext operator-(Ext a, Ext b);
+Ext operator*(Ext a, Ext b);
+Ext operator/(Ext a, Ext b);
 
 // Comparisons raise EInvalidOp when either side is NaN.
-bool operator>(X a, X b);
-bool operator<(X a, X b);
+bool operator>(Ext a, Ext b);
+bool operator<(Ext a, Ext b);
 
 // Rounding to nearest, ties to even, into a 32-bit or 64-bit place; a finite
 // value too large for the place throws EOverflow.
-float f32(X x);
-double f64(X x);
+float f32(Ext x);
+double f64(Ext x);
 
 // Natural logarithm of a 64-bit argument, delivered in extended precision.
 // Zero: reports "log: SING error" through the sink and yields -inf.
 // Negative: reports "log: DOMAIN error" and yields NaN. The caption of both
 // reports is the executable's file name. The calculation goes on afterwards.
-X ln(double x, WarningSink &sink);
+Ext ln(double x, WarningSink &sink);
 
 // Truncation toward zero to a 64-bit integer; NaN or |x| >= 2^63 throws EInvalidOp.
-std::int64_t trunc64(X x);
+std::int64_t trunc64(Ext x);
 // The low 32 bits of trunc64, read as a signed integer: what a float converted
 // to an int gives.
-std::int32_t trunc32(X x);
+std::int32_t trunc32(Ext x);
 
 // The file name of the running program, without its directory.
 const std::string &ExecutableFileName();

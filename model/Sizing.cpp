@@ -31,51 +31,51 @@ void CalculateEarthing(CalcState &s, WarningSink &sink)
     const float t = s.Depth;
 
     // Resistance of one rod and of one strip, ohms.
-    const float d5 = f32(X(kFive) * s.D);
-    const float w5 = f32(X(kFive) * s.D1);
-    const float A1 = f32(ln(f64((X(kTwo) * s.L) / d5), sink));
-    const float A2 =
-        f32(ln(f64(((X(kFour) * t) + (X(kThree) * s.L)) / ((X(kFour) * t) + s.L)), sink) * kHalf);
-    const float Rv = f32(((X(s.K1) * s.Q) * (X(A1) + A2)) / (X(kTwoPi) * s.L));
+    const float d5 = f32(Ext(kFive) * s.D);
+    const float w5 = f32(Ext(kFive) * s.D1);
+    const float A1 = f32(ln(f64((Ext(kTwo) * s.L) / d5), sink));
+    const float A2 = f32(
+        ln(f64(((Ext(kFour) * t) + (Ext(kThree) * s.L)) / ((Ext(kFour) * t) + s.L)), sink) * kHalf);
+    const float Rv = f32(((Ext(s.K1) * s.Q) * (Ext(A1) + A2)) / (Ext(kTwoPi) * s.L));
     // The logarithm is taken (and may report) before the product beside it.
-    const X lnStrip = ln(f64((X(s.L1) * s.L1) / (X(w5) * t)), sink);
-    const float Rh = f32((lnStrip * (X(s.K2) * s.Q1)) / (X(kTwoPi) * s.L1));
+    const Ext lnStrip = ln(f64((Ext(s.L1) * s.L1) / (Ext(w5) * t)), sink);
+    const float Rh = f32((lnStrip * (Ext(s.K2) * s.Q1)) / (Ext(kTwoPi) * s.L1));
 
     // Search for the number of rods. Each step raises N by 1 + M*Rsys/R, at
     // least 2 while R is positive, so at most 50 iterations run.
     s.N = 1.0f;
-    while (!(X(s.N) > kMaxRods)) {
+    while (!(Ext(s.N) > kMaxRods)) {
         // Utilisation factors of the rods (EtaV) and of the strips (EtaH).
-        const float Av = f32((X(kOne) - f32((X(kAvRatio) * s.L) / s.L1)) * kAvScale);
-        const double Gv = f64(ln(f64(X(s.L1) / s.L), sink) * kEtaVLog);
-        const float EtaV = f32(X(Av) - (ln(f64(Av), sink) * Gv));
-        const float Ah = f32((X(kOne) - f32((X(kAhRatio) * s.L) / s.L1)) * kAhScale);
-        const X lnAh = ln(f64(Ah), sink);
-        const double Gh = f64(lnAh * f64(ln(f64(X(s.L1) / s.L), sink) * kEtaHLog));
-        const float EtaH = f32(X(Ah) - (X(Gh) / ln(f64(X(kOne) + s.N), sink)));
+        const float Av = f32((Ext(kOne) - f32((Ext(kAvRatio) * s.L) / s.L1)) * kAvScale);
+        const double Gv = f64(ln(f64(Ext(s.L1) / s.L), sink) * kEtaVLog);
+        const float EtaV = f32(Ext(Av) - (ln(f64(Av), sink) * Gv));
+        const float Ah = f32((Ext(kOne) - f32((Ext(kAhRatio) * s.L) / s.L1)) * kAhScale);
+        const Ext lnAh = ln(f64(Ah), sink);
+        const double Gh = f64(lnAh * f64(ln(f64(Ext(s.L1) / s.L), sink) * kEtaHLog));
+        const float EtaH = f32(Ext(Ah) - (Ext(Gh) / ln(f64(Ext(kOne) + s.N), sink)));
 
         // Resistance of the whole system with N rods.
-        const float Rsys = f32((X(Rv) * Rh) / ((X(Rv) * EtaH) + ((X(Rh) * EtaV) * s.N)));
+        const float Rsys = f32((Ext(Rv) * Rh) / ((Ext(Rv) * EtaH) + ((Ext(Rh) * EtaV) * s.N)));
 
-        if (X(s.R) > Rsys) {
-            s.N = static_cast<float>(trunc32(X(s.N) + kRoundUp));
+        if (Ext(s.R) > Rsys) {
+            s.N = static_cast<float>(trunc32(Ext(s.N) + kRoundUp));
             s.NeedSectionV =
-                f32(((X(kSectionFactor) * s.I) * Rv) / ((X(s.L) * s.N) * (X(Rv) + Rh)));
+                f32(((Ext(kSectionFactor) * s.I) * Rv) / ((Ext(s.L) * s.N) * (Ext(Rv) + Rh)));
             s.NeedSectionH =
-                f32(((X(kSectionFactor) * s.I) * Rh) / ((X(s.L1) * s.N) * (X(Rv) + Rh)));
+                f32(((Ext(kSectionFactor) * s.I) * Rh) / ((Ext(s.L1) * s.N) * (Ext(Rv) + Rh)));
             return;
         }
         // No number of rods brings the resistance below a negative R; the
         // step would not grow N and the search would never end.
-        if (X(s.R) < 0.0f)
+        if (Ext(s.R) < 0.0f)
             break;
 
-        const std::int32_t M = 2 * trunc32(X(kStepFraction) * s.N) + 1;
-        s.N = f32(((X(M) * Rsys) / s.R) + (X(s.N) + kOne));
+        const std::int32_t M = 2 * trunc32(Ext(kStepFraction) * s.N) + 1;
+        s.N = f32(((Ext(M) * Rsys) / s.R) + (Ext(s.N) + kOne));
     }
 
     // Uneconomical: N stays as the search left it, the sections keep their values.
-    if (X(s.QuietFlag) > kHalf)
+    if (Ext(s.QuietFlag) > kHalf)
         return;
     sink.Warn(kUneconomicalText, kErrorCaption);
 }
