@@ -26,7 +26,12 @@ constexpr double kRoundUp = 0.95;            // a found N is rounded up from .05
 
 } // namespace
 
-void CalculateEarthing(CalcState &s, WarningSink &sink)
+void CalculateEarthing(CalcState &state, WarningSink &sink)
+{
+    CalculateEarthing(state, sink, nullptr);
+}
+
+void CalculateEarthing(CalcState &s, WarningSink &sink, SizingTrace *trace)
 {
     const float t = s.Depth;
 
@@ -40,6 +45,9 @@ void CalculateEarthing(CalcState &s, WarningSink &sink)
     // The logarithm is taken (and may report) before the product beside it.
     const Ext lnStrip = ln(f64((Ext(s.L1) * s.L1) / (Ext(w5) * t)), sink);
     const float Rh = f32((lnStrip * (Ext(s.K2) * s.Q1)) / (Ext(kTwoPi) * s.L1));
+
+    if (trace)
+        *trace = SizingTrace{d5, w5, A1, A2, Rv, Rh, {}};
 
     // Search for the number of rods. Each step raises N by 1 + M*Rsys/R, at
     // least 2 while R is positive, so at most 50 iterations run.
@@ -57,6 +65,9 @@ void CalculateEarthing(CalcState &s, WarningSink &sink)
         // Resistance of the whole system with N rods.
         const float Rsys = f32((Ext(Rv) * Rh) / ((Ext(Rv) * EtaH) + ((Ext(Rh) * EtaV) * s.N)));
 
+        if (trace)
+            trace->iterations.push_back({s.N, Av, EtaV, Ah, EtaH, Rsys, 0});
+
         if (Ext(s.R) > Rsys) {
             s.N = static_cast<float>(trunc32(Ext(s.N) + kRoundUp));
             s.NeedSectionV =
@@ -71,6 +82,8 @@ void CalculateEarthing(CalcState &s, WarningSink &sink)
             break;
 
         const std::int32_t M = 2 * trunc32(Ext(kStepFraction) * s.N) + 1;
+        if (trace)
+            trace->iterations.back().M = M;
         s.N = f32(((Ext(M) * Rsys) / s.R) + (Ext(s.N) + kOne));
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "CalcState.h"
 #include "WarningSink.h"
 
@@ -21,3 +23,21 @@ inline constexpr const char *kErrorCaption = "Ошибка";
 // Floating-point errors throw (EInvalidOp, EZeroDivide, EOverflow) at the step
 // where they happen; whatever was stored before stays stored.
 void CalculateEarthing(CalcState &state, WarningSink &sink);
+
+// The working values of one sizing, as a student works them out by hand:
+// filled by the overload below, for checking a sizing step by step.
+struct SizingTrace {
+    float d5 = 0, w5 = 0; // m, 5*D and 5*D1
+    float A1 = 0, A2 = 0; // the two logarithmic terms of the rod resistance
+    float Rv = 0, Rh = 0; // ohm, one rod and one strip
+    struct Iteration {
+        float N;        // number of rods tried (fractional while searching)
+        float Av, EtaV; // rod utilisation factor and its base term
+        float Ah, EtaH; // strip utilisation factor and its base term
+        float Rsys;     // ohm, the whole system with N rods
+        int M;          // step multiplier; 0 when the iteration ended the search
+    };
+    std::vector<Iteration> iterations;
+};
+
+void CalculateEarthing(CalcState &state, WarningSink &sink, SizingTrace *trace);

@@ -1,0 +1,116 @@
+// The floating-point events of the calculation's arithmetic.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "Extended.h"
+#include "WarningSink.h"
+
+namespace {
+
+constexpr long double kInf = std::numeric_limits<long double>::infinity();
+const long double kNaN = std::numeric_limits<long double>::quiet_NaN();
+
+// The message of the error an action throws, or "" when it throws none.
+std::string ErrorOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const EMathError &e) {
+        return e.what();
+    }
+    return "";
+}
+
+} // namespace
+
+TEST(Extended, ErrorEvents)
+{
+    const std::string invalid = "Invalid floating point operation";
+    const std::string zeroDivide = "Floating point division by zero";
+    const std::string overflow = "Floating point overflow";
+    const struct {
+        const char *name;
+        std::function<void()> action;
+        std::string error;
+    } cases[] = {
+        {"0/0", [] { Ext(0) / Ext(0); }, invalid},
+        {"inf/inf", [] { Ext(kInf) / Ext(-kInf); }, invalid},
+        {"inf-inf", [] { Ext(kInf) - Ext(kInf); }, invalid},
+        {"inf+(-inf)", [] { Ext(kInf) + Ext(-kInf); }, invalid},
+        {"0*inf", [] { Ext(0) * Ext(kInf); }, invalid},
+        {"1/0", [] { Ext(1) / Ext(0); }, zeroDivide},
+        {"-1/-0", [] { Ext(-1) / Ext(-0.0L); }, zeroDivide},
+        {"inf/0 is inf", [] { EXPECT_EQ((Ext(kInf) / Ext(0)).v, kInf); }, ""},
+        {"NaN/0 is NaN", [] { EXPECT_TRUE(std::isnan((Ext(kNaN) / Ext(0)).v)); }, ""},
+        {"NaN arithmetic is quiet", [] { EXPECT_TRUE(std::isnan((Ext(kNaN) * 2 + 1).v)); }, ""},
+        {"NaN > x", [] { (void)(Ext(kNaN) > Ext(1)); }, invalid},
+        {"x < NaN", [] { (void)(Ext(1) < Ext(kNaN)); }, invalid},
+        {"inf > 100", [] { EXPECT_TRUE(Ext(kInf) > Ext(100)); }, ""},
+        {"f32 of 1e39", [] { f32(Ext(1e39L)); }, overflow},
+        {"f32 just below the rounding edge",
+         [] { EXPECT_EQ(f32(Ext(3.4028235e38L)), 3.4028235e38f); }, ""},
+        {"f32 of inf stays inf", [] { EXPECT_EQ(f32(Ext(-kInf)), -HUGE_VALF); }, ""},
+        {"f32 underflows to 0", [] { EXPECT_EQ(f32(Ext(1e-50L)), 0.0f); }, ""},
+        {"f64 of 1e309", [] { f64(Ext(1e309L)); }, overflow},
+        {"extended overflow", [] { Ext(1e4000L) * Ext(1e4000L); }, overflow},
+        {"trunc64 of 2^63", [] { trunc64(Ext(9223372036854775808.0L)); }, invalid},
+        {"trunc64 of -2^63", [] { trunc64(Ext(-9223372036854775808.0L)); }, invalid},
+        {"trunc64 of NaN", [] { trunc64(Ext(kNaN)); }, invalid},
+        {"trunc64 just below 2^63",
+         [] { EXPECT_EQ(trunc64(Ext(9223372036854775807.0L)), 9223372036854775807LL); }, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ErrorOf(c.action), c.error);
+    }
+}
+
+// Truncation toward zero, then the low 32 bits read as a signed integer.
+TEST(Extended, Trunc32KeepsTheLow32Bits)
+{
+    const struct {
+        long double x;
+        std::int32_t expected;
+    } cases[] = {{103.5257L, 103},
+                 {-2.9L, -2},
+                 {4294967301.0L, 5},
+                 {2147483648.0L, INT32_MIN},
+                 {4294967295.5L, -1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(static_cast<double>(c.x));
+        EXPECT_EQ(trunc32(Ext(c.x)), c.expected);
+    }
+}
+
+TEST(Extended, LogarithmReportsAndGoesOn)
+{
+    struct Sink : WarningSink {
+        std::vector<std::string> seen;
+        void Warn(const std::string &text, const std::string &caption) override
+        {
+            seen.push_back(text + " | " + caption);
+        }
+    } sink;
+    const std::string caption = ExecutableFileName();
+    EXPECT_EQ(caption, "model_tests");
+
+    EXPECT_EQ(ln(0.0, sink).v, -kInf);
+    EXPECT_EQ(ln(-0.0, sink).v, -kInf);
+    EXPECT_TRUE(std::isnan(ln(-1.0, sink).v));
+    EXPECT_TRUE(std::isnan(ln(-HUGE_VAL, sink).v));
+    EXPECT_EQ(sink.seen, (std::vector<std::string>{
+                             "log: SING error | " + caption, "log: SING error | " + caption,
+                             "log: DOMAIN error | " + caption, "log: DOMAIN error | " + caption}));
+
+    sink.seen.clear();
+    EXPECT_EQ(ln(1.0, sink).v, 0.0L);
+    EXPECT_EQ(ln(HUGE_VAL, sink).v, kInf);
+    // ln(2) in extended precision, not the double nearest it.
+    EXPECT_EQ(ln(2.0, sink).v, 0.693147180559945309417232121458176568L);
+    EXPECT_TRUE(sink.seen.empty());
+}
