@@ -98,7 +98,12 @@ StudyResult RunVolumeStudy(StudyKind kind, CalcState &s, StudySink &sink)
         end = rangeEnd;
     }
 
-    // The least V and the last point where it lies (a later equal V wins).
+    // The running minimum m and where it lies: a point whose V is not above m
+    // becomes the optimum, so a later equal V wins. Beside it, the least V of
+    // all points, which the summary names when no point reached 1 000 000.
+    float m = kVolumeCeiling;
+    float optimum = start;
+    bool found = false;
     float leastV = 0;
     float leastX = start;
     sink.ClearPoints();
@@ -106,7 +111,11 @@ StudyResult RunVolumeStudy(StudyKind kind, CalcState &s, StudySink &sink)
         s.*swept = x;
         CalculateEarthing(s, sink);
         const VolumePoint point{x, Volume(s)};
-        if (result.Points.empty() || !(Ext(point.V) > leastV)) {
+        if (!(Ext(point.V) > m)) {
+            m = point.V;
+            optimum = x;
+            found = true;
+        } else if (!found && (result.Points.empty() || !(Ext(point.V) > leastV))) {
             leastV = point.V;
             leastX = x;
         }
@@ -126,10 +135,10 @@ StudyResult RunVolumeStudy(StudyKind kind, CalcState &s, StudySink &sink)
 
     // Found: the least V is at most 1 000 000; otherwise the summary still
     // names the point of least V, since its text says the least volume lies there.
-    result.OptimumFound = !result.Points.empty() && !(Ext(leastV) > kVolumeCeiling);
-    result.MinimumV = result.OptimumFound ? leastV : kVolumeCeiling;
-    result.Optimum = leastX;
-    result.Summary = FormatText(summaryFormat, {rangeStart, rangeEnd, leastX});
+    result.OptimumFound = found;
+    result.MinimumV = m;
+    result.Optimum = found ? optimum : leastX;
+    result.Summary = FormatText(summaryFormat, {rangeStart, rangeEnd, result.Optimum});
     sink.ShowSummary(result.Summary);
     return result;
 }
