@@ -1,25 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include "DefaultParameters.h"
 #include "Sizing.h"
 #include "VolumeStudy.h"
 
 namespace {
 
-// The parameter panel's default values, as read, with the study's depth.
+// The panel's defaults with the depth the volume studies set.
 CalcState Defaults()
 {
-    CalcState s{};
-    s.L = 2.7f;
-    s.L1 = 5;
-    s.D = 0.07f;
-    s.D1 = 0.07f;
-    s.F = 0.8f;
-    s.Q = 210;
-    s.Q1 = 180;
-    s.I = 40;
-    s.R = 4;
-    s.K1 = 1.7f;
-    s.K2 = 1.4f;
+    CalcState s = DefaultParameters();
     s.Depth = 0.8f;
     return s;
 }

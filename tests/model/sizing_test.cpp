@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "DefaultParameters.h"
 #include "Extended.h"
 #include "Sizing.h"
 
@@ -22,21 +23,10 @@ struct RecordingSink : WarningSink {
     }
 };
 
-// The panel's default parameters, with the depth the volume studies set.
+// The panel's defaults with the depth the volume studies set.
 CalcState Defaults()
 {
-    CalcState s{};
-    s.L = 2.7f;
-    s.L1 = 5;
-    s.D = 0.07f;
-    s.D1 = 0.07f;
-    s.F = 0.8f;
-    s.Q = 210;
-    s.Q1 = 180;
-    s.I = 40;
-    s.R = 4;
-    s.K1 = 1.7f;
-    s.K2 = 1.4f;
+    CalcState s = DefaultParameters();
     s.Depth = 0.8f;
     return s;
 }
