@@ -67,3 +67,20 @@ SIZING = [
     parameters(D=1e-45),
 ]
 write("sizing", SIZING)
+
+# The studies take the parameters, then optionally the sections that an
+# earlier sizing left behind (NeedSectionV, NeedSectionH).
+STUDY = [seed[:44] for seed in SIZING if seed[44] == 0] + [
+    parameters()[:44] + struct.pack("<2f", 5.344183, 1.614141),
+    parameters(R=0.5)[:44] + struct.pack("<2f", 5.344183, 1.614141),
+    parameters(R=0.5)[:44] + struct.pack("<2f", math.nan, math.inf),
+    parameters(R=1.2)[:44],
+    parameters(L=12, L1=20)[:44],
+    parameters(L=3.5)[:44],
+    parameters(D=0.01)[:44],
+    parameters(I=1e30)[:44],
+    parameters(L=1e-44)[:44],
+    parameters(L=-2.7, L1=-5)[:44],
+]
+for target in ["study_l", "study_l1", "study_f"]:
+    write(target, STUDY)

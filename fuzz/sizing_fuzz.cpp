@@ -15,11 +15,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "Errors.h"
 #include "Extended.h"
+#include "Parameters.h"
 #include "Require.h"
 #include "Sizing.h"
 
@@ -51,25 +51,12 @@ struct CountingSink : WarningSink {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    constexpr std::size_t kParameterBytes = 11 * sizeof(float);
     if (size < kParameterBytes + 1)
         return -1;
-    float p[11];
-    std::memcpy(p, data, kParameterBytes);
     const bool quiet = data[kParameterBytes] & 1;
 
     CalcState s{};
-    s.L = p[0];
-    s.L1 = p[1];
-    s.D = p[2];
-    s.D1 = p[3];
-    s.F = p[4];
-    s.Q = p[5];
-    s.Q1 = p[6];
-    s.I = p[7];
-    s.R = p[8];
-    s.K1 = p[9];
-    s.K2 = p[10];
+    LoadParameters(data, s);
     s.Depth = 0.8f;
     s.QuietFlag = quiet ? 1.0f : 0.0f;
 
