@@ -1,0 +1,135 @@
+#pragma once
+
+// The program's one window: six pages of the laboratory exercise, the
+// parameter panel on the right and the status bar at the bottom.
+
+#include <QWidget>
+
+class Anchoring;
+class Dialogs;
+class PageControl;
+class QChartView;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QTextEdit;
+class QPushButton;
+class QScatterSeries;
+class QStatusBar;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(Dialogs &dialogs, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The window's components. Each one's objectName is its member name.
+    // The page control, pages 0 to 3, the two text panels and the parameter panel.
+    PageControl *PageControl1;
+    QWidget *TabSheet1; // page 0, title page
+    QWidget *TabSheet2; // page 1, the description of the task
+    QWidget *TabSheet3; // page 2, the table of seasonal coefficients
+    QWidget *TabSheet4; // page 3, study V(L)
+    QFrame *Panel1;     // page 1: frames Memo1
+    QTextEdit *Memo1;
+    QFrame *Panel2; // page 0: frames Memo2
+    QTextEdit *Memo2;
+    QFrame *Panel3; // the parameter panel: one edit per parameter with its letter beside it
+    QLineEdit *Edit_L;
+    QLabel *StaticText_L;
+    QLineEdit *Edit_L1;
+    QLabel *StaticText_L1;
+    QLineEdit *Edit_D;
+    QLabel *StaticText_D;
+    QLineEdit *Edit_D1;
+    QLabel *StaticText_D1;
+    QLineEdit *Edit_F;
+    QLabel *StaticText_F;
+    QLineEdit *Edit_Q;
+    QLabel *StaticText_Q;
+    QLineEdit *Edit_Q1;
+    QLabel *StaticText_Q1;
+    QLineEdit *Edit_I;
+    QLabel *StaticText_I;
+    QLineEdit *Edit_R;
+    QLabel *StaticText_R;
+    QLineEdit *Edit_K1;
+    QLabel *StaticText_K1;
+    QLineEdit *Edit_K2;
+    QLabel *StaticText_K2;
+    QWidget *TabSheet5; // page 4, study V(L1)
+    QWidget *TabSheet6; // page 5, study V(F)
+    QStatusBar *StatusBar1;
+    // Page 2: the seasonal coefficient table, one memo per cell group, and its heading.
+    QTextEdit *Memo3;
+    QTextEdit *Memo4;
+    QTextEdit *Memo5;
+    QTextEdit *Memo6;
+    QTextEdit *Memo7;
+    QTextEdit *Memo8;
+    QTextEdit *Memo9;
+    QTextEdit *Memo10;
+    QTextEdit *Memo11;
+    QTextEdit *Memo12;
+    QTextEdit *Memo13;
+    QLabel *Label1;
+    // The study pages: chart, Compute button, summary memo; page 3 also has
+    // the composition memo Memo15.
+    QChartView *Chart1;
+    QPushButton *BitBtn1; // Compute, page 3
+    QTextEdit *Memo14;
+    QScatterSeries *Series1;
+    QTextEdit *Memo15;
+    QChartView *Chart2;
+    QScatterSeries *PointSeries1;
+    QPushButton *BitBtn2; // Compute, page 4
+    QChartView *Chart3;
+    QScatterSeries *PointSeries2;
+    QPushButton *BitBtn3; // Compute, page 5
+    QTextEdit *Memo16;
+    QTextEdit *Memo17;
+    // Start (BitBtn7, page 0) and Next (BitBtn9, 8, 6, 4 on pages 1 to 4).
+    QPushButton *BitBtn4;
+    QPushButton *BitBtn6;
+    QPushButton *BitBtn7;
+    QPushButton *BitBtn8;
+    QPushButton *BitBtn9;
+
+    // Event handlers; Sender is not used.
+    void FormCreate(QObject *Sender);
+    void PageControl1Changing(QObject *Sender, bool &AllowChange);
+    void PageControl1Change(QObject *Sender);
+    void BitBtn7Click(QObject *Sender);
+    void BitBtn1Click(QObject *Sender);
+    void BitBtn2Click(QObject *Sender);
+    void BitBtn3Click(QObject *Sender);
+
+    // Reads the eleven edits into Calc, in the order L, L1, D, D1, F, Q, Q1, I,
+    // R, K1, K2, with the regional decimal separator. A refused text throws
+    // EConvertError and a value too large throws EOverflow; the fields read
+    // before it keep their new values.
+    void ReadParameters();
+    // Reads the parameters; on page 1 also tests L, L1 and F against their
+    // limits, shows what is wrong and answers false.
+    bool CheckParameters(int pageIndex);
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void createPages();
+    void createParameterPanel();
+    void createCharts();
+    void createStatusBar();
+    void placeControls();
+    void connectHandlers();
+
+    // Runs a handler; an exception is shown in the error display. False when one was.
+    template <class Handler>
+    bool guarded(Handler &&handler);
+
+    Dialogs &dialogs_;
+    Anchoring *anchoring_;
+};
+
+extern TForm1 *Form1;

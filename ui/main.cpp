@@ -1,0 +1,67 @@
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <vector>
+
+#include <QApplication>
+
+#include "Dialogs.h"
+#include "Errors.h"
+#include "Unit1.h"
+
+namespace {
+
+// While the application object starts, Qt's messages are held back: when no
+// platform can open a window Qt ends the program with a fatal message among
+// several lines of plugin detail, and the user needs one sentence instead.
+QtMessageHandler qtHandler = nullptr;
+struct HeldMessage {
+    QtMsgType type;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+
+void holdStartupMessage(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        std::fputs("earthing: there is no display to show the window on; run it inside a "
+                   "desktop session, or without one as 'xvfb-run earthing' or with "
+                   "QT_QPA_PLATFORM=vnc (then connect a VNC viewer to port 5900).\n",
+                   stderr);
+        std::_Exit(1);
+    }
+    heldMessages.push_back({type, text});
+}
+
+void releaseStartupMessages()
+{
+    qInstallMessageHandler(qtHandler);
+    for (const HeldMessage &m : heldMessages)
+        qtHandler(m.type, QMessageLogContext(), m.text);
+    heldMessages.clear();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qtHandler = qInstallMessageHandler(holdStartupMessage);
+    QApplication application(argc, argv);
+    releaseStartupMessages();
+    // Qt takes the user's locale for the C library too; the numbers are
+    // formatted with "." whatever the regional settings.
+    std::setlocale(LC_NUMERIC, "C");
+
+    MessageBoxDialogs dialogs;
+    try {
+        Form1 = new TForm1(dialogs);
+        Form1->show();
+        QApplication::exec();
+    } catch (const std::exception &e) {
+        ShowException(dialogs, e.what());
+    }
+    delete Form1;
+    Form1 = nullptr;
+    return 0;
+}
