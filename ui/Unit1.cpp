@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include <QGraphicsLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QStatusBar>
@@ -19,8 +21,11 @@
 #include <QValueAxis>
 
 #include "Anchoring.h"
+#include "CalcState.h"
 #include "Dialogs.h"
 #include "PageControl.h"
+#include "Sizing.h"
+#include "TextToFloat.h"
 
 TForm1 *Form1 = nullptr;
 
@@ -292,6 +297,63 @@ QChartView *makeChart(QWidget *parent, const char *name, const char *title, cons
     return view;
 }
 
+// The pages on which a parameter can be edited.
+enum class FieldGroup {
+    Lengths,  // L, L1: every page but the coefficient table (2)
+    Site,     // D, D1, F, Q, Q1, I, R: the task page (1) only
+    Seasonal, // K1, K2: every page but the task page (1)
+};
+
+bool editableOn(FieldGroup group, int page)
+{
+    switch (group) {
+    case FieldGroup::Lengths:
+        return page != 2;
+    case FieldGroup::Site:
+        return page == 1;
+    case FieldGroup::Seasonal:
+        return page != 1;
+    }
+    return true;
+}
+
+// The eleven parameter fields in the order they are read: the edit, the
+// letter beside it (enabled together with it) and the value it is read into.
+struct ParameterField {
+    QLineEdit *TForm1::*edit;
+    QLabel *TForm1::*letter;
+    float CalcState::*value;
+    FieldGroup group;
+};
+
+constexpr ParameterField kParameterFields[] = {
+    {&TForm1::Edit_L, &TForm1::StaticText_L, &CalcState::L, FieldGroup::Lengths},
+    {&TForm1::Edit_L1, &TForm1::StaticText_L1, &CalcState::L1, FieldGroup::Lengths},
+    {&TForm1::Edit_D, &TForm1::StaticText_D, &CalcState::D, FieldGroup::Site},
+    {&TForm1::Edit_D1, &TForm1::StaticText_D1, &CalcState::D1, FieldGroup::Site},
+    {&TForm1::Edit_F, &TForm1::StaticText_F, &CalcState::F, FieldGroup::Site},
+    {&TForm1::Edit_Q, &TForm1::StaticText_Q, &CalcState::Q, FieldGroup::Site},
+    {&TForm1::Edit_Q1, &TForm1::StaticText_Q1, &CalcState::Q1, FieldGroup::Site},
+    {&TForm1::Edit_I, &TForm1::StaticText_I, &CalcState::I, FieldGroup::Site},
+    {&TForm1::Edit_R, &TForm1::StaticText_R, &CalcState::R, FieldGroup::Site},
+    {&TForm1::Edit_K1, &TForm1::StaticText_K1, &CalcState::K1, FieldGroup::Seasonal},
+    {&TForm1::Edit_K2, &TForm1::StaticText_K2, &CalcState::K2, FieldGroup::Seasonal},
+};
+
+// The sizes the task page calls feasible, m: L from 2.7 to 15 and less than
+// L1, F from 0.8 to 3. The stored 32-bit values are compared with these
+// doubles exactly: "2,7" is stored as 2.70000005 and passes.
+constexpr double kMinL = 2.7;
+constexpr double kMaxL = 15;
+constexpr double kMinF = 0.8;
+constexpr double kMaxF = 3;
+
+// The decimal separator of the user's regional settings, as UTF-8.
+std::string regionalDecimalSeparator()
+{
+    return QLocale::system().decimalPoint().toStdString();
+}
+
 } // namespace
 
 template <class Handler>
@@ -538,6 +600,14 @@ void TForm1::placeControls()
 
 void TForm1::connectHandlers()
 {
+    PageControl1->setHandlers(
+        [this] {
+            bool allow = true;
+            if (!guarded([&] { PageControl1Changing(PageControl1, allow); }))
+                return PageControl::Answer::Failed;
+            return allow ? PageControl::Answer::Allow : PageControl::Answer::Refuse;
+        },
+        [this] { guarded([this] { PageControl1Change(PageControl1); }); });
     for (QPushButton *button : {BitBtn7, BitBtn9, BitBtn8, BitBtn6, BitBtn4})
         connect(button, &QPushButton::clicked, this,
                 [this, button] { guarded([&] { BitBtn7Click(button); }); });
@@ -558,13 +628,35 @@ bool TForm1::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void TForm1::FormCreate(QObject *) {}
+void TForm1::FormCreate(QObject *)
+{
+    Panel3->hide();
+    PageControl1->setCurrentIndex(0);
+}
 
-void TForm1::PageControl1Changing(QObject *, bool &) {}
+void TForm1::PageControl1Changing(QObject *, bool &AllowChange)
+{
+    AllowChange = CheckParameters(PageControl1->currentIndex());
+}
 
-void TForm1::PageControl1Change(QObject *) {}
+void TForm1::PageControl1Change(QObject *)
+{
+    const int page = PageControl1->currentIndex();
+    Panel3->setVisible(page != 0);
+    for (const ParameterField &field : kParameterFields) {
+        const bool enabled = editableOn(field.group, page);
+        (this->*field.edit)->setEnabled(enabled);
+        (this->*field.letter)->setEnabled(enabled);
+    }
+}
 
-void TForm1::BitBtn7Click(QObject *) {}
+void TForm1::BitBtn7Click(QObject *)
+{
+    // Set from the program, the page changes without asking: a button reads
+    // and tests nothing.
+    PageControl1->setCurrentIndex(PageControl1->currentIndex() + 1);
+    PageControl1Change(this);
+}
 
 void TForm1::BitBtn1Click(QObject *) {}
 
@@ -572,9 +664,28 @@ void TForm1::BitBtn2Click(QObject *) {}
 
 void TForm1::BitBtn3Click(QObject *) {}
 
-void TForm1::ReadParameters() {}
-
-bool TForm1::CheckParameters(int)
+void TForm1::ReadParameters()
 {
+    const std::string separator = regionalDecimalSeparator();
+    for (const ParameterField &field : kParameterFields)
+        Calc.*field.value = TextToFloat32((this->*field.edit)->text().toStdString(), separator);
+}
+
+bool TForm1::CheckParameters(int pageIndex)
+{
+    ReadParameters();
+    if (pageIndex != 1)
+        return true;
+    const double L = Calc.L, L1 = Calc.L1, F = Calc.F;
+    if (!(L1 > L) || L < kMinL || L > kMaxL) {
+        dialogs_.message(this, QStringLiteral("Проверьте значения L и L1"),
+                         QString::fromUtf8(kErrorCaption), Owner::MainWindow);
+        return false;
+    }
+    if (F < kMinF || F > kMaxF) {
+        dialogs_.message(this, QStringLiteral("Проверьте значения F"),
+                         QString::fromUtf8(kErrorCaption), Owner::MainWindow);
+        return false;
+    }
     return true;
 }
