@@ -1,0 +1,477 @@
+// Moving through the pages and reading the parameters: the Start and Next
+// buttons, every way the user can ask to leave a page, the check of the task
+// page's limits and the reading of the eleven fields into Calc. Runs under
+// Russian regional settings, whose decimal comma the default texts use.
+
+#include <cstring>
+#include <memory>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include "CalcState.h"
+#include "Dialogs.h"
+#include "PageControl.h"
+#include "RecordingDialogs.h"
+#include "Unit1.h"
+
+namespace {
+
+const QString kCheckL = QStringLiteral("Проверьте значения L и L1");
+const QString kCheckF = QStringLiteral("Проверьте значения F");
+const QString kErrorCaption = QStringLiteral("Ошибка");
+
+// Calc with every field set to a value no edit holds, to see what was read.
+CalcState untouched()
+{
+    CalcState c{};
+    float *fields = &c.SweepStartL1;
+    for (std::size_t i = 0; i < sizeof(CalcState) / sizeof(float); ++i)
+        fields[i] = -1000.0f - i;
+    return c;
+}
+
+bool same(const CalcState &a, const CalcState &b)
+{
+    return std::memcmp(&a, &b, sizeof(CalcState)) == 0;
+}
+
+} // namespace
+
+class NavigationTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<RecordingDialogs> dialogs_;
+    std::unique_ptr<TForm1> form_;
+
+    PageControl *pages() const { return form_->PageControl1; }
+    QTabBar *tabs() const { return form_->PageControl1->tabBar(); }
+
+    // Shows a page as the program would, asking nothing and reading nothing.
+    void setPage(int page)
+    {
+        pages()->setCurrentIndex(page);
+        form_->PageControl1Change(nullptr);
+        QCoreApplication::processEvents();
+    }
+
+    QLineEdit *edit(const QString &letter) const
+    {
+        return form_->findChild<QLineEdit *>(QStringLiteral("Edit_") + letter);
+    }
+
+    // Which of the eleven edits can be edited, as letters; each letter's
+    // caption must agree with its edit.
+    QString enabledFields() const
+    {
+        QStringList enabled;
+        for (const char *p : {"L", "L1", "D", "D1", "F", "Q", "Q1", "I", "R", "K1", "K2"}) {
+            const QString letter = QString::fromLatin1(p);
+            auto *caption = form_->findChild<QWidget *>(QStringLiteral("StaticText_") + letter);
+            if (caption->isEnabled() != edit(letter)->isEnabled())
+                return letter + QStringLiteral(" differs from its caption");
+            if (edit(letter)->isEnabled())
+                enabled << letter;
+        }
+        return enabled.join(u' ');
+    }
+
+    // The user's ways of asking for another page.
+    enum Path { ClickTab, ArrowRight, ArrowLeft, CtrlTab, CtrlShiftTab };
+
+    // Asks for page `target` by `path`, from the control `from` for the keys.
+    void ask(Path path, int target, QWidget *from = nullptr)
+    {
+        switch (path) {
+        case ClickTab:
+            QTest::mouseClick(tabs(), Qt::LeftButton, {}, tabs()->tabRect(target).center());
+            break;
+        case ArrowRight:
+            QTest::keyClick(tabs(), Qt::Key_Right);
+            break;
+        case ArrowLeft:
+            QTest::keyClick(tabs(), Qt::Key_Left);
+            break;
+        case CtrlTab:
+            QTest::keyClick(from ? from : tabs(), Qt::Key_Tab, Qt::ControlModifier);
+            break;
+        case CtrlShiftTab:
+            QTest::keyClick(from ? from : tabs(), Qt::Key_Backtab,
+                            Qt::ControlModifier | Qt::ShiftModifier);
+            break;
+        }
+    }
+
+    static const char *pathName(Path path)
+    {
+        const char *names[] = {"click", "Right", "Left", "Ctrl+Tab", "Ctrl+Shift+Tab"};
+        return names[path];
+    }
+
+private slots:
+    void init()
+    {
+        Calc = untouched();
+        dialogs_ = std::make_unique<RecordingDialogs>();
+        form_ = std::make_unique<TForm1>(*dialogs_);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+    void cleanup()
+    {
+        form_.reset();
+        dialogs_.reset();
+    }
+
+    void regionalSettingsAreRussian()
+    {
+        QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(","));
+    }
+
+    // The window opens on the title page with the panel hidden, every field
+    // enabled as created, and nothing read or shown.
+    void opening()
+    {
+        QCOMPARE(pages()->currentIndex(), 0);
+        QVERIFY(form_->Panel3->isHidden());
+        QCOMPARE(form_->PageControl1->width(), form_->width());
+        QCOMPARE(enabledFields(), QStringLiteral("L L1 D D1 F Q Q1 I R K1 K2"));
+        QVERIFY(same(Calc, untouched()));
+        QVERIFY(dialogs_->shown.isEmpty());
+    }
+
+    // Start and Next move one page on without reading or testing anything,
+    // then show the panel and fields of the new page.
+    void startAndNext()
+    {
+        edit("L")->setText("20"); // out of its limits, and never read by a button
+        QPushButton *buttons[] = {form_->BitBtn7, form_->BitBtn9, form_->BitBtn8, form_->BitBtn6,
+                                  form_->BitBtn4};
+        for (int page = 0; page < 5; ++page) {
+            QCOMPARE(pages()->currentIndex(), page);
+            QTest::mouseClick(buttons[page], Qt::LeftButton);
+            QCOMPARE(pages()->currentIndex(), page + 1);
+            QVERIFY(form_->Panel3->isVisible());
+        }
+        QVERIFY(dialogs_->shown.isEmpty());
+        QVERIFY(same(Calc, untouched()));
+    }
+
+    void startShowsThePanelAgain()
+    {
+        setPage(3);
+        ask(ClickTab, 0);
+        QVERIFY(form_->Panel3->isHidden());
+        QTest::mouseClick(form_->BitBtn7, Qt::LeftButton);
+        QCOMPARE(pages()->currentIndex(), 1);
+        QVERIFY(form_->Panel3->isVisible());
+        QCOMPARE(enabledFields(), QStringLiteral("L L1 D D1 F Q Q1 I R"));
+        QCOMPARE(form_->PageControl1->width(), form_->width() - form_->Panel3->width());
+    }
+
+    // After every change the user makes, the panel and the fields follow the page.
+    void pageStates_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("panel");
+        QTest::addColumn<QString>("fields");
+        QTest::newRow("0 title") << 0 << false << "L L1 K1 K2";
+        QTest::newRow("1 task") << 1 << true << "L L1 D D1 F Q Q1 I R";
+        QTest::newRow("2 coefficients") << 2 << true << "K1 K2";
+        QTest::newRow("3 V(L)") << 3 << true << "L L1 K1 K2";
+        QTest::newRow("4 V(L1)") << 4 << true << "L L1 K1 K2";
+        QTest::newRow("5 V(F)") << 5 << true << "L L1 K1 K2";
+    }
+
+    void pageStates()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, panel);
+        QFETCH(QString, fields);
+        setPage(page == 2 ? 3 : 2);
+        ask(ClickTab, page);
+        QCOMPARE(pages()->currentIndex(), page);
+        QCOMPARE(form_->Panel3->isVisible(), panel);
+        QCOMPARE(enabledFields(), fields);
+        QVERIFY(dialogs_->shown.isEmpty());
+    }
+
+    // Every way of leaving a page reads all eleven fields, and the change
+    // handler runs after the change.
+    void leaving_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("path");
+        QTest::addColumn<QString>("control"); // where the keys are pressed; "" the tab strip
+        QTest::addColumn<int>("to");
+        QTest::newRow("click") << 1 << int(ClickTab) << "" << 3;
+        QTest::newRow("click back to the title") << 4 << int(ClickTab) << "" << 0;
+        QTest::newRow("Right") << 1 << int(ArrowRight) << "" << 2;
+        QTest::newRow("Left") << 1 << int(ArrowLeft) << "" << 0;
+        QTest::newRow("Ctrl+Tab") << 2 << int(CtrlTab) << "" << 3;
+        QTest::newRow("Ctrl+Tab wraps") << 5 << int(CtrlTab) << "" << 0;
+        QTest::newRow("Ctrl+Shift+Tab") << 3 << int(CtrlShiftTab) << "" << 2;
+        QTest::newRow("Ctrl+Shift+Tab wraps") << 0 << int(CtrlShiftTab) << "" << 5;
+        QTest::newRow("Ctrl+Tab from a button") << 2 << int(CtrlTab) << "BitBtn8" << 3;
+        QTest::newRow("Ctrl+Tab from a table memo") << 2 << int(CtrlTab) << "Memo3" << 3;
+        QTest::newRow("Ctrl+Tab from an editable memo") << 3 << int(CtrlTab) << "Memo14" << 4;
+        QTest::newRow("Ctrl+Shift+Tab from a button") << 4 << int(CtrlShiftTab) << "BitBtn2" << 3;
+    }
+
+    void leaving()
+    {
+        QFETCH(int, from);
+        QFETCH(int, path);
+        QFETCH(QString, control);
+        QFETCH(int, to);
+        setPage(from);
+        ask(Path(path), to, control.isEmpty() ? nullptr : form_->findChild<QWidget *>(control));
+        QCOMPARE(pages()->currentIndex(), to);
+        QCOMPARE(form_->Panel3->isVisible(), to != 0);
+        QCOMPARE(Calc.L, 2.7f);
+        QCOMPARE(Calc.K2, 1.4f);
+        QVERIFY(dialogs_->shown.isEmpty());
+    }
+
+    // Ctrl+Tab in the parameter panel, the wheel over the tabs, a right
+    // click and a click on the active tab change nothing and read nothing.
+    void notARequest()
+    {
+        setPage(1);
+        QTest::keyClick(form_->Edit_L, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(pages()->currentIndex(), 1);
+        QTest::keyClick(form_->Edit_K2, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(pages()->currentIndex(), 1);
+        const QPointF at = tabs()->tabRect(1).center();
+        for (const int delta : {-120, 120}) {
+            QWheelEvent wheel(at, tabs()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(tabs(), &wheel);
+            QCOMPARE(pages()->currentIndex(), 1);
+        }
+        QTest::mouseClick(tabs(), Qt::RightButton, {}, tabs()->tabRect(3).center());
+        QCOMPARE(pages()->currentIndex(), 1);
+        ask(ClickTab, 1);
+        QCOMPARE(pages()->currentIndex(), 1);
+        setPage(5);
+        ask(ArrowRight, 0); // no page after the last: the arrows do not wrap
+        QCOMPARE(pages()->currentIndex(), 5);
+        QVERIFY(same(Calc, untouched()));
+        QVERIFY(dialogs_->shown.isEmpty());
+    }
+
+    // Leaving the task page with L out of its limits: the message, owned by
+    // the window, and the page stays with its panel and fields. The fields
+    // have been read all the same.
+    void refusal_data()
+    {
+        QTest::addColumn<int>("path");
+        QTest::addColumn<int>("target");
+        QTest::newRow("click on the title tab") << int(ClickTab) << 0;
+        QTest::newRow("click on a study tab") << int(ClickTab) << 4;
+        QTest::newRow("Right") << int(ArrowRight) << 2;
+        QTest::newRow("Left") << int(ArrowLeft) << 0;
+        QTest::newRow("Ctrl+Tab") << int(CtrlTab) << 2;
+        QTest::newRow("Ctrl+Shift+Tab") << int(CtrlShiftTab) << 0;
+    }
+
+    void refusal()
+    {
+        QFETCH(int, path);
+        QFETCH(int, target);
+        setPage(1);
+        edit("L")->setText("20");
+        ask(Path(path), target);
+        QCOMPARE(pages()->currentIndex(), 1);
+        QVERIFY(form_->Panel3->isVisible());
+        QCOMPARE(enabledFields(), QStringLiteral("L L1 D D1 F Q Q1 I R"));
+        QCOMPARE(dialogs_->shown,
+                 (QList<ShownBox>{messageBox(kCheckL, kErrorCaption, Owner::MainWindow)}));
+        QCOMPARE(dialogs_->shown[0].window, form_.get());
+        QCOMPARE(Calc.L, 20.0f);
+        QCOMPARE(Calc.K2, 1.4f);
+    }
+
+    // A text that is not a number, in any edit and whether or not it is
+    // enabled or shown: the error display shows it while the old page is
+    // still up. A change asked for on the tab strip then takes place, one
+    // asked for with Ctrl+Tab does not.
+    void conversionErrorWhileLeaving_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("path");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<int>("after");
+        QTest::newRow("click") << 4 << int(ClickTab) << 2 << 2;
+        QTest::newRow("click, hidden panel") << 0 << int(ClickTab) << 2 << 2;
+        QTest::newRow("Right") << 1 << int(ArrowRight) << 2 << 2;
+        QTest::newRow("Left") << 3 << int(ArrowLeft) << 2 << 2;
+        QTest::newRow("Ctrl+Tab") << 1 << int(CtrlTab) << 2 << 1;
+        QTest::newRow("Ctrl+Shift+Tab") << 3 << int(CtrlShiftTab) << 2 << 3;
+    }
+
+    void conversionErrorWhileLeaving()
+    {
+        QFETCH(int, from);
+        QFETCH(int, path);
+        QFETCH(int, target);
+        QFETCH(int, after);
+        setPage(from);
+        const QString fieldsBefore = enabledFields();
+        edit("K1")->setText("abc"); // disabled on page 1, hidden on page 0
+        int pageWhileShown = -1;
+        dialogs_->whileOpen = [&] { pageWhileShown = pages()->currentIndex(); };
+        ask(Path(path), target);
+
+        QCOMPARE(dialogs_->shown,
+                 (QList<ShownBox>{
+                     errorBox("'abc' is not a valid floating point value.", ApplicationTitle())}));
+        QCOMPARE(pageWhileShown, from);
+        QCOMPARE(pages()->currentIndex(), after);
+        if (after != from) {
+            QCOMPARE(form_->Panel3->isVisible(), after != 0); // the change handler ran
+            QCOMPARE(enabledFields(), QStringLiteral("K1 K2"));
+        } else {
+            QCOMPARE(enabledFields(), fieldsBefore);
+        }
+        // Read up to the faulty edit; it and the one after keep their values.
+        QCOMPARE(Calc.R, 4.0f);
+        QCOMPARE(Calc.K1, untouched().K1);
+        QCOMPARE(Calc.K2, untouched().K2);
+        QVERIFY(form_->isVisible());
+    }
+
+    // The limits of the task page, tested on the stored 32-bit values.
+    void checkParameters_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("L");
+        QTest::addColumn<QString>("L1");
+        QTest::addColumn<QString>("F");
+        QTest::addColumn<QString>("message"); // "" none: the page may be left
+        QTest::newRow("defaults") << 1 << "2,7"
+                                  << "5"
+                                  << "0,8"
+                                  << "";
+        QTest::newRow("L 2,69999999 is stored as 2,7") << 1 << "2,69999999"
+                                                       << "5"
+                                                       << "0,8"
+                                                       << "";
+        QTest::newRow("L 2,6999999") << 1 << "2,6999999"
+                                     << "5"
+                                     << "0,8" << kCheckL;
+        QTest::newRow("L 15") << 1 << "15"
+                              << "20"
+                              << "0,8"
+                              << "";
+        QTest::newRow("L 15,0000001") << 1 << "15,0000001"
+                                      << "20"
+                                      << "0,8"
+                                      << "";
+        QTest::newRow("L 15,000001") << 1 << "15,000001"
+                                     << "20"
+                                     << "0,8" << kCheckL;
+        QTest::newRow("L1 equal to L") << 1 << "3"
+                                       << "3"
+                                       << "0,8" << kCheckL;
+        QTest::newRow("L1 below L") << 1 << "3"
+                                    << "2,9"
+                                    << "0,8" << kCheckL;
+        QTest::newRow("L1 just above L") << 1 << "3"
+                                         << "3,0000003"
+                                         << "0,8"
+                                         << "";
+        QTest::newRow("F 3") << 1 << "2,7"
+                             << "5"
+                             << "3"
+                             << "";
+        QTest::newRow("F 3,0000001") << 1 << "2,7"
+                                     << "5"
+                                     << "3,0000001"
+                                     << "";
+        QTest::newRow("F 3,0000002") << 1 << "2,7"
+                                     << "5"
+                                     << "3,0000002" << kCheckF;
+        QTest::newRow("F 0,7999999") << 1 << "2,7"
+                                     << "5"
+                                     << "0,7999999" << kCheckF;
+        QTest::newRow("only the L message") << 1 << "20"
+                                            << "5"
+                                            << "9" << kCheckL;
+        QTest::newRow("other pages test nothing") << 3 << "20"
+                                                  << "5"
+                                                  << "9"
+                                                  << "";
+        QTest::newRow("title page tests nothing") << 0 << "1"
+                                                  << "1"
+                                                  << "0"
+                                                  << "";
+    }
+
+    void checkParameters()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, L);
+        QFETCH(QString, L1);
+        QFETCH(QString, F);
+        QFETCH(QString, message);
+        edit("L")->setText(L);
+        edit("L1")->setText(L1);
+        edit("F")->setText(F);
+        QCOMPARE(form_->CheckParameters(page), message.isEmpty());
+        if (message.isEmpty())
+            QVERIFY(dialogs_->shown.isEmpty());
+        else
+            QCOMPARE(dialogs_->shown,
+                     (QList<ShownBox>{messageBox(message, kErrorCaption, Owner::MainWindow)}));
+    }
+
+    // Each edit goes to its own field, in order; a failure stops the reading
+    // at its edit, whose field keeps its value.
+    void readParameters()
+    {
+        const char *letters[] = {"L", "L1", "D", "D1", "F", "Q", "Q1", "I", "R", "K1", "K2"};
+        for (int i = 0; i < 11; ++i)
+            edit(letters[i])->setText(QString::number(i + 1));
+        form_->ReadParameters();
+        const float read[] = {Calc.L,  Calc.L1, Calc.D, Calc.D1, Calc.F, Calc.Q,
+                              Calc.Q1, Calc.I,  Calc.R, Calc.K1, Calc.K2};
+        for (int i = 0; i < 11; ++i)
+            QCOMPARE(read[i], float(i + 1));
+        QCOMPARE(Calc.Depth, untouched().Depth);
+        QCOMPARE(Calc.N, untouched().N);
+
+        edit("L")->setText("7");
+        edit("Q")->setText("1E39");
+        QVERIFY_THROWS_EXCEPTION(EOverflow, form_->ReadParameters());
+        QCOMPARE(Calc.L, 7.0f);  // read before
+        QCOMPARE(Calc.Q, 6.0f);  // unchanged
+        QCOMPARE(Calc.Q1, 7.0f); // not reached
+
+        edit("Q")->setText("");
+        try {
+            form_->ReadParameters();
+            QFAIL("an empty edit was read");
+        } catch (const EConvertError &e) {
+            QCOMPARE(QString::fromUtf8(e.what()),
+                     QStringLiteral("'' is not a valid floating point value"));
+        }
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // Regional settings as the default texts expect them; Qt reads them from
+    // the environment whether or not the C library has that locale.
+    qputenv("LC_ALL", "ru_RU.UTF-8");
+    QApplication application(argc, argv);
+    NavigationTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "navigation_test.moc"

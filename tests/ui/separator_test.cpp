@@ -1,0 +1,96 @@
+// The parameter fields are read with the decimal separator of the user's
+// regional settings. ctest runs this program once with LC_ALL=ru_RU.UTF-8
+// (decimal comma) and once with LC_ALL=C (decimal point).
+
+#include <cmath>
+
+#include <QLineEdit>
+#include <QtTest>
+
+#include "CalcState.h"
+#include "RecordingDialogs.h"
+#include "Unit1.h"
+
+class SeparatorTest : public QObject {
+    Q_OBJECT
+
+    // The separator the settings under test give, "," or ".".
+    QString separator_;
+
+    // A text written with the separator of these settings.
+    QString local(const char *text) const { return QString(text).replace(u'#', separator_); }
+
+    // The default texts, written with the separator of these settings.
+    void localiseDefaults(TForm1 &form) const
+    {
+        for (QLineEdit *edit : form.findChildren<QLineEdit *>())
+            edit->setText(edit->text().replace(u',', separator_));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QByteArray settings = qgetenv("LC_ALL");
+        if (settings == "ru_RU.UTF-8")
+            separator_ = QStringLiteral(",");
+        else if (settings == "C")
+            separator_ = QStringLiteral(".");
+        else
+            QSKIP("run with LC_ALL=ru_RU.UTF-8 or LC_ALL=C");
+        QCOMPARE(QLocale::system().decimalPoint(), separator_);
+    }
+
+    // '#' stands for the separator of the settings, '~' for the other one.
+    void reading_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<float>("value"); // NaN: refused
+        const float refused = std::nanf("");
+        QTest::newRow("2#7") << "2#7" << 2.7f;
+        QTest::newRow("spaces around") << "  2#7 " << 2.7f;
+        QTest::newRow("the other separator") << "2~7" << refused;
+        QTest::newRow("separator alone") << "#" << 0.0f;
+        QTest::newRow("empty") << "" << refused;
+        QTest::newRow("sign and exponent") << "-1#5E2" << -150.0f;
+        QTest::newRow("too small for 32 bits") << "1E-50" << 0.0f;
+        QTest::newRow("a tab is no space") << "\t2" << refused;
+    }
+
+    void reading()
+    {
+        QFETCH(QString, text);
+        QFETCH(float, value);
+        const QString other = separator_ == "," ? QStringLiteral(".") : QStringLiteral(",");
+        text = local(text.toLatin1().constData()).replace(u'~', other);
+
+        RecordingDialogs dialogs;
+        TForm1 form(dialogs);
+        localiseDefaults(form);
+        Calc = CalcState{};
+        Calc.L1 = -1;
+        form.Edit_L->setText(text);
+        form.Edit_L1->setText(local("3#5"));
+        if (std::isnan(value)) {
+            QVERIFY_THROWS_EXCEPTION(EConvertError, form.ReadParameters());
+            QCOMPARE(Calc.L1, -1.0f);
+        } else {
+            form.ReadParameters();
+            QCOMPARE(Calc.L, value);
+            QCOMPARE(Calc.L1, 3.5f);
+        }
+    }
+
+    void tooLargeOverflows()
+    {
+        RecordingDialogs dialogs;
+        TForm1 form(dialogs);
+        localiseDefaults(form);
+        form.Edit_D->setText("1E39");
+        Calc.D = 5;
+        QVERIFY_THROWS_EXCEPTION(EOverflow, form.ReadParameters());
+        QCOMPARE(Calc.D, 5.0f);
+    }
+};
+
+QTEST_MAIN(SeparatorTest)
+#include "separator_test.moc"
