@@ -293,7 +293,8 @@ QChartView *makeChart(QWidget *parent, const char *name, const char *title, cons
     view->setFrameStyle(QFrame::Box | QFrame::Sunken);
     view->setBackgroundBrush(kSilver);
     view->setRubberBand(QChartView::NoRubberBand);
-    view->setFocusPolicy(Qt::NoFocus);
+    view->setFocusPolicy(Qt::NoFocus); // no tab stop
+    view->viewport()->setFocusPolicy(Qt::NoFocus);
     return view;
 }
 

@@ -201,6 +201,41 @@ private slots:
         QVERIFY(dialogs_->shown.isEmpty());
     }
 
+    // Tab walks the page's controls by their tab order, then the enabled
+    // edits of the panel from top to bottom, then back to the tabs.
+    void tabSequence_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("sequence");
+        QTest::newRow("0 title") << 0 << "tabs BitBtn7";
+        QTest::newRow("1 task") << 1
+                                << "tabs BitBtn9 Edit_L Edit_L1 Edit_D Edit_D1 Edit_F "
+                                   "Edit_Q Edit_Q1 Edit_I Edit_R";
+        QTest::newRow("2 coefficients") << 2
+                                        << "tabs Memo3 Memo4 Memo5 Memo6 Memo7 Memo8 Memo9 "
+                                           "Memo10 Memo11 Memo12 Memo13 BitBtn8 Edit_K1 Edit_K2";
+        QTest::newRow("3 V(L)") << 3
+                                << "tabs BitBtn1 Memo14 Memo15 BitBtn6 Edit_L Edit_L1 "
+                                   "Edit_K1 Edit_K2";
+        QTest::newRow("4 V(L1)") << 4
+                                 << "tabs BitBtn2 Memo16 BitBtn4 Edit_L Edit_L1 Edit_K1 "
+                                    "Edit_K2";
+        QTest::newRow("5 V(F)") << 5 << "tabs BitBtn3 Memo17 Edit_L Edit_L1 Edit_K1 Edit_K2";
+    }
+
+    void tabSequence()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, sequence);
+        setPage(page);
+        QStringList walked{QStringLiteral("tabs")};
+        for (QWidget *w = tabs()->nextInFocusChain(); w != tabs(); w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() &&
+                w->isEnabled())
+                walked << w->objectName();
+        QCOMPARE(walked.join(u' '), sequence);
+    }
+
     // Every way of leaving a page reads all eleven fields, and the change
     // handler runs after the change.
     void leaving_data()
