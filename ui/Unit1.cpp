@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGraphicsLayout>
 #include <QLabel>
@@ -25,6 +27,7 @@
 #include "Dialogs.h"
 #include "PageControl.h"
 #include "Sizing.h"
+#include "StudyPage.h"
 #include "TextToFloat.h"
 
 TForm1 *Form1 = nullptr;
@@ -637,6 +640,11 @@ void TForm1::FormCreate(QObject *)
 
 void TForm1::PageControl1Changing(QObject *, bool &AllowChange)
 {
+    // Leaving a page reads the parameters into Calc, which a study is using.
+    if (studyRunning_) {
+        AllowChange = false;
+        return;
+    }
     AllowChange = CheckParameters(PageControl1->currentIndex());
 }
 
@@ -659,11 +667,55 @@ void TForm1::BitBtn7Click(QObject *)
     PageControl1Change(this);
 }
 
-void TForm1::BitBtn1Click(QObject *) {}
+void TForm1::BitBtn1Click(QObject *)
+{
+    runStudy(StudyKind::StudyL, Chart1, Series1, Memo14, Memo15);
+}
 
-void TForm1::BitBtn2Click(QObject *) {}
+void TForm1::BitBtn2Click(QObject *)
+{
+    runStudy(StudyKind::StudyL1, Chart2, PointSeries1, Memo16, nullptr);
+}
 
-void TForm1::BitBtn3Click(QObject *) {}
+void TForm1::BitBtn3Click(QObject *)
+{
+    runStudy(StudyKind::StudyF, Chart3, PointSeries2, Memo17, nullptr);
+}
+
+void TForm1::runStudy(StudyKind kind, QChartView *chart, QScatterSeries *series, QTextEdit *summary,
+                      QTextEdit *composition)
+{
+    // A second click while a study waits in one of its warnings would start
+    // another study on the same Calc: it is turned down.
+    if (studyRunning_) {
+        QApplication::beep();
+        return;
+    }
+    ReadParameters();
+    studyRunning_ = true;
+    struct Finished {
+        bool &running;
+        ~Finished() { running = false; }
+    } finished{studyRunning_};
+    try {
+        StudyPage page(dialogs_, this, chart, series, summary, composition, studyAbandoned_);
+        RunVolumeStudy(kind, Calc, page);
+    } catch (const StudyAbandoned &) {
+        // The window is closed and the program is ending: nothing to show.
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // Closed while a study waits in a warning: the study is given up as soon
+    // as that box is gone, and the program ends. exit() ends every event loop,
+    // the warning's own included.
+    if (studyRunning_) {
+        studyAbandoned_ = true;
+        QCoreApplication::exit(0);
+    }
+    QWidget::closeEvent(event);
+}
 
 void TForm1::ReadParameters()
 {

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include "VolumeStudy.h"
+
 class Anchoring;
 class Dialogs;
 class PageControl;
@@ -115,6 +117,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createPages();
@@ -128,8 +131,17 @@ private:
     template <class Handler>
     bool guarded(Handler &&handler);
 
+    // Runs the study of `kind` for a Compute button and shows it on its page.
+    void runStudy(StudyKind kind, QChartView *chart, QScatterSeries *series, QTextEdit *summary,
+                  QTextEdit *composition);
+
     Dialogs &dialogs_;
     Anchoring *anchoring_;
+    // A study is under way: it waits in one of its warnings, whose boxes leave
+    // this window usable. Nothing that writes Calc may start meanwhile.
+    bool studyRunning_ = false;
+    // The window was closed while a study waited in a warning: give it up.
+    bool studyAbandoned_ = false;
 };
 
 extern TForm1 *Form1;

@@ -1,0 +1,56 @@
+#pragma once
+
+// What a study page shows of its volume study: warnings as message boxes,
+// the composition and the summary in the page's memos, the points on the
+// page's chart.
+
+#include <QList>
+#include <QPointF>
+
+#include "VolumeStudy.h"
+
+class Dialogs;
+class QChartView;
+class QTextEdit;
+class QScatterSeries;
+class QWidget;
+
+// Thrown out of a study whose window was closed while the study waited in
+// one of its warnings: the study ends there, nothing is shown.
+struct StudyAbandoned {};
+
+class StudyPage final : public StudySink {
+public:
+    // `composition` is null on the pages that show none. `abandoned` is read
+    // after every warning: once it is true the study is given up.
+    StudyPage(Dialogs &dialogs, QWidget *window, QChartView *chart, QScatterSeries *series,
+              QTextEdit *summary, QTextEdit *composition, const bool &abandoned);
+    // Hands the points received so far to the chart, also when the study
+    // ended with an error: the page keeps what the study handed over.
+    ~StudyPage() override;
+
+    StudyPage(const StudyPage &) = delete;
+    StudyPage &operator=(const StudyPage &) = delete;
+
+    void Warn(const std::string &text, const std::string &caption) override;
+    void ShowComposition(const std::string &text) override;
+    void ClearPoints() override;
+    void AddPoint(const VolumePoint &point) override;
+    void ShowSummary(const std::string &text) override;
+
+private:
+    // The points reach the series in one replace(), twenty times cheaper for
+    // a whole curve than one append() each; before a warning, so that its box
+    // shows the curve drawn so far, and when the study ends.
+    void showPoints();
+
+    Dialogs &dialogs_;
+    QWidget *window_;
+    QChartView *chart_;
+    QScatterSeries *series_;
+    QTextEdit *summary_;
+    QTextEdit *composition_;
+    const bool &abandoned_;
+    QList<QPointF> points_;
+    bool pointsChanged_ = false;
+};
