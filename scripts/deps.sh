@@ -4,7 +4,7 @@
 earthing_packages=(
     build-essential cmake git
     googletest libgtest-dev libbenchmark-dev
-    qt6-base-dev qt6-charts-dev libgl-dev
+    qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
     fonts-liberation fonts-dejavu-core
 )
 
