@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "DefaultParameters.h"
+#include "ParameterTable.h"
 #include "Sizing.h"
 #include "VolumeStudy.h"
 

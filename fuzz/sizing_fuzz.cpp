@@ -39,8 +39,7 @@ struct CountingSink : WarningSink {
             require(caption == kErrorCaption, "uneconomical caption");
             ++uneconomical;
         } else {
-            require(text == "log: DOMAIN error" || text == "log: SING error", "warning text");
-            require(caption == ExecutableFileName(), "log report caption");
+            require(IsLogarithmReport(text, caption), "a logarithm report, or a known warning");
             ++logReports;
         }
         require(logReports + uneconomical <= kMostWarnings, "warnings without end");

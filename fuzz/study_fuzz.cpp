@@ -4,7 +4,7 @@
 // three floating-point errors, and its sink must see the calls only in the
 // documented order:
 //
-//   Warn*  [ShowComposition, StudyL only]  ClearPoints
+//   Warn*  [ShowComposition, in StudyL]  ClearPoints
 //   (Warn* AddPoint)*  ShowSummary
 //
 // with X strictly increasing from point to point, no summary after an error,
@@ -66,12 +66,11 @@ public:
                 require(uneconomicalWarnings == 1 && diameterWarnings == 0,
                         "the first sizing warns once, before the diameter check");
             else
-                require(kKind != StudyKind::StudyL && phase == Phase::Sweeping &&
+                require(!Study(kKind).quiet && phase == Phase::Sweeping &&
                             uneconomicalWarnings <= 2 + static_cast<long>(points.size()),
-                        "a quiet StudyL sweep, one warning per sizing in the others");
+                        "a quiet sweep gives none, the others one per sizing");
         } else {
-            require(text == "log: DOMAIN error" || text == "log: SING error", "warning text");
-            require(caption == ExecutableFileName(), "log report caption");
+            require(IsLogarithmReport(text, caption), "a logarithm report, or a known warning");
             require(phase == Phase::Sweeping ||
                         (phase == Phase::BeforeSweep && diameterWarnings == 0),
                     "log reports come from a sizing");
@@ -81,7 +80,7 @@ public:
 
     void ShowComposition(const std::string &text) override
     {
-        require(kKind == StudyKind::StudyL, "ShowComposition in StudyL only");
+        require(Study(kKind).showsComposition, "ShowComposition only in a study that shows it");
         require(phase == Phase::BeforeSweep, "ShowComposition once, before the sweep");
         composition = text;
         phase = Phase::Composed;
@@ -89,7 +88,7 @@ public:
 
     void ClearPoints() override
     {
-        require(phase == (kKind == StudyKind::StudyL ? Phase::Composed : Phase::BeforeSweep),
+        require(phase == (Study(kKind).showsComposition ? Phase::Composed : Phase::BeforeSweep),
                 "ClearPoints once, after the composition");
         phase = Phase::Sweeping;
     }

@@ -1,11 +1,9 @@
 #include "Extended.h"
 
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
 #include <limits>
-#include <system_error>
 
+#include "ProgramName.h"
 #include "WarningSink.h"
 
 namespace {
@@ -30,6 +28,9 @@ long double checkOverflow(long double result, long double a, long double b)
         throw EOverflow();
     return result;
 }
+
+constexpr const char *kSingText = "log: SING error";
+constexpr const char *kDomainText = "log: DOMAIN error";
 
 } // namespace
 
@@ -102,14 +103,19 @@ Ext ln(double x, WarningSink &sink)
 {
     // Checked before logl: it would raise FPU flags for these and we report instead.
     if (x == 0) {
-        sink.Warn("log: SING error", ExecutableFileName());
+        sink.Warn(kSingText, ExecutableFileName());
         return -std::numeric_limits<long double>::infinity();
     }
     if (x < 0) {
-        sink.Warn("log: DOMAIN error", ExecutableFileName());
+        sink.Warn(kDomainText, ExecutableFileName());
         return std::numeric_limits<long double>::quiet_NaN();
     }
     return std::log(static_cast<long double>(x));
+}
+
+bool IsLogarithmReport(const std::string &text, const std::string &caption)
+{
+    return (text == kSingText || text == kDomainText) && caption == ExecutableFileName();
 }
 
 std::int64_t trunc64(Ext x)
@@ -123,14 +129,4 @@ std::int64_t trunc64(Ext x)
 std::int32_t trunc32(Ext x)
 {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(trunc64(x)));
-}
-
-const std::string &ExecutableFileName()
-{
-    static const std::string name = [] {
-        std::error_code ec;
-        const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-        return ec ? std::string("earthing") : exe.filename().string();
-    }();
-    return name;
 }

@@ -42,14 +42,16 @@ double f64(Ext x);
 // Natural logarithm of a 64-bit argument, delivered in extended precision.
 // Zero: reports "log: SING error" through the sink and yields -inf.
 // Negative: reports "log: DOMAIN error" and yields NaN. The caption of both
-// reports is the executable's file name. The calculation goes on afterwards.
+// reports is the executable's file name (ProgramName.h). The calculation
+// goes on afterwards.
 Ext ln(double x, WarningSink &sink);
+
+// Whether a warning is one of ln's two reports, which a window shows in
+// front of everything else.
+bool IsLogarithmReport(const std::string &text, const std::string &caption);
 
 // Truncation toward zero to a 64-bit integer; NaN or |x| >= 2^63 throws EInvalidOp.
 std::int64_t trunc64(Ext x);
 // The low 32 bits of trunc64, read as a signed integer: what a float converted
 // to an int gives.
 std::int32_t trunc32(Ext x);
-
-// The file name of the running program, without its directory.
-const std::string &ExecutableFileName();

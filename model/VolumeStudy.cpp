@@ -1,5 +1,8 @@
 #include "VolumeStudy.h"
 
+#include <cstddef>
+#include <iterator>
+
 #include "Extended.h"
 #include "Format.h"
 #include "Sizing.h"
@@ -11,30 +14,62 @@ namespace {
 // extended values.
 constexpr float kSweepDepth = 0.8f; // m, depth of the first sizing and L, L1 sweeps
 constexpr double kRodSectionFactor = 7853.981633974483; // 2500*pi: cm^2 of a rod of D metres
-constexpr float kRodLengthLimit = 10;                   // m, longest rod the L sweep starts from
-constexpr double kStripToRod = 1.51;                    // L1 = 1.51 L during the L sweep
-constexpr double kStripSweepStart = 1.03;               // the L1 sweep starts at 1.03 L
-constexpr float kSweepEndFactor = 1.5f;                 // the L and L1 sweeps end at 1.5 s
-constexpr long double kSweepStepFraction = 0.00125L;    // their step is 0.00125 s
-constexpr float kDepthSweepStart = 0.8f;                // m
-constexpr double kDepthSweepStep = 0.006;               // m
-constexpr double kDepthSweepEnd = 3.2;                  // m
-constexpr float kDepthRangeStart = 0.8f;                // m, the range the depth summary prints
-constexpr float kDepthRangeEnd = 3.2f;
-constexpr long double kVolumeFactor = 0.1L; // m * cm^2 = 100 cm^3 = 0.1 dm^3
-constexpr float kVolumeCeiling = 1000000;   // dm^3, largest V that counts as an optimum
+constexpr long double kVolumeFactor = 0.1L;             // m * cm^2 = 100 cm^3 = 0.1 dm^3
+constexpr float kVolumeCeiling = 1000000;               // dm^3, largest V that counts as an optimum
 constexpr float kOne = 1.0f;
 
 constexpr const char *kDiameterWarningText = "Слишком мал диаметр вертикалного электрода";
 constexpr const char *kCompositionText =
     "Система заземления состоит из %d вертикальных электродов и %d горизонтальных электродов";
-constexpr const char *kSummaryL =
-    "При вариации L от %3.1f м до %3.1f м min minimorum V(L) достигается при Lopt=%f м. \n"
-    "Следует изучить V(L) при изменении L от 3 м до 15 м.";
-constexpr const char *kSummaryL1 =
-    "При вариации L1 от %3.2f м до %3.2f м min minimorum V(L1) достигается при L1opt=%f м. ";
-constexpr const char *kSummaryF =
-    "При вариации F от %3.2f м до %3.2f м min minimorum V(F) достигается при Fopt=%f м. ";
+
+// The studies, in the order of StudyKind. Every constant is held in the width
+// its field gives it: a double is the double nearest the decimal, widened;
+// 0.00125L is the extended value. A field left out is zero or null.
+constexpr StudyDefinition kStudies[] = {
+    {
+        .kind = StudyKind::StudyL,
+        .swept = &CalcState::L,
+        .startFactor = 1.0, // L as read,
+        .rodLimit = 10,     // at most 10
+        .companion = &CalcState::L1,
+        .companionFactor = 1.51,
+        .endFactor = 1.5f,
+        .stepFraction = 0.00125L,
+        .quiet = true,
+        .showsComposition = true,
+        .restoresStart = true,
+        .summary = "При вариации L от %3.1f м до %3.1f м min minimorum V(L) достигается при "
+                   "Lopt=%f м. \nСледует изучить V(L) при изменении L от 3 м до 15 м.",
+    },
+    {
+        .kind = StudyKind::StudyL1,
+        .swept = &CalcState::L1,
+        .startFactor = 1.03,
+        .startRecord = &CalcState::SweepStartL1,
+        .endFactor = 1.5f,
+        .stepFraction = 0.00125L,
+        .summary = "При вариации L1 от %3.2f м до %3.2f м min minimorum V(L1) достигается при "
+                   "L1opt=%f м. ",
+    },
+    {
+        .kind = StudyKind::StudyF,
+        .swept = &CalcState::Depth,
+        .startValue = 0.8f,
+        .endValue = 3.2,
+        .stepValue = 0.006,
+        .summary = "При вариации F от %3.2f м до %3.2f м min minimorum V(F) достигается при "
+                   "Fopt=%f м. ",
+    },
+};
+
+constexpr bool InKindOrder()
+{
+    for (std::size_t i = 0; i < std::size(kStudies); ++i)
+        if (static_cast<std::size_t>(kStudies[i].kind) != i)
+            return false;
+    return true;
+}
+static_assert(InKindOrder(), "kStudies is indexed by StudyKind");
 
 // Metal volume of N rods and N - 1 strips as the last sizing left them, dm^3.
 float Volume(const CalcState &s)
@@ -46,8 +81,14 @@ float Volume(const CalcState &s)
 
 } // namespace
 
+const StudyDefinition &Study(StudyKind kind)
+{
+    return kStudies[static_cast<int>(kind)];
+}
+
 StudyResult RunVolumeStudy(StudyKind kind, CalcState &s, StudySink &sink)
 {
+    const StudyDefinition &study = Study(kind);
     StudyResult result;
 
     // The system for the parameters as read, with the strips at 0.8 m.
@@ -59,44 +100,30 @@ StudyResult RunVolumeStudy(StudyKind kind, CalcState &s, StudySink &sink)
         sink.Warn(kDiameterWarningText, kErrorCaption);
         result.DiameterWarning = true;
     }
-
-    // The swept field and the sweep's start s.
-    float CalcState::*swept = nullptr;
-    float start = 0;
-    const char *summaryFormat = nullptr;
-    switch (kind) {
-    case StudyKind::StudyL:
+    if (study.showsComposition) {
         result.Composition = FormatText(kCompositionText, {trunc32(s.N), trunc32(Ext(s.N) - kOne)});
         sink.ShowComposition(result.Composition);
-        if (Ext(s.L) > kRodLengthLimit)
-            s.L = kRodLengthLimit;
-        s.L1 = f32(Ext(kStripToRod) * s.L);
+    }
+
+    // The sweep's start s, and what is set from it before the sweep.
+    float start = study.startValue;
+    if (study.startFactor != 0) {
+        if (study.rodLimit > 0 && Ext(s.L) > study.rodLimit)
+            s.L = study.rodLimit;
+        start = f32(Ext(study.startFactor) * s.L);
+    }
+    if (study.startRecord)
+        s.*study.startRecord = start;
+    if (study.companion)
+        s.*study.companion = f32(Ext(study.companionFactor) * start);
+    if (study.quiet)
         s.QuietFlag = 1;
-        swept = &CalcState::L;
-        start = s.L;
-        summaryFormat = kSummaryL;
-        break;
-    case StudyKind::StudyL1:
-        swept = &CalcState::L1;
-        start = s.SweepStartL1 = f32(Ext(kStripSweepStart) * s.L);
-        summaryFormat = kSummaryL1;
-        break;
-    case StudyKind::StudyF:
-        swept = &CalcState::Depth;
-        start = kDepthSweepStart;
-        summaryFormat = kSummaryF;
-        break;
-    }
-    // The sweep's end, and the range the summary prints: s to 1.5 s for the
-    // lengths; for the depth the double 3.2, printed as 0.80 to 3.20.
-    Ext end = kDepthSweepEnd;
-    float rangeStart = kDepthRangeStart;
-    float rangeEnd = kDepthRangeEnd;
-    if (kind != StudyKind::StudyF) {
-        rangeStart = start;
-        rangeEnd = f32(Ext(kSweepEndFactor) * start);
-        end = rangeEnd;
-    }
+
+    // The sweep's end, which the summary prints after s, and its step.
+    const float rangeEnd =
+        study.endFactor != 0 ? f32(Ext(study.endFactor) * start) : f32(study.endValue);
+    const Ext end = study.endFactor != 0 ? Ext(rangeEnd) : Ext(study.endValue);
+    const Ext step = study.stepFraction != 0 ? Ext(study.stepFraction) * start : study.stepValue;
 
     // The running minimum m and where it lies: a point whose V is not above m
     // becomes the optimum, so a later equal V wins. Beside it, the least V of
@@ -108,7 +135,7 @@ StudyResult RunVolumeStudy(StudyKind kind, CalcState &s, StudySink &sink)
     float leastX = start;
     sink.ClearPoints();
     for (float x = start; !(Ext(x) > end);) {
-        s.*swept = x;
+        s.*study.swept = x;
         CalculateEarthing(s, sink);
         const VolumePoint point{x, Volume(s)};
         if (!(Ext(point.V) > m)) {
@@ -122,23 +149,22 @@ StudyResult RunVolumeStudy(StudyKind kind, CalcState &s, StudySink &sink)
         result.Points.push_back(point);
         sink.AddPoint(point);
 
-        const float next = kind == StudyKind::StudyF ? f32(Ext(x) + kDepthSweepStep)
-                                                     : f32((Ext(kSweepStepFraction) * start) + x);
+        const float next = f32(step + x);
         // A start so small (a denormal) that the step vanishes in the rounding
         // would sweep forever; the sweep ends there instead.
         if (!(Ext(next) > x))
             break;
         x = next;
     }
-    if (kind == StudyKind::StudyL)
-        s.L = start;
+    if (study.restoresStart)
+        s.*study.swept = start;
 
     // Found: the least V is at most 1 000 000; otherwise the summary still
     // names the point of least V, since its text says the least volume lies there.
     result.OptimumFound = found;
     result.MinimumV = m;
     result.Optimum = found ? optimum : leastX;
-    result.Summary = FormatText(summaryFormat, {rangeStart, rangeEnd, result.Optimum});
+    result.Summary = FormatText(study.summary, {start, rangeEnd, result.Optimum});
     sink.ShowSummary(result.Summary);
     return result;
 }

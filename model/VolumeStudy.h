@@ -38,6 +38,40 @@
 // depth of the strips and rod tops (Depth, which the texts call F).
 enum class StudyKind { StudyL, StudyL1, StudyF };
 
+// How one study sweeps its dimension: the table above as data. Each of the
+// start s, the end and the step is either a multiple of something (its
+// factor is not zero) or a fixed value. Lengths are in metres.
+struct StudyDefinition {
+    StudyKind kind;
+    float CalcState::*swept; // the field the sweep writes: L, L1 or Depth
+
+    // s = startFactor * L as read, the rod length limited to rodLimit first
+    // when that is above 0; or startValue when startFactor is 0.
+    double startFactor = 0;
+    float rodLimit = 0;
+    float startValue = 0;
+    float CalcState::*startRecord = nullptr; // where s is kept for later, or null
+    // A field held at companionFactor * s during the sweep, or null.
+    float CalcState::*companion = nullptr;
+    double companionFactor = 0;
+
+    // The sweep runs while x <= end: end = endFactor * s rounded to 32 bits,
+    // or endValue when endFactor is 0. The summary prints s to end.
+    float endFactor = 0;
+    double endValue = 0;
+    // The step: stepFraction * s, or stepValue when stepFraction is 0.
+    long double stepFraction = 0;
+    double stepValue = 0;
+
+    bool quiet = false;            // the sweep gives no uneconomical warning
+    bool showsComposition = false; // the rods and strips for the parameters as read
+    bool restoresStart = false;    // the swept field is put back to s afterwards
+    const char *summary = nullptr; // format of the summary: s, end, the optimum
+};
+
+// The definition of `kind`.
+const StudyDefinition &Study(StudyKind kind);
+
 // One point of a study's curve.
 struct VolumePoint {
     float X; // m, the swept value: L, L1 or Depth
@@ -63,6 +97,13 @@ struct StudyResult {
 // sweep point comes before that point), ShowComposition (StudyL only, once),
 // ClearPoints (once, before the first point), AddPoint (every point, right
 // after its sizing), ShowSummary (once, after the last point).
+//
+// Any of these may throw to end the study (a window closed while one of its
+// warnings was open gives the study up that way): the exception leaves
+// RunVolumeStudy as it is, and the study ends as at a floating-point error
+// at that moment (see RunVolumeStudy): the sink keeps the calls it got, the
+// state keeps what the study had stored. Thrown from AddPoint, the point has
+// been sized and N and the sections are those of that point.
 class StudySink : public WarningSink {
 public:
     virtual void ShowComposition(const std::string &text) = 0;
@@ -78,7 +119,8 @@ public:
 //   StudyF:  Depth at its last swept value, 3.1940148;
 // and N and the sections as the last sizing left them.
 //
-// A floating-point error in any sizing (EMathError) leaves at once: the sink
+// A floating-point error in any sizing (EMathError), or anything the sink
+// throws, leaves at once with that exception and no result: the sink
 // keeps what it got so far (nothing but warnings when the first sizing
 // fails; the composition, the clearing and the earlier points when a sweep
 // point fails, but no summary), and `state` keeps its values of that moment

@@ -3,7 +3,7 @@
 #include <QEventLoop>
 #include <QMessageBox>
 
-#include "Extended.h"
+#include "ProgramName.h"
 
 namespace {
 

@@ -42,9 +42,8 @@ StudyPage::~StudyPage()
 void StudyPage::Warn(const std::string &text, const std::string &caption)
 {
     showPoints();
-    // The logarithm's reports carry the program's file name as their caption;
-    // they come to the front and block every window until closed.
-    const Owner owner = caption == ExecutableFileName() ? Owner::NoneOnTop : Owner::None;
+    // The logarithm's reports come to the front and block every window until closed.
+    const Owner owner = IsLogarithmReport(text, caption) ? Owner::NoneOnTop : Owner::None;
     dialogs_.message(window_, QString::fromStdString(text), QString::fromStdString(caption), owner);
     if (abandoned_)
         throw StudyAbandoned{};

@@ -26,6 +26,7 @@
 #include "CalcState.h"
 #include "Dialogs.h"
 #include "PageControl.h"
+#include "ParameterTable.h"
 #include "Sizing.h"
 #include "StudyPage.h"
 #include "TextToFloat.h"
@@ -343,14 +344,6 @@ constexpr ParameterField kParameterFields[] = {
     {&TForm1::Edit_K1, &TForm1::StaticText_K1, &CalcState::K1, FieldGroup::Seasonal},
     {&TForm1::Edit_K2, &TForm1::StaticText_K2, &CalcState::K2, FieldGroup::Seasonal},
 };
-
-// The sizes the task page calls feasible, m: L from 2.7 to 15 and less than
-// L1, F from 0.8 to 3. The stored 32-bit values are compared with these
-// doubles exactly: "2,7" is stored as 2.70000005 and passes.
-constexpr double kMinL = 2.7;
-constexpr double kMaxL = 15;
-constexpr double kMinF = 0.8;
-constexpr double kMaxF = 3;
 
 // The decimal separator of the user's regional settings, as UTF-8.
 std::string regionalDecimalSeparator()
@@ -729,15 +722,9 @@ bool TForm1::CheckParameters(int pageIndex)
     ReadParameters();
     if (pageIndex != 1)
         return true;
-    const double L = Calc.L, L1 = Calc.L1, F = Calc.F;
-    if (!(L1 > L) || L < kMinL || L > kMaxL) {
-        dialogs_.message(this, QStringLiteral("Проверьте значения L и L1"),
-                         QString::fromUtf8(kErrorCaption), Owner::MainWindow);
-        return false;
-    }
-    if (F < kMinF || F > kMaxF) {
-        dialogs_.message(this, QStringLiteral("Проверьте значения F"),
-                         QString::fromUtf8(kErrorCaption), Owner::MainWindow);
+    if (const char *message = TaskLimitsMessage(Calc)) {
+        dialogs_.message(this, QString::fromUtf8(message), QString::fromUtf8(kErrorCaption),
+                         Owner::MainWindow);
         return false;
     }
     return true;

@@ -8,6 +8,7 @@
 
 #include "Dialogs.h"
 #include "Errors.h"
+#include "ProgramName.h"
 #include "Unit1.h"
 
 namespace {
@@ -49,6 +50,8 @@ int main(int argc, char *argv[])
     qtHandler = qInstallMessageHandler(holdStartupMessage);
     QApplication application(argc, argv);
     releaseStartupMessages();
+    // The caption of the logarithm's reports.
+    SetExecutableFileName(QCoreApplication::applicationFilePath().toStdString());
     // Qt takes the user's locale for the C library too; the numbers are
     // formatted with "." whatever the regional settings.
     std::setlocale(LC_NUMERIC, "C");

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Extended.h"
+#include "ProgramName.h"
+#include "Sizing.h"
 #include "WarningSink.h"
 
 namespace {
@@ -97,7 +99,6 @@ TEST(Extended, LogarithmReportsAndGoesOn)
         }
     } sink;
     const std::string caption = ExecutableFileName();
-    EXPECT_EQ(caption, "model_tests");
 
     EXPECT_EQ(ln(0.0, sink).v, -kInf);
     EXPECT_EQ(ln(-0.0, sink).v, -kInf);
@@ -113,4 +114,35 @@ TEST(Extended, LogarithmReportsAndGoesOn)
     // ln(2) in extended precision, not the double nearest it.
     EXPECT_EQ(ln(2.0, sink).v, 0.693147180559945309417232121458176568L);
     EXPECT_TRUE(sink.seen.empty());
+}
+
+// A window tells the logarithm's reports from the other warnings by their
+// text and caption, whatever the program's file is called.
+TEST(Extended, LogarithmReportsAreKnownByTextAndCaption)
+{
+    const std::string saved = ExecutableFileName();
+    for (const char *path : {"/opt/lab/earthing", "ЗАЗЕМЛЕНИЕ.EXE", "earthing"}) {
+        SetExecutableFileName(path);
+        const std::string program = ExecutableFileName();
+        SCOPED_TRACE(program);
+        struct Sink : WarningSink {
+            bool all = true;
+            void Warn(const std::string &text, const std::string &caption) override
+            {
+                all = all && IsLogarithmReport(text, caption);
+            }
+        } sink;
+        ln(0.0, sink);
+        ln(-1.0, sink);
+        EXPECT_TRUE(sink.all);
+        EXPECT_FALSE(IsLogarithmReport(kUneconomicalText, kErrorCaption));
+        EXPECT_FALSE(IsLogarithmReport(kUneconomicalText, program));
+        EXPECT_FALSE(IsLogarithmReport("log: SING error", kErrorCaption));
+    }
+    EXPECT_EQ(ExecutableFileName(), "earthing");
+    SetExecutableFileName("/opt/lab/ЗАЗЕМЛЕНИЕ.EXE");
+    EXPECT_EQ(ExecutableFileName(), "ЗАЗЕМЛЕНИЕ.EXE");
+    SetExecutableFileName(""); // no path: the name stays
+    EXPECT_EQ(ExecutableFileName(), "ЗАЗЕМЛЕНИЕ.EXE");
+    SetExecutableFileName(saved);
 }

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "DefaultParameters.h"
 #include "Extended.h"
+#include "ParameterTable.h"
+#include "ProgramName.h"
 #include "Sizing.h"
 
 namespace {
@@ -181,6 +182,7 @@ TEST(Sizing, EqualLengthsUseTheBareFactors)
     SizingTrace trace;
     CalculateEarthing(s, sink, &trace);
     EXPECT_TRUE(Prints(trace.Rh, "48.41766"));
+    ASSERT_FALSE(trace.iterations.empty());
     for (const auto &it : trace.iterations) {
         EXPECT_TRUE(Prints(it.EtaV, "0.2485400"));
         EXPECT_EQ(it.EtaV, it.Av);

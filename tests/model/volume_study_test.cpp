@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "DefaultParameters.h"
 #include "Errors.h"
+#include "ParameterTable.h"
 #include "VolumeStudy.h"
 
 namespace {
@@ -572,6 +572,85 @@ TEST(VolumeStudy, StopsAtAFloatingPointError)
             ASSERT_FALSE(added.empty());
             EXPECT_GT(state.*c.swept, added.back().point.X);
         }
+    }
+}
+
+// A sink may throw to give a study up: the exception reaches the caller as
+// it is, at once, and the state keeps what the study had stored by then.
+TEST(VolumeStudy, ASinkThatThrowsEndsTheStudy)
+{
+    struct GiveUp {};
+    class GivingUpSink : public RecordingSink {
+    public:
+        GivingUpSink(const CalcState &state, char kind, std::size_t nth)
+            : RecordingSink(state), kind_(kind), nth_(nth)
+        {
+        }
+        void Warn(const std::string &text, const std::string &caption) override
+        {
+            RecordingSink::Warn(text, caption);
+            check('W');
+        }
+        void ShowComposition(const std::string &text) override
+        {
+            RecordingSink::ShowComposition(text);
+            check('C');
+        }
+        void ClearPoints() override
+        {
+            RecordingSink::ClearPoints();
+            check('X');
+        }
+        void AddPoint(const VolumePoint &point) override
+        {
+            RecordingSink::AddPoint(point);
+            check('P');
+        }
+        void ShowSummary(const std::string &text) override
+        {
+            RecordingSink::ShowSummary(text);
+            check('S');
+        }
+
+    private:
+        void check(char kind)
+        {
+            if (kind == kind_ && ++seen_ == nth_)
+                throw GiveUp{};
+        }
+        char kind_;
+        std::size_t nth_, seen_ = 0;
+    };
+    const struct {
+        const char *name;
+        StudyKind kind;
+        float R;
+        char throwsAt; // the nth call of this kind throws
+        std::size_t nth;
+        std::string trace;
+        float L, L1; // what the state holds afterwards
+    } cases[] = {
+        // The L sweep was not begun: L is still as read, L1 too.
+        {"the composition", StudyKind::StudyL, 4, 'C', 1, "C", 2.7f, 5},
+        // L1 is already held at 1.51 L.
+        {"the clearing", StudyKind::StudyL, 4, 'X', 1, "CX", 2.7f, 4.07700014f},
+        // Stopped in its sweep, the L study leaves L at the point and does not put it back.
+        {"the fifth point", StudyKind::StudyL, 4, 'P', 5, "CX" + Repeat("P", 5), 2.71350026f,
+         4.07700014f},
+        {"the summary", StudyKind::StudyL, 4, 'S', 1, "CX" + Repeat("P", 400) + "S", 2.7f,
+         4.07700014f},
+        // The third uneconomical warning comes at the second point, before it is added.
+        {"a warning in the sweep", StudyKind::StudyL1, 0.5f, 'W', 3, "UXUPU", 2.7f, 2.78447628f},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcState state = Defaults();
+        state.R = c.R;
+        GivingUpSink sink(state, c.throwsAt, c.nth);
+        EXPECT_THROW(RunVolumeStudy(c.kind, state, sink), GiveUp);
+        EXPECT_EQ(sink.Trace(), c.trace);
+        EXPECT_EQ(state.L, c.L);
+        EXPECT_EQ(state.L1, c.L1);
     }
 }
 

@@ -47,6 +47,7 @@
 #include "Errors.h"
 #include "Extended.h"
 #include "PageControl.h"
+#include "ParameterTable.h"
 #include "RecordingDialogs.h"
 #include "TextToFloat.h"
 #include "Unit1.h"
@@ -157,7 +158,7 @@ public:
     explicit PredictingSink(Predicted &p) : p_(p) {}
     void Warn(const std::string &text, const std::string &caption) override
     {
-        const Owner owner = caption == ExecutableFileName() ? Owner::NoneOnTop : Owner::None;
+        const Owner owner = IsLogarithmReport(text, caption) ? Owner::NoneOnTop : Owner::None;
         p_.boxes << messageBox(QString::fromStdString(text), QString::fromStdString(caption),
                                owner);
     }
@@ -530,12 +531,10 @@ class MonkeyTest : public QObject {
     // The message the task page's limits give for these values, or "".
     static QString limitsMessage(const Reading &r)
     {
-        const double L = r.value[0], L1 = r.value[1], F = r.value[4];
-        if (!(L1 > L) || L < 2.7 || L > 15)
-            return kCheckL;
-        if (F < 0.8 || F > 3)
-            return kCheckF;
-        return {};
+        CalcState read{};
+        for (int i = 0; i < kFieldCount; ++i)
+            read.*kParameterTable[i].field = r.value[i];
+        return QString::fromUtf8(TaskLimitsMessage(read));
     }
 
     // Whether a box is one of the program's own, with its caption and owner.
@@ -558,10 +557,8 @@ class MonkeyTest : public QObject {
         } else if (known(box.text, {kUneconomical, kThinRod})) {
             if (box.caption == kErrorCaption && box.owner == Owner::None)
                 return {};
-        } else if (known(box.text, {QStringLiteral("log: SING error"),
-                                    QStringLiteral("log: DOMAIN error")})) {
-            if (box.caption == QString::fromStdString(ExecutableFileName()) &&
-                box.owner == Owner::NoneOnTop)
+        } else if (IsLogarithmReport(box.text.toStdString(), box.caption.toStdString())) {
+            if (box.owner == Owner::NoneOnTop)
                 return {};
         }
         return QStringLiteral("an unknown box: %1").arg(QString::fromUtf8(toString(box)));

@@ -17,8 +17,8 @@
 
 #include "CalcState.h"
 #include "Dialogs.h"
-#include "Extended.h"
 #include "PageControl.h"
+#include "ProgramName.h"
 #include "RecordingDialogs.h"
 #include "Unit1.h"
 
