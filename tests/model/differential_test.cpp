@@ -1,0 +1,154 @@
+// The model against the reference kept in tests/reference, the calculation
+// as first written: on random parameter sets the sizing and the three studies
+// must give the same points, texts, reports, errors and record, bit for bit.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ParameterTable.h"
+#include "RandomParameters.h"
+#include "ReferenceModel.h"
+#include "Sizing.h"
+#include "Transcript.h"
+#include "VolumeStudy.h"
+
+namespace {
+
+// How a transcript ended, for counting which ways the sets took.
+std::string Ending(const std::vector<std::string> &lines, const CalcState &after)
+{
+    const std::string &end = lines[lines.size() - 2];
+    if (end != "returned")
+        return end;
+    return after.N > 100 || after.R < 0 ? "uneconomical" : "found";
+}
+
+// The parameters typed into the panel, written over the record as the
+// window reads them: the rest of the record stays as the last action left it.
+void ReadInto(CalcState &state, const CalcState &typed)
+{
+    for (const ParameterDefinition &p : kParameterTable)
+        state.*p.field = typed.*p.field;
+}
+
+// One model's side of a comparison: its record and its transcript.
+struct Side {
+    CalcState state{};
+    TranscriptSink sink;
+    RandomParameters user{0};
+
+    // From now on every warning lets a user change one field, as the window
+    // allows while a message waits; both sides get the same changes.
+    void LetUserEdit(unsigned seed)
+    {
+        user = RandomParameters(seed);
+        sink.onWarn = [this] { user.ChangeOne(state); };
+    }
+};
+
+// Compares the two transcripts; on a difference names the set and the first
+// line that differs.
+::testing::AssertionResult SameTranscript(const Side &fast, const Side &reference,
+                                          const std::string &set)
+{
+    const auto &a = fast.sink.lines;
+    const auto &b = reference.sink.lines;
+    for (size_t i = 0; i < a.size() || i < b.size(); ++i) {
+        const std::string left = i < a.size() ? a[i] : "(nothing)";
+        const std::string right = i < b.size() ? b[i] : "(nothing)";
+        if (left != right)
+            return ::testing::AssertionFailure()
+                   << "parameters " << set << "\nline " << i << ": model     " << left << "\nline "
+                   << i << ": reference " << right;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+constexpr int kSizingSets = 10000;
+constexpr int kStudySets = 3400; // per study: over 10 000 across the three
+
+} // namespace
+
+TEST(Differential, SizingMatchesTheReference)
+{
+    RandomParameters random(14);
+    std::map<std::string, int> endings;
+    for (int n = 0; n < kSizingSets; ++n) {
+        CalcState typed = random.Parameters();
+        // The depths the studies size at, the quiet flag both ways, and
+        // sections an earlier sizing may have left.
+        typed.Depth = random.Uniform(0, 3) ? 0.8f : random.Value(0.8f);
+        typed.QuietFlag = static_cast<float>(random.Uniform(0, 1));
+        typed.NeedSectionV = random.Uniform(0, 1) ? 5.344183f : 0.0f;
+        typed.N = random.Value(24);
+        const bool userEdits = random.Uniform(0, 4) == 0;
+
+        Side fast, reference;
+        fast.state = reference.state = typed;
+        if (userEdits) {
+            fast.LetUserEdit(n);
+            reference.LetUserEdit(n);
+        }
+        RunAndWriteDown(fast.sink, fast.state, [&] { CalculateEarthing(fast.state, fast.sink); });
+        RunAndWriteDown(reference.sink, reference.state,
+                        [&] { reference::CalculateEarthing(reference.state, reference.sink); });
+        ASSERT_TRUE(SameTranscript(fast, reference, StateBits(typed)));
+        ++endings[Ending(fast.sink.lines, fast.state)];
+    }
+    // The sets reached every way a sizing can end.
+    for (const char *ending :
+         {"found", "uneconomical", "threw Invalid floating point operation",
+          "threw Floating point division by zero", "threw Floating point overflow"})
+        EXPECT_GE(endings[ending], kSizingSets / 100) << ending;
+}
+
+class StudyDifferential : public ::testing::TestWithParam<StudyKind> {};
+
+// Successive clicks on one page: the record carries over from study to study.
+TEST_P(StudyDifferential, MatchesTheReference)
+{
+    const StudyKind kind = GetParam();
+    RandomParameters random(1400 + static_cast<unsigned>(kind));
+    std::map<std::string, int> endings;
+    Side fast, reference;
+    for (int n = 0; n < kStudySets; ++n) {
+        const CalcState typed = random.Parameters();
+        ReadInto(fast.state, typed);
+        ReadInto(reference.state, typed);
+        fast.sink.lines.clear();
+        reference.sink.lines.clear();
+        fast.sink.onWarn = reference.sink.onWarn = nullptr;
+        if (random.Uniform(0, 9) == 0) {
+            fast.LetUserEdit(n);
+            reference.LetUserEdit(n);
+        }
+        const std::string before = StateBits(fast.state);
+        RunAndWriteDown(fast.sink, fast.state, [&] {
+            fast.sink.lines.push_back(ResultText(RunVolumeStudy(kind, fast.state, fast.sink)));
+        });
+        RunAndWriteDown(reference.sink, reference.state, [&] {
+            reference.sink.lines.push_back(
+                ResultText(reference::RunVolumeStudy(kind, reference.state, reference.sink)));
+        });
+        ASSERT_TRUE(SameTranscript(fast, reference, before));
+        const std::string &end = fast.sink.lines[fast.sink.lines.size() - 2];
+        ++endings[end == "returned" ? "summary" : end];
+    }
+    for (const char *ending :
+         {"summary", "threw Invalid floating point operation",
+          "threw Floating point division by zero", "threw Floating point overflow"})
+        EXPECT_GE(endings[ending], kStudySets / 100) << ending;
+}
+
+std::string KindName(const ::testing::TestParamInfo<StudyKind> &info)
+{
+    const char *const names[] = {"StudyL", "StudyL1", "StudyF"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(, StudyDifferential,
+                         ::testing::Values(StudyKind::StudyL, StudyKind::StudyL1,
+                                           StudyKind::StudyF),
+                         KindName);
