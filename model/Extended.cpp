@@ -8,125 +8,99 @@
 
 namespace {
 
-bool isNan(long double x)
-{
-    return std::isnan(x);
-}
-bool isInf(long double x)
-{
-    return std::isinf(x);
-}
-bool isFinite(long double x)
-{
-    return std::isfinite(x);
-}
-
-// A finite operation whose exact result lies beyond the extended range.
-long double checkOverflow(long double result, long double a, long double b)
-{
-    if (isInf(result) && isFinite(a) && isFinite(b))
-        throw EOverflow();
-    return result;
-}
+using extrep::IsFinite;
+using extrep::IsInf;
+using extrep::IsNan;
+using extrep::SignBit;
 
 constexpr const char *kSingText = "log: SING error";
 constexpr const char *kDomainText = "log: DOMAIN error";
 
+// A finite operation whose exact result lies beyond the extended range.
+Ext checkOverflow(ExtRep result, ExtRep a, ExtRep b)
+{
+    if (IsInf(result) && IsFinite(a) && IsFinite(b))
+        throw EOverflow();
+    return result;
+}
+
 } // namespace
 
-Ext operator+(Ext a, Ext b)
+namespace extended_detail {
+
+Ext Add(Ext a, Ext b)
 {
-    if (isInf(a.v) && isInf(b.v) && std::signbit(a.v) != std::signbit(b.v))
+    if (IsInf(a.v) && IsInf(b.v) && SignBit(a.v) != SignBit(b.v))
         throw EInvalidOp();
     return checkOverflow(a.v + b.v, a.v, b.v);
 }
 
-Ext operator-(Ext a, Ext b)
+Ext Subtract(Ext a, Ext b)
 {
-    if (isInf(a.v) && isInf(b.v) && std::signbit(a.v) == std::signbit(b.v))
+    if (IsInf(a.v) && IsInf(b.v) && SignBit(a.v) == SignBit(b.v))
         throw EInvalidOp();
     return checkOverflow(a.v - b.v, a.v, b.v);
 }
 
-Ext operator*(Ext a, Ext b)
+Ext Multiply(Ext a, Ext b)
 {
-    if ((isInf(a.v) && b.v == 0) || (a.v == 0 && isInf(b.v)))
+    if ((IsInf(a.v) && b.v == 0) || (a.v == 0 && IsInf(b.v)))
         throw EInvalidOp();
     return checkOverflow(a.v * b.v, a.v, b.v);
 }
 
-Ext operator/(Ext a, Ext b)
+Ext Divide(Ext a, Ext b)
 {
-    if (!isNan(a.v) && b.v == 0) {
+    if (!IsNan(a.v) && b.v == 0) {
         if (a.v == 0)
             throw EInvalidOp();
-        if (isFinite(a.v))
+        if (IsFinite(a.v))
             throw EZeroDivide();
         // inf / 0 is inf, as IEEE says.
     }
-    if (isInf(a.v) && isInf(b.v))
+    if (IsInf(a.v) && IsInf(b.v))
         throw EInvalidOp();
     return checkOverflow(a.v / b.v, a.v, b.v);
 }
 
-bool operator>(Ext a, Ext b)
+float F32(Ext x)
 {
-    if (isNan(a.v) || isNan(b.v))
-        throw EInvalidOp();
-    return a.v > b.v;
-}
-
-bool operator<(Ext a, Ext b)
-{
-    if (isNan(a.v) || isNan(b.v))
-        throw EInvalidOp();
-    return a.v < b.v;
-}
-
-float f32(Ext x)
-{
-    const float r = static_cast<float>(x.v);
-    if (isInf(r) && isFinite(x.v))
+    const float r = extrep::ToFloat(x.v);
+    if (std::isinf(r) && IsFinite(x.v))
         throw EOverflow();
     return r;
 }
 
-double f64(Ext x)
+double F64(Ext x)
 {
-    const double r = static_cast<double>(x.v);
-    if (isInf(r) && isFinite(x.v))
+    const double r = extrep::ToDouble(x.v);
+    if (std::isinf(r) && IsFinite(x.v))
         throw EOverflow();
     return r;
 }
 
-Ext ln(double x, WarningSink &sink)
+Ext Ln(double x, WarningSink &sink)
 {
-    // Checked before logl: it would raise FPU flags for these and we report instead.
+    // Checked before the logarithm: it would raise FPU flags for these and we report instead.
     if (x == 0) {
         sink.Warn(kSingText, ExecutableFileName());
-        return -std::numeric_limits<long double>::infinity();
+        return -std::numeric_limits<ExtRep>::infinity();
     }
     if (x < 0) {
         sink.Warn(kDomainText, ExecutableFileName());
-        return std::numeric_limits<long double>::quiet_NaN();
+        return std::numeric_limits<ExtRep>::quiet_NaN();
     }
-    return std::log(static_cast<long double>(x));
+    return extrep::Log(x); // NaN
 }
+
+void ThrowInvalidOp()
+{
+    throw EInvalidOp();
+}
+
+} // namespace extended_detail
 
 bool IsLogarithmReport(const std::string &text, const std::string &caption)
 {
     return (text == kSingText || text == kDomainText) && caption == ExecutableFileName();
-}
-
-std::int64_t trunc64(Ext x)
-{
-    constexpr long double kTwo63 = 9223372036854775808.0L;
-    if (isNan(x.v) || !(std::fabs(x.v) < kTwo63))
-        throw EInvalidOp();
-    return static_cast<std::int64_t>(x.v);
-}
-
-std::int32_t trunc32(Ext x)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(trunc64(x)));
 }

@@ -4,8 +4,16 @@
 // rounding to 32 or 64 bits, and the floating-point error events checked at
 // each operation (flags in the FPU environment are not dependable under
 // optimisation, an explicit check is).
+//
+// The operations are inline and cheap on their common path. Every error
+// event of an operation (an invalid operation, a division by zero, an
+// overflow) gives a result that is not finite, so an operation whose result
+// is finite is done; only a non-finite result goes on to the full checks,
+// out of line in Extended.cpp, which find which event it was, or that there
+// was none (NaN and infinities passed on by IEEE rules).
 
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -15,43 +23,178 @@ static_assert(LDBL_MANT_DIG == 64, "the figures depend on the x87 80-bit extende
 
 class WarningSink;
 
+// The representation of an extended value, and the primitives the operations
+// below are written over: the arithmetic and comparison operators of the
+// type, and these functions. Another representation of the same format
+// slots in by providing the same names.
+using ExtRep = long double;
+
+namespace extrep {
+
+inline bool IsFinite(ExtRep x)
+{
+    return std::isfinite(x);
+}
+inline bool IsNan(ExtRep x)
+{
+    return std::isnan(x);
+}
+inline bool IsInf(ExtRep x)
+{
+    return std::isinf(x);
+}
+inline bool SignBit(ExtRep x)
+{
+    return std::signbit(x);
+}
+// True when either side is NaN.
+inline bool Unordered(ExtRep a, ExtRep b)
+{
+    return std::isunordered(a, b);
+}
+// Rounded to nearest, ties to even; beyond the range an infinity.
+inline float ToFloat(ExtRep x)
+{
+    return static_cast<float>(x);
+}
+inline double ToDouble(ExtRep x)
+{
+    return static_cast<double>(x);
+}
+// True when x truncates to a 64-bit integer: not NaN and |x| < 2^63.
+inline bool FitsInt64(ExtRep x)
+{
+    constexpr ExtRep kTwo63 = 9223372036854775808.0L;
+    return std::fabs(x) < kTwo63;
+}
+// Truncated toward zero; x must fit.
+inline std::int64_t TruncToInt64(ExtRep x)
+{
+    return static_cast<std::int64_t>(x);
+}
+// The natural logarithm of a 64-bit argument, without any report: -inf for
+// zero, NaN for a negative argument.
+inline ExtRep Log(double x)
+{
+    return std::log(static_cast<ExtRep>(x));
+}
+
+} // namespace extrep
+
 // An extended-precision intermediate value. Every operator checks for the
 // error events and throws EInvalidOp, EZeroDivide or EOverflow; NaN and
 // infinities otherwise follow IEEE rules, and underflow passes silently.
 // Build an expression from Ext on the left so that every step is extended:
 // Ext(K1) * Q, not K1 * Q.
 struct Ext {
-    long double v;
-    constexpr Ext(long double value) : v(value) {}
+    ExtRep v;
+    constexpr Ext(ExtRep value) : v(value) {}
 };
 
-Ext operator+(Ext a, Ext b);
-Ext operator-(Ext a, Ext b);
-Ext operator*(Ext a, Ext b);
-Ext operator/(Ext a, Ext b);
+// The full checks behind the inline operations, for a result that is not finite.
+namespace extended_detail {
+[[gnu::cold]] Ext Add(Ext a, Ext b);
+[[gnu::cold]] Ext Subtract(Ext a, Ext b);
+[[gnu::cold]] Ext Multiply(Ext a, Ext b);
+[[gnu::cold]] Ext Divide(Ext a, Ext b);
+[[gnu::cold]] float F32(Ext x);
+[[gnu::cold]] double F64(Ext x);
+[[gnu::cold]] Ext Ln(double x, WarningSink &sink);
+[[noreturn, gnu::cold]] void ThrowInvalidOp();
+} // namespace extended_detail
+
+inline Ext operator+(Ext a, Ext b)
+{
+    const ExtRep r = a.v + b.v;
+    if (extrep::IsFinite(r)) [[likely]]
+        return r;
+    return extended_detail::Add(a, b);
+}
+
+inline Ext operator-(Ext a, Ext b)
+{
+    const ExtRep r = a.v - b.v;
+    if (extrep::IsFinite(r)) [[likely]]
+        return r;
+    return extended_detail::Subtract(a, b);
+}
+
+inline Ext operator*(Ext a, Ext b)
+{
+    const ExtRep r = a.v * b.v;
+    if (extrep::IsFinite(r)) [[likely]]
+        return r;
+    return extended_detail::Multiply(a, b);
+}
+
+inline Ext operator/(Ext a, Ext b)
+{
+    const ExtRep r = a.v / b.v;
+    if (extrep::IsFinite(r)) [[likely]]
+        return r;
+    return extended_detail::Divide(a, b);
+}
 
 // Comparisons raise EInvalidOp when either side is NaN.
-bool operator>(Ext a, Ext b);
-bool operator<(Ext a, Ext b);
+inline bool operator>(Ext a, Ext b)
+{
+    if (extrep::Unordered(a.v, b.v)) [[unlikely]]
+        extended_detail::ThrowInvalidOp();
+    return a.v > b.v;
+}
+
+inline bool operator<(Ext a, Ext b)
+{
+    if (extrep::Unordered(a.v, b.v)) [[unlikely]]
+        extended_detail::ThrowInvalidOp();
+    return a.v < b.v;
+}
 
 // Rounding to nearest, ties to even, into a 32-bit or 64-bit place; a finite
 // value too large for the place throws EOverflow.
-float f32(Ext x);
-double f64(Ext x);
+inline float f32(Ext x)
+{
+    const float r = extrep::ToFloat(x.v);
+    if (std::isfinite(r)) [[likely]]
+        return r;
+    return extended_detail::F32(x);
+}
+
+inline double f64(Ext x)
+{
+    const double r = extrep::ToDouble(x.v);
+    if (std::isfinite(r)) [[likely]]
+        return r;
+    return extended_detail::F64(x);
+}
 
 // Natural logarithm of a 64-bit argument, delivered in extended precision.
 // Zero: reports "log: SING error" through the sink and yields -inf.
 // Negative: reports "log: DOMAIN error" and yields NaN. The caption of both
 // reports is the executable's file name (ProgramName.h). The calculation
 // goes on afterwards.
-Ext ln(double x, WarningSink &sink);
+inline Ext ln(double x, WarningSink &sink)
+{
+    if (x > 0) [[likely]]
+        return extrep::Log(x);
+    return extended_detail::Ln(x, sink);
+}
 
 // Whether a warning is one of ln's two reports, which a window shows in
 // front of everything else.
 bool IsLogarithmReport(const std::string &text, const std::string &caption);
 
 // Truncation toward zero to a 64-bit integer; NaN or |x| >= 2^63 throws EInvalidOp.
-std::int64_t trunc64(Ext x);
+inline std::int64_t trunc64(Ext x)
+{
+    if (!extrep::FitsInt64(x.v)) [[unlikely]]
+        extended_detail::ThrowInvalidOp();
+    return extrep::TruncToInt64(x.v);
+}
+
 // The low 32 bits of trunc64, read as a signed integer: what a float converted
 // to an int gives.
-std::int32_t trunc32(Ext x);
+inline std::int32_t trunc32(Ext x)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(trunc64(x)));
+}

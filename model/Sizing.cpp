@@ -1,5 +1,7 @@
 #include "Sizing.h"
 
+#include <string>
+
 #include "Extended.h"
 
 namespace {
@@ -24,6 +26,47 @@ constexpr double kEtaHLog = 0.73;
 constexpr long double kStepFraction = 0.04L; // M = 2 trunc(0.04 N) + 1
 constexpr double kRoundUp = 0.95;            // a found N is rounded up from .05
 
+// Passes the reports on and notes that one came. While a report waits for
+// the user the window may read the parameters anew; without one the state
+// stays as it was.
+class NotingSink : public WarningSink {
+public:
+    explicit NotingSink(WarningSink &sink) : sink_(sink) {}
+    void Warn(const std::string &text, const std::string &caption) override
+    {
+        reported = true;
+        sink_.Warn(text, caption);
+    }
+    bool reported = false;
+
+private:
+    WarningSink &sink_;
+};
+
+// The terms of the utilisation factors that do not depend on N.
+struct Utilisation {
+    float Av, EtaV; // base term and factor of the rods
+    float Ah;       // base term of the strips
+    double Gh;      // logarithmic correction of the strips
+};
+
+// The terms in the order each iteration of the hand calculation takes them,
+// ln(L1/L) twice. The second time it gives the same value silently, unless a
+// report came in between (its own included): then it is taken anew.
+Utilisation UtilisationTerms(const CalcState &s, NotingSink &sink)
+{
+    Utilisation u;
+    u.Av = f32((Ext(kOne) - f32((Ext(kAvRatio) * s.L) / s.L1)) * kAvScale);
+    const Ext lnRatio = ln(f64(Ext(s.L1) / s.L), sink);
+    const double Gv = f64(lnRatio * kEtaVLog);
+    u.EtaV = f32(Ext(u.Av) - (ln(f64(u.Av), sink) * Gv));
+    u.Ah = f32((Ext(kOne) - f32((Ext(kAhRatio) * s.L) / s.L1)) * kAhScale);
+    const Ext lnAh = ln(f64(u.Ah), sink);
+    const Ext lnRatioAgain = sink.reported ? ln(f64(Ext(s.L1) / s.L), sink) : lnRatio;
+    u.Gh = f64(lnAh * f64(lnRatioAgain * kEtaHLog));
+    return u;
+}
+
 } // namespace
 
 void CalculateEarthing(CalcState &state, WarningSink &sink)
@@ -31,8 +74,9 @@ void CalculateEarthing(CalcState &state, WarningSink &sink)
     CalculateEarthing(state, sink, nullptr);
 }
 
-void CalculateEarthing(CalcState &s, WarningSink &sink, SizingTrace *trace)
+void CalculateEarthing(CalcState &s, WarningSink &warningSink, SizingTrace *trace)
 {
+    NotingSink sink(warningSink);
     const float t = s.Depth;
 
     // Resistance of one rod and of one strip, ohms.
@@ -52,21 +96,25 @@ void CalculateEarthing(CalcState &s, WarningSink &sink, SizingTrace *trace)
     // Search for the number of rods. Each step raises N by 1 + M*Rsys/R, at
     // least 2 while R is positive, so at most 50 iterations run.
     s.N = 1.0f;
+    Utilisation u{};
+    bool takeTerms = true;
     while (!(Ext(s.N) > kMaxRods)) {
         // Utilisation factors of the rods (EtaV) and of the strips (EtaH).
-        const float Av = f32((Ext(kOne) - f32((Ext(kAvRatio) * s.L) / s.L1)) * kAvScale);
-        const double Gv = f64(ln(f64(Ext(s.L1) / s.L), sink) * kEtaVLog);
-        const float EtaV = f32(Ext(Av) - (ln(f64(Av), sink) * Gv));
-        const float Ah = f32((Ext(kOne) - f32((Ext(kAhRatio) * s.L) / s.L1)) * kAhScale);
-        const Ext lnAh = ln(f64(Ah), sink);
-        const double Gh = f64(lnAh * f64(ln(f64(Ext(s.L1) / s.L), sink) * kEtaHLog));
-        const float EtaH = f32(Ext(Ah) - (Ext(Gh) / ln(f64(Ext(kOne) + s.N), sink)));
+        // Their terms come out the same in every iteration as long as no
+        // report gives the user a chance to change the parameters: they are
+        // taken again only after a report, and then with their own reports.
+        if (takeTerms) {
+            sink.reported = false;
+            u = UtilisationTerms(s, sink);
+        }
+        const float EtaH = f32(Ext(u.Ah) - (Ext(u.Gh) / ln(f64(Ext(kOne) + s.N), sink)));
+        takeTerms = sink.reported;
 
         // Resistance of the whole system with N rods.
-        const float Rsys = f32((Ext(Rv) * Rh) / ((Ext(Rv) * EtaH) + ((Ext(Rh) * EtaV) * s.N)));
+        const float Rsys = f32((Ext(Rv) * Rh) / ((Ext(Rv) * EtaH) + ((Ext(Rh) * u.EtaV) * s.N)));
 
         if (trace)
-            trace->iterations.push_back({s.N, Av, EtaV, Ah, EtaH, Rsys, 0});
+            trace->iterations.push_back({s.N, u.Av, u.EtaV, u.Ah, EtaH, Rsys, 0});
 
         if (Ext(s.R) > Rsys) {
             s.N = static_cast<float>(trunc32(Ext(s.N) + kRoundUp));
