@@ -1,8 +1,43 @@
+// The model's speed: one sizing, and each volume study beside the
+// logarithms it cannot do without, timed in the same run. The logarithms a
+// study takes are recorded once, outside the timing, by wrapping the
+// library's logl (the link wraps it, see CMakeLists.txt); the benchmark
+// "Logarithms" then takes logl of the same arguments, as many times. At the
+// end the study's time is printed as a multiple of its logarithms' time.
+
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "ParameterTable.h"
 #include "Sizing.h"
 #include "VolumeStudy.h"
+
+extern "C" long double __real_logl(long double x);
+
+namespace {
+
+// The arguments of every logl call while recording is on.
+std::vector<long double> *recordedArguments = nullptr;
+
+// Out of line, so that the wrapper costs a test and a jump while not recording.
+[[gnu::noinline]] void Record(long double x)
+{
+    recordedArguments->push_back(x);
+}
+
+} // namespace
+
+extern "C" long double __wrap_logl(long double x)
+{
+    if (recordedArguments) [[unlikely]]
+        Record(x);
+    return __real_logl(x);
+}
 
 namespace {
 
@@ -24,6 +59,8 @@ public:
     void ShowSummary(const std::string &) override {}
 };
 
+const char *const kStudyNames[] = {"V(L)", "V(L1)", "V(F)"};
+
 // One sizing with the defaults: eight search steps, N = 24.
 void BM_CalculateEarthing(benchmark::State &bench)
 {
@@ -37,9 +74,10 @@ void BM_CalculateEarthing(benchmark::State &bench)
 BENCHMARK(BM_CalculateEarthing);
 
 // One whole study with the defaults: 401 or 402 sizings.
-void BM_RunVolumeStudy(benchmark::State &bench)
+void BM_Study(benchmark::State &bench)
 {
     const auto kind = static_cast<StudyKind>(bench.range(0));
+    bench.SetLabel(kStudyNames[bench.range(0)]);
     NullSink sink;
     for (auto _ : bench) {
         CalcState state = Defaults();
@@ -47,11 +85,83 @@ void BM_RunVolumeStudy(benchmark::State &bench)
         benchmark::DoNotOptimize(result.Optimum);
     }
 }
-BENCHMARK(BM_RunVolumeStudy)
-    ->ArgName("kind")
-    ->Arg(static_cast<int>(StudyKind::StudyL))
-    ->Arg(static_cast<int>(StudyKind::StudyL1))
-    ->Arg(static_cast<int>(StudyKind::StudyF))
-    ->Unit(benchmark::kMicrosecond);
+
+// The logarithms of one such study: logl of each argument it took.
+void BM_Logarithms(benchmark::State &bench)
+{
+    const auto kind = static_cast<StudyKind>(bench.range(0));
+    bench.SetLabel(kStudyNames[bench.range(0)]);
+    std::vector<long double> arguments;
+    {
+        NullSink sink;
+        CalcState state = Defaults();
+        recordedArguments = &arguments;
+        RunVolumeStudy(kind, state, sink);
+        recordedArguments = nullptr;
+    }
+    for (auto _ : bench) {
+        for (const long double x : arguments)
+            benchmark::DoNotOptimize(__real_logl(x));
+    }
+    bench.counters["calls"] = static_cast<double>(arguments.size());
+}
+
+// Each study right beside its logarithms, so that both see the same machine.
+void StudyArguments(benchmark::internal::Benchmark *b)
+{
+    b->ArgName("kind")->Unit(benchmark::kMicrosecond);
+    for (const StudyKind kind : {StudyKind::StudyL, StudyKind::StudyL1, StudyKind::StudyF})
+        b->Arg(static_cast<int>(kind));
+}
+BENCHMARK(BM_Study)->Apply(StudyArguments);
+BENCHMARK(BM_Logarithms)->Apply(StudyArguments);
+
+// Prints as usual, and at the end each study's CPU time over its
+// logarithms' (the least of its repetitions each).
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            const std::string name = run.benchmark_name();
+            const double time = run.GetAdjustedCPUTime();
+            auto [place, added] = least_.try_emplace(name, time);
+            if (!added)
+                place->second = std::min(place->second, time);
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\nstudy / its logarithms (CPU time; goal <= 1.5):\n");
+        for (int kind = 0; kind < 3; ++kind) {
+            const std::string arg = "/kind:" + std::to_string(kind);
+            const auto study = least_.find("BM_Study" + arg);
+            const auto logs = least_.find("BM_Logarithms" + arg);
+            if (study == least_.end() || logs == least_.end())
+                continue;
+            std::printf("  %-6s %8.1f us / %8.1f us = %.2f\n", kStudyNames[kind], study->second,
+                        logs->second, study->second / logs->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> least_;
+};
 
 } // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
