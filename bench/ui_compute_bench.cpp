@@ -10,6 +10,7 @@
 
 #include "Dialogs.h"
 #include "PageControl.h"
+#include "PageTable.h"
 #include "Unit1.h"
 
 namespace {
@@ -28,35 +29,36 @@ private:
     }
 };
 
-void Compute(benchmark::State &state, int page, QPushButton *TForm1::*button,
-             QChartView *TForm1::*chart)
+void Compute(benchmark::State &state, StudyKind kind)
 {
+    const StudyPageRow &page = StudyPageOf(kind);
     NoDialogs dialogs;
-    TForm1 form(dialogs);
+    CalcState calc{};
+    TForm1 form(dialogs, calc);
     form.FormCreate(&form);
     form.show();
-    form.PageControl1->setCurrentIndex(page);
+    form.PageControl1->setCurrentIndex(static_cast<int>(page.page));
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        QTest::mouseClick(form.*button, Qt::LeftButton);
+        QTest::mouseClick(form.*page.compute.member, Qt::LeftButton);
         // The chart's scene updates itself from the event loop; grab() then
         // renders the whole view as a repaint would.
         QCoreApplication::processEvents();
-        benchmark::DoNotOptimize((form.*chart)->grab());
+        benchmark::DoNotOptimize((form.*page.chart.member)->grab());
     }
 }
 
 void ComputeVL(benchmark::State &state)
 {
-    Compute(state, 3, &TForm1::BitBtn1, &TForm1::Chart1);
+    Compute(state, StudyKind::StudyL);
 }
 void ComputeVL1(benchmark::State &state)
 {
-    Compute(state, 4, &TForm1::BitBtn2, &TForm1::Chart2);
+    Compute(state, StudyKind::StudyL1);
 }
 void ComputeVF(benchmark::State &state)
 {
-    Compute(state, 5, &TForm1::BitBtn3, &TForm1::Chart3);
+    Compute(state, StudyKind::StudyF);
 }
 
 BENCHMARK(ComputeVL)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include "CalcState.h"
 #include "VolumeStudy.h"
 
 class Anchoring;
@@ -19,10 +20,15 @@ class QPushButton;
 class QScatterSeries;
 class QStatusBar;
 
+// The pages of PageControl1, in their order.
+enum class Page { Title, Task, Coefficients, StudyL, StudyL1, StudyF };
+
+// The window works on one record shared with the calculation: the program
+// passes its Calc, a test its own.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(Dialogs &dialogs, QWidget *parent = nullptr);
+    TForm1(Dialogs &dialogs, CalcState &calc, QWidget *parent = nullptr);
     ~TForm1() override;
 
     // The window's components. Each one's objectName is its member name.
@@ -106,14 +112,16 @@ public:
     void BitBtn2Click(QObject *Sender);
     void BitBtn3Click(QObject *Sender);
 
-    // Reads the eleven edits into Calc, in the order L, L1, D, D1, F, Q, Q1, I,
-    // R, K1, K2, with the regional decimal separator. A refused text throws
-    // EConvertError and a value too large throws EOverflow; the fields read
-    // before it keep their new values.
+    // Reads the eleven edits into the record, in the order L, L1, D, D1, F, Q,
+    // Q1, I, R, K1, K2, with the regional decimal separator. A refused text
+    // throws EConvertError and a value too large throws EOverflow; the fields
+    // read before it keep their new values.
     void ReadParameters();
-    // Reads the parameters; on page 1 also tests L, L1 and F against their
-    // limits, shows what is wrong and answers false.
-    bool CheckParameters(int pageIndex);
+    // Reads the parameters; leaving the task page also tests L, L1 and F
+    // against their limits, shows what is wrong and answers false.
+    bool CheckParameters(Page leaving);
+
+    Page currentPage() const;
 
 protected:
     bool event(QEvent *event) override;
@@ -122,7 +130,8 @@ protected:
 private:
     void createPages();
     void createParameterPanel();
-    void createCharts();
+    void createStudyPages();
+    void createNextButton(Page page);
     void createStatusBar();
     void placeControls();
     void connectHandlers();
@@ -131,14 +140,14 @@ private:
     template <class Handler>
     bool guarded(Handler &&handler);
 
-    // Runs the study of `kind` for a Compute button and shows it on its page.
-    void runStudy(StudyKind kind, QChartView *chart, QScatterSeries *series, QTextEdit *summary,
-                  QTextEdit *composition);
+    // Runs the study of `kind` for its Compute button and shows it on its page.
+    void runStudy(StudyKind kind);
 
     Dialogs &dialogs_;
+    CalcState &calc_;
     Anchoring *anchoring_;
     // A study is under way: it waits in one of its warnings, whose boxes leave
-    // this window usable. Nothing that writes Calc may start meanwhile.
+    // this window usable. Nothing that writes the record may start meanwhile.
     bool studyRunning_ = false;
     // The window was closed while a study waited in a warning: give it up.
     bool studyAbandoned_ = false;

@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
 
     MessageBoxDialogs dialogs;
     try {
-        Form1 = new TForm1(dialogs);
+        Form1 = new TForm1(dialogs, Calc);
         Form1->show();
         QApplication::exec();
     } catch (const std::exception &e) {

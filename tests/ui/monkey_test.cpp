@@ -11,11 +11,11 @@
 //   - each chart holds at most one study, its X strictly increasing, and
 //     only its own Compute button changes it;
 //   - a Compute click shows what its study hands over: the same study run on
-//     a copy of Calc gives the boxes, the points and the texts to expect, and
-//     Calc is left as that study leaves its copy.
+//     a copy of the window's record gives the boxes, the points and the texts to expect, and
+//     the record is left as that study leaves its copy.
 // Message boxes are answered at once. While a study waits in one of its
 // warnings, whose boxes leave the window usable, the monkey sometimes acts
-// on the window: nothing it does may write Calc, change a chart or show a box.
+// on the window: nothing it does may write the record, change a chart or show a box.
 //
 // The run is fixed by its seed. MONKEY_SEED=<n> runs another one (a failure
 // prints its seed and the actions before it), MONKEY_ACTIONS=<n> sets the
@@ -143,7 +143,7 @@ struct Reading {
     float value[kFieldCount] = {};
 };
 
-// What a study hands to its page, run on a copy of Calc: what the page
+// What a study hands to its page, run on a copy of the record: what the page
 // must show.
 struct Predicted {
     QList<ShownBox> boxes; // its warnings, then its error if it ends with one
@@ -214,6 +214,7 @@ class MonkeyTest : public QObject {
     Q_OBJECT
 
     RecordingDialogs dialogs_;
+    CalcState calc_{}; // the window's record
     std::unique_ptr<TForm1> form_;
     std::mt19937 random_;
     std::uint32_t seed_ = kDefaultSeed;
@@ -506,12 +507,12 @@ class MonkeyTest : public QObject {
         return r;
     }
 
-    // The study of a Compute click on chart `study`, from Calc as it is and
+    // The study of a Compute click on chart `study`, from the record as it is and
     // the fields as read.
-    static Predicted predictStudy(int study, const Reading &reading)
+    Predicted predictStudy(int study, const Reading &reading) const
     {
         Predicted p;
-        p.after = Calc;
+        p.after = calc_;
         float CalcState::*const fields[kFieldCount] = {
             &CalcState::L, &CalcState::L1, &CalcState::D,  &CalcState::D1,
             &CalcState::F, &CalcState::Q,  &CalcState::Q1, &CalcState::I,
@@ -676,7 +677,7 @@ class MonkeyTest : public QObject {
                 break;
             }
             ++count_.studies;
-            // The page shows what the study handed over, and Calc is left
+            // The page shows what the study handed over, and the record is left
             // as the study leaves it.
             changedCurve = e.study;
             const Predicted &p = *predicted;
@@ -694,8 +695,8 @@ class MonkeyTest : public QObject {
             if (p.composition && form_->Memo15->toPlainText() != *p.composition)
                 return QStringLiteral("the composition reads '%1', the study gave '%2'")
                     .arg(form_->Memo15->toPlainText(), *p.composition);
-            if (std::memcmp(&Calc, &p.after, sizeof Calc) != 0)
-                return QStringLiteral("Calc differs from the study's");
+            if (std::memcmp(&calc_, &p.after, sizeof calc_) != 0)
+                return QStringLiteral("the record differs from the study's");
             break;
         }
         }
@@ -713,10 +714,10 @@ class MonkeyTest : public QObject {
     }
 
     // While a study waits in a warning: nothing the user does may write
-    // Calc, change a chart or show a box; Next still moves on.
+    // the record, change a chart or show a box; Next still moves on.
     void actWhileWaiting()
     {
-        const CalcState calc = Calc;
+        const CalcState calc = calc_;
         const QList<QList<QPointF>> before = curves();
         const qsizetype boxes = dialogs_.shown.size();
         ++depth_;
@@ -733,8 +734,8 @@ class MonkeyTest : public QObject {
             if (dialogs_.shown.size() != boxes)
                 breakRule(QStringLiteral("a box while a study waits: ") +
                           boxList(dialogs_.shown.mid(boxes)));
-            else if (std::memcmp(&calc, &Calc, sizeof calc) != 0)
-                breakRule(QStringLiteral("Calc changed while a study waits"));
+            else if (std::memcmp(&calc, &calc_, sizeof calc) != 0)
+                breakRule(QStringLiteral("the record changed while a study waits"));
             else if (curves() != before)
                 breakRule(QStringLiteral("a chart changed while a study waits"));
             else if (QString rule = pageRule(); !rule.isEmpty())
@@ -794,8 +795,8 @@ private slots:
               actions);
         random_.seed(seed_);
 
-        Calc = CalcState{};
-        form_ = std::make_unique<TForm1>(dialogs_);
+        calc_ = CalcState{};
+        form_ = std::make_unique<TForm1>(dialogs_, calc_);
         dialogs_.whileOpen = [this] { boxShown(); };
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));

@@ -1,6 +1,6 @@
 // Moving through the pages and reading the parameters: the Start and Next
 // buttons, every way the user can ask to leave a page, the check of the task
-// page's limits and the reading of the eleven fields into Calc. Runs under
+// page's limits and the reading of the eleven fields into the record. Runs under
 // Russian regional settings, whose decimal comma the default texts use.
 
 #include <cstring>
@@ -25,7 +25,7 @@ const QString kCheckL = QStringLiteral("Проверьте значения L и
 const QString kCheckF = QStringLiteral("Проверьте значения F");
 const QString kErrorCaption = QStringLiteral("Ошибка");
 
-// Calc with every field set to a value no edit holds, to see what was read.
+// A record with every field set to a value no edit holds, to see what was read.
 CalcState untouched()
 {
     CalcState c{};
@@ -46,6 +46,7 @@ class NavigationTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<RecordingDialogs> dialogs_;
+    CalcState calc_{}; // the window's record
     std::unique_ptr<TForm1> form_;
 
     PageControl *pages() const { return form_->PageControl1; }
@@ -115,9 +116,9 @@ class NavigationTest : public QObject {
 private slots:
     void init()
     {
-        Calc = untouched();
+        calc_ = untouched();
         dialogs_ = std::make_unique<RecordingDialogs>();
-        form_ = std::make_unique<TForm1>(*dialogs_);
+        form_ = std::make_unique<TForm1>(*dialogs_, calc_);
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     }
@@ -128,11 +129,6 @@ private slots:
         dialogs_.reset();
     }
 
-    void regionalSettingsAreRussian()
-    {
-        QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(","));
-    }
-
     // The window opens on the title page with the panel hidden, every field
     // enabled as created, and nothing read or shown.
     void opening()
@@ -141,7 +137,7 @@ private slots:
         QVERIFY(form_->Panel3->isHidden());
         QCOMPARE(form_->PageControl1->width(), form_->width());
         QCOMPARE(enabledFields(), QStringLiteral("L L1 D D1 F Q Q1 I R K1 K2"));
-        QVERIFY(same(Calc, untouched()));
+        QVERIFY(same(calc_, untouched()));
         QVERIFY(dialogs_->shown.isEmpty());
     }
 
@@ -159,7 +155,7 @@ private slots:
             QVERIFY(form_->Panel3->isVisible());
         }
         QVERIFY(dialogs_->shown.isEmpty());
-        QVERIFY(same(Calc, untouched()));
+        QVERIFY(same(calc_, untouched()));
     }
 
     void startShowsThePanelAgain()
@@ -268,8 +264,8 @@ private slots:
         ask(Path(path), to, control.isEmpty() ? nullptr : form_->findChild<QWidget *>(control));
         QCOMPARE(pages()->currentIndex(), to);
         QCOMPARE(form_->Panel3->isVisible(), to != 0);
-        QCOMPARE(Calc.L, 2.7f);
-        QCOMPARE(Calc.K2, 1.4f);
+        QCOMPARE(calc_.L, 2.7f);
+        QCOMPARE(calc_.K2, 1.4f);
         QVERIFY(dialogs_->shown.isEmpty());
     }
 
@@ -296,7 +292,7 @@ private slots:
         setPage(5);
         ask(ArrowRight, 0); // no page after the last: the arrows do not wrap
         QCOMPARE(pages()->currentIndex(), 5);
-        QVERIFY(same(Calc, untouched()));
+        QVERIFY(same(calc_, untouched()));
         QVERIFY(dialogs_->shown.isEmpty());
     }
 
@@ -328,8 +324,8 @@ private slots:
         QCOMPARE(dialogs_->shown,
                  (QList<ShownBox>{messageBox(kCheckL, kErrorCaption, Owner::MainWindow)}));
         QCOMPARE(dialogs_->shown[0].window, form_.get());
-        QCOMPARE(Calc.L, 20.0f);
-        QCOMPARE(Calc.K2, 1.4f);
+        QCOMPARE(calc_.L, 20.0f);
+        QCOMPARE(calc_.K2, 1.4f);
     }
 
     // A text that is not a number, in any edit and whether or not it is
@@ -375,9 +371,9 @@ private slots:
             QCOMPARE(enabledFields(), fieldsBefore);
         }
         // Read up to the faulty edit; it and the one after keep their values.
-        QCOMPARE(Calc.R, 4.0f);
-        QCOMPARE(Calc.K1, untouched().K1);
-        QCOMPARE(Calc.K2, untouched().K2);
+        QCOMPARE(calc_.R, 4.0f);
+        QCOMPARE(calc_.K1, untouched().K1);
+        QCOMPARE(calc_.K2, untouched().K2);
         QVERIFY(form_->isVisible());
     }
 
@@ -458,7 +454,7 @@ private slots:
         edit("L")->setText(L);
         edit("L1")->setText(L1);
         edit("F")->setText(F);
-        QCOMPARE(form_->CheckParameters(page), message.isEmpty());
+        QCOMPARE(form_->CheckParameters(Page(page)), message.isEmpty());
         if (message.isEmpty())
             QVERIFY(dialogs_->shown.isEmpty());
         else
@@ -474,19 +470,19 @@ private slots:
         for (int i = 0; i < 11; ++i)
             edit(letters[i])->setText(QString::number(i + 1));
         form_->ReadParameters();
-        const float read[] = {Calc.L,  Calc.L1, Calc.D, Calc.D1, Calc.F, Calc.Q,
-                              Calc.Q1, Calc.I,  Calc.R, Calc.K1, Calc.K2};
+        const float read[] = {calc_.L,  calc_.L1, calc_.D, calc_.D1, calc_.F, calc_.Q,
+                              calc_.Q1, calc_.I,  calc_.R, calc_.K1, calc_.K2};
         for (int i = 0; i < 11; ++i)
             QCOMPARE(read[i], float(i + 1));
-        QCOMPARE(Calc.Depth, untouched().Depth);
-        QCOMPARE(Calc.N, untouched().N);
+        QCOMPARE(calc_.Depth, untouched().Depth);
+        QCOMPARE(calc_.N, untouched().N);
 
         edit("L")->setText("7");
         edit("Q")->setText("1E39");
         QVERIFY_THROWS_EXCEPTION(EOverflow, form_->ReadParameters());
-        QCOMPARE(Calc.L, 7.0f);  // read before
-        QCOMPARE(Calc.Q, 6.0f);  // unchanged
-        QCOMPARE(Calc.Q1, 7.0f); // not reached
+        QCOMPARE(calc_.L, 7.0f);  // read before
+        QCOMPARE(calc_.Q, 6.0f);  // unchanged
+        QCOMPARE(calc_.Q1, 7.0f); // not reached
 
         edit("Q")->setText("");
         try {

@@ -64,31 +64,32 @@ private slots:
         text = local(text.toLatin1().constData()).replace(u'~', other);
 
         RecordingDialogs dialogs;
-        TForm1 form(dialogs);
+        CalcState calc{};
+        calc.L1 = -1;
+        TForm1 form(dialogs, calc);
         localiseDefaults(form);
-        Calc = CalcState{};
-        Calc.L1 = -1;
         form.Edit_L->setText(text);
         form.Edit_L1->setText(local("3#5"));
         if (std::isnan(value)) {
             QVERIFY_THROWS_EXCEPTION(EConvertError, form.ReadParameters());
-            QCOMPARE(Calc.L1, -1.0f);
+            QCOMPARE(calc.L1, -1.0f);
         } else {
             form.ReadParameters();
-            QCOMPARE(Calc.L, value);
-            QCOMPARE(Calc.L1, 3.5f);
+            QCOMPARE(calc.L, value);
+            QCOMPARE(calc.L1, 3.5f);
         }
     }
 
     void tooLargeOverflows()
     {
         RecordingDialogs dialogs;
-        TForm1 form(dialogs);
+        CalcState calc{};
+        calc.D = 5;
+        TForm1 form(dialogs, calc);
         localiseDefaults(form);
         form.Edit_D->setText("1E39");
-        Calc.D = 5;
         QVERIFY_THROWS_EXCEPTION(EOverflow, form.ReadParameters());
-        QCOMPARE(Calc.D, 5.0f);
+        QCOMPARE(calc.D, 5.0f);
     }
 };
 

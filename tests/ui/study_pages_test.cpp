@@ -43,6 +43,7 @@ class StudyPagesTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<RecordingDialogs> dialogs_;
+    CalcState calc_{}; // the window's record
     std::unique_ptr<TForm1> form_;
 
     struct Page {
@@ -94,9 +95,9 @@ class StudyPagesTest : public QObject {
 private slots:
     void init()
     {
-        Calc = CalcState{}; // as right after start
+        calc_ = CalcState{}; // as right after start
         dialogs_ = std::make_unique<RecordingDialogs>();
-        form_ = std::make_unique<TForm1>(*dialogs_);
+        form_ = std::make_unique<TForm1>(*dialogs_, calc_);
         form_->show();
     }
 
@@ -310,7 +311,7 @@ private slots:
     }
 
     // While a study waits in one of its warnings the window is usable, but
-    // nothing that writes Calc may start: not another Compute, not a page change.
+    // nothing that writes the record may start: not another Compute, not a page change.
     void aStudyIsNotDisturbed()
     {
         type("Edit_R", QStringLiteral("0,5"));
@@ -326,7 +327,7 @@ private slots:
             QTabBar *tabs = form_->PageControl1->tabBar();
             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
             QCOMPARE(form_->PageControl1->currentIndex(), 4);
-            QCOMPARE(Calc.L, 2.7f);
+            QCOMPARE(calc_.L, 2.7f);
         };
         QTest::mouseClick(form_->BitBtn2, Qt::LeftButton);
         QCOMPARE(warningsSeen, 402);
@@ -335,7 +336,7 @@ private slots:
         // Once it has finished, the next click runs with what the panel holds.
         dialogs_->whileOpen = nullptr;
         QTest::mouseClick(form_->BitBtn2, Qt::LeftButton);
-        QCOMPARE(Calc.L, 3.0f);
+        QCOMPARE(calc_.L, 3.0f);
     }
 
     // Closing the window while a warning is open gives the study up.

@@ -65,6 +65,7 @@ class WindowTest : public QObject {
     Q_OBJECT
 
     RecordingDialogs dialogs_;
+    CalcState calc_{}; // the window's record
     std::unique_ptr<TForm1> form_;
 
     void showPage(int index)
@@ -78,7 +79,7 @@ private slots:
     {
         // Placements inside the pages depend on the style's page frame.
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        form_ = std::make_unique<TForm1>(dialogs_);
+        form_ = std::make_unique<TForm1>(dialogs_, calc_);
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     }

@@ -1,0 +1,98 @@
+#pragma once
+
+// The pages of the window, one row each (tab sheet, caption, the button that
+// leads on to the next page), and the study pages, one row each: the page and
+// its study, the controls that show the study (Compute button, chart and
+// series, summary memo, and the composition memo on the page that has one),
+// the chart's texts and the button's handler. The window builds and connects
+// its pages, and runs each study, from these rows.
+
+#include <iterator>
+
+#include "Unit1.h"
+#include "VolumeStudy.h"
+
+// A member of the form together with its objectName.
+template <class Control>
+struct Named {
+    Control *TForm1::*member;
+    const char *name;
+};
+#define NAMED(member)                                                                              \
+    {                                                                                              \
+        &TForm1::member, #member                                                                   \
+    }
+
+struct PageRow {
+    Page page;
+    Named<QWidget> sheet;
+    const char *caption;     // of its tab
+    Named<QPushButton> next; // Start or Next: one page on; null member on the last page
+    const char *nextCaption;
+};
+
+// In the order of Page.
+inline constexpr PageRow kPages[] = {
+    {Page::Title, NAMED(TabSheet1), "Титульный лист", NAMED(BitBtn7), "Приступить"},
+    {Page::Task, NAMED(TabSheet2), "Параметры", NAMED(BitBtn9), "Далее"},
+    {Page::Coefficients, NAMED(TabSheet3), "Доп. параметры", NAMED(BitBtn8), "Далее"},
+    {Page::StudyL, NAMED(TabSheet4), "V(L)", NAMED(BitBtn6), "Далее"},
+    {Page::StudyL1, NAMED(TabSheet5), "V(L1)", NAMED(BitBtn4), "Далее"},
+    {Page::StudyF, NAMED(TabSheet6), "V(F)", {}, nullptr},
+};
+
+constexpr bool PagesInOrder()
+{
+    for (int i = 0; i < int(std::size(kPages)); ++i)
+        if (static_cast<int>(kPages[i].page) != i)
+            return false;
+    return true;
+}
+static_assert(PagesInOrder(), "kPages is indexed by Page");
+
+struct StudyPageRow {
+    StudyKind kind;
+    Page page;
+    Named<QPushButton> compute;         // "Вычислить"
+    void (TForm1::*clicked)(QObject *); // its handler
+    Named<QChartView> chart;
+    const char *title;  // of the chart
+    const char *xTitle; // of its horizontal axis
+    Named<QScatterSeries> series;
+    Named<QTextEdit> summary;
+    Named<QTextEdit> composition; // null member: the page shows none
+};
+
+inline constexpr StudyPageRow kStudyPages[] = {
+    {StudyKind::StudyL, Page::StudyL, NAMED(BitBtn1), &TForm1::BitBtn1Click, NAMED(Chart1),
+     "V( L )", "L, м", NAMED(Series1), NAMED(Memo14), NAMED(Memo15)},
+    {StudyKind::StudyL1,
+     Page::StudyL1,
+     NAMED(BitBtn2),
+     &TForm1::BitBtn2Click,
+     NAMED(Chart2),
+     "V( L1 )",
+     "L1, м",
+     NAMED(PointSeries1),
+     NAMED(Memo16),
+     {}},
+    {StudyKind::StudyF,
+     Page::StudyF,
+     NAMED(BitBtn3),
+     &TForm1::BitBtn3Click,
+     NAMED(Chart3),
+     "V( F )",
+     "F, м",
+     NAMED(PointSeries2),
+     NAMED(Memo17),
+     {}},
+};
+
+// The row of `kind`.
+constexpr const StudyPageRow &StudyPageOf(StudyKind kind)
+{
+    for (const StudyPageRow &row : kStudyPages)
+        if (row.kind == kind)
+            return row;
+    return kStudyPages[0];
+}

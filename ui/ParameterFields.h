@@ -1,0 +1,37 @@
+#pragma once
+
+// The parameter panel's fields, one row per parameter: its edit and the
+// letter beside it, the model's definition (letter, CalcState field,
+// default), the text the edit starts with, its hint and the pages it can be
+// edited on. The panel, the reading of the fields, the enabling rules and
+// the window tests all read this table.
+
+#include <cstddef>
+#include <string>
+
+#include "ParameterTable.h"
+#include "Unit1.h"
+
+// The pages on which a parameter can be edited.
+enum class FieldGroup {
+    Lengths,  // L, L1: every page but the coefficient table
+    Site,     // D, D1, F, Q, Q1, I, R: the task page only
+    Seasonal, // K1, K2: every page but the task page
+};
+
+bool EditableOn(FieldGroup group, Page page);
+
+struct ParameterField {
+    QLineEdit *TForm1::*edit; // Edit_<letter>
+    QLabel *TForm1::*letter;  // StaticText_<letter>, enabled together with the edit
+    const ParameterDefinition &parameter;
+    const char *defaultText; // the default as the panel shows it, with a decimal comma
+    const char *hint;        // tooltip and status-bar text of the edit
+    FieldGroup group;
+};
+
+// In the order of the model's table, which is the order of reading.
+extern const ParameterField kParameterFields[kParameterCount];
+
+// The decimal separator of the user's regional settings, as UTF-8.
+std::string RegionalDecimalSeparator();

@@ -1,0 +1,20 @@
+#pragma once
+
+// Where the window and every control sit: the design sizes and the table of
+// rectangles, anchors and tab orders that TForm1::placeControls applies.
+
+#include <string_view>
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+// The window at its design size: client area 533 x 406 at (174, 129) on the
+// screen; the client area is never made smaller than 533 x 383.
+inline constexpr QPoint kDesignPosition(174, 129);
+inline constexpr QSize kDesignClientSize(533, 406);
+inline constexpr QSize kMinimumClientSize(533, 383);
+
+// A control's rectangle at the design size, relative to its parent's client
+// area; an empty one for a name the table does not hold.
+QRect DesignRect(std::string_view control);
