@@ -18,6 +18,9 @@ earthing_packages=(
 # The fuzz targets (fuzz/run): clang and its libFuzzer runtime.
 earthing_fuzz_packages=(clang libclang-rt-14-dev)
 
+# scripts/fresh-machine-check, on the machine that runs it.
+earthing_fresh_machine_packages=(debootstrap git)
+
 ensure_packages() {
     local missing=()
     local pkg
