@@ -54,6 +54,11 @@ int main(int argc, char *argv[])
     releaseStartupMessages();
     // The caption of the logarithm's reports.
     SetExecutableFileName(QCoreApplication::applicationFilePath().toStdString());
+#ifdef EARTHING_APP_ID
+    // The desktop entry this window belongs to, for its icon in the task
+    // switcher where the window system cannot tell it by the program's name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(EARTHING_APP_ID));
+#endif
     // Qt takes the user's locale for the C library too; the numbers are
     // formatted with "." whatever the regional settings.
     std::setlocale(LC_NUMERIC, "C");
