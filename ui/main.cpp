@@ -8,6 +8,7 @@
 
 #include "Dialogs.h"
 #include "Errors.h"
+#include "NumberSettings.h"
 #include "ProgramName.h"
 #include "Unit1.h"
 
@@ -27,8 +28,8 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &, const QStrin
 {
     if (type == QtFatalMsg) {
         std::fputs("earthing: there is no display to show the window on; run it inside a "
-                   "desktop session, or without one as 'xvfb-run earthing' or with "
-                   "QT_QPA_PLATFORM=vnc (then connect a VNC viewer to port 5900).\n",
+                   "desktop session, or without one as 'xvfb-run earthing' (Debian's xvfb "
+                   "package).\n",
                    stderr);
         std::_Exit(1);
     }
@@ -47,11 +48,17 @@ void releaseStartupMessages()
 
 int main(int argc, char *argv[])
 {
+    takeExerciseNumberSettings();
     qtHandler = qInstallMessageHandler(holdStartupMessage);
     QApplication application(argc, argv);
     releaseStartupMessages();
     // The caption of the logarithm's reports.
     SetExecutableFileName(QCoreApplication::applicationFilePath().toStdString());
+#ifdef EARTHING_APP_ID
+    // The desktop entry this window belongs to, for its icon in the task
+    // switcher where the window system cannot tell it by the program's name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(EARTHING_APP_ID));
+#endif
     // Qt takes the user's locale for the C library too; the numbers are
     // formatted with "." whatever the regional settings.
     std::setlocale(LC_NUMERIC, "C");
