@@ -6,13 +6,14 @@
 # libqt6opengl6-dev is only a recommendation of qt6-base-dev, but Qt Charts'
 # CMake files need it. locales gives the definitions a test makes its
 # decimal-comma locale from; desktop-file-utils and appstream check the
-# desktop entry and the metainfo, librsvg2-bin renders the icon's PNG sizes.
+# desktop entry and the metainfo, librsvg2-bin renders the icon's PNG sizes,
+# and CPack's DEB generator needs file to find the program's dependencies.
 earthing_packages=(
     build-essential cmake git
     googletest libgtest-dev libbenchmark-dev
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
     fonts-liberation fonts-dejavu-core
-    locales desktop-file-utils appstream librsvg2-bin
+    locales desktop-file-utils appstream librsvg2-bin file
 )
 
 # The fuzz targets (fuzz/run): clang and its libFuzzer runtime.
