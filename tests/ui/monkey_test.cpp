@@ -47,6 +47,7 @@
 #include "Errors.h"
 #include "Extended.h"
 #include "PageControl.h"
+#include "ParameterFields.h"
 #include "ParameterTable.h"
 #include "RecordingDialogs.h"
 #include "TextToFloat.h"
@@ -60,8 +61,7 @@ constexpr int kDefaultActions = 3000;
 // One warning in this many lets the monkey act while the study waits in it.
 constexpr int kActWhileWaitingOdds = 25;
 
-const char *const kLetters[] = {"L", "L1", "D", "D1", "F", "Q", "Q1", "I", "R", "K1", "K2"};
-constexpr int kFieldCount = 11;
+constexpr int kFieldCount = int(kParameterCount);
 constexpr int kPageCount = 6;
 
 // The fields enabled on each page once the user has changed the page (at
@@ -78,10 +78,9 @@ const QString kUneconomical =
     QStringLiteral("Для введённых вами данных система заземления неэкономична");
 const QString kThinRod = QStringLiteral("Слишком мал диаметр вертикалного электрода");
 
-// What a user types, by kind. Texts are typed key by key, so only printable
-// characters: a tab or a line feed would be a key of its own.
-const char *const kDefaults[kFieldCount] = {"2,7", "5",  "0,07", "0,07", "0,8", "210",
-                                            "180", "40", "4",    "1,7",  "1,4"};
+// What a user types, by kind, besides the panel's default texts. Texts are
+// typed key by key, so only printable characters: a tab or a line feed would
+// be a key of its own.
 // clang-format off
 const char *const kJunk[] = {
     "", ",", "-", "+", "+-1", "abc", "2.7", "2,7,1", "1E", "E5", ",E", "1E+", "1e-", "--1",
@@ -236,14 +235,9 @@ class MonkeyTest : public QObject {
     QTabBar *tabs() const { return form_->PageControl1->tabBar(); }
     int page() const { return form_->PageControl1->currentIndex(); }
 
-    QLineEdit *edit(int i) const
-    {
-        return form_->findChild<QLineEdit *>(QStringLiteral("Edit_") + kLetters[i]);
-    }
-    QLabel *caption(int i) const
-    {
-        return form_->findChild<QLabel *>(QStringLiteral("StaticText_") + kLetters[i]);
-    }
+    QLineEdit *edit(int i) const { return form_.get()->*kParameterFields[i].edit; }
+    static QString letter(int i) { return QString::fromUtf8(kParameterTable[i].letter); }
+    QLabel *caption(int i) const { return form_.get()->*kParameterFields[i].letter; }
 
     QList<QScatterSeries *> series() const
     {
@@ -305,7 +299,7 @@ class MonkeyTest : public QObject {
     QString plausibleText(int field)
     {
         if (pick(4) == 0)
-            return QString::fromUtf8(kDefaults[field]);
+            return QString::fromUtf8(kParameterFields[field].defaultText);
         const auto [low, high] = kPlausible[field];
         const double value = low + (high - low) * (random_() / 4294967296.0);
         return QString::number(value, 'f', 1 + pick(5)).replace(u'.', u',');
@@ -423,7 +417,7 @@ class MonkeyTest : public QObject {
             const bool append = pick(12) == 0;
             QLineEdit *e = edit(field);
             return Action{QStringLiteral("%1 '%2' in Edit_%3")
-                              .arg(append ? "append" : "type", text, kLetters[field]),
+                              .arg(append ? "append" : "type", text, letter(field)),
                           {},
                           [this, e, text, append] {
                               const QString expected = append ? e->text() + text : text;
@@ -513,12 +507,8 @@ class MonkeyTest : public QObject {
     {
         Predicted p;
         p.after = calc_;
-        float CalcState::*const fields[kFieldCount] = {
-            &CalcState::L, &CalcState::L1, &CalcState::D,  &CalcState::D1,
-            &CalcState::F, &CalcState::Q,  &CalcState::Q1, &CalcState::I,
-            &CalcState::R, &CalcState::K1, &CalcState::K2};
         for (int i = 0; i < kFieldCount; ++i)
-            p.after.*fields[i] = reading.value[i];
+            p.after.*kParameterTable[i].field = reading.value[i];
         const StudyKind kinds[] = {StudyKind::StudyL, StudyKind::StudyL1, StudyKind::StudyF};
         PredictingSink sink(p);
         try {
@@ -577,9 +567,9 @@ class MonkeyTest : public QObject {
         QStringList enabled;
         for (int i = 0; i < kFieldCount; ++i) {
             if (caption(i)->isEnabled() != edit(i)->isEnabled())
-                return QStringLiteral("Edit_%1 and its caption differ").arg(kLetters[i]);
+                return QStringLiteral("Edit_%1 and its caption differ").arg(letter(i));
             if (edit(i)->isEnabled())
-                enabled << QString::fromLatin1(kLetters[i]);
+                enabled << letter(i);
         }
         const char *expected = pageChanged_ ? kEnabledOnPage[page()] : kAllFields;
         if (enabled.join(u' ') != QLatin1String(expected))
@@ -833,6 +823,15 @@ private slots:
               "%d of them a study's warnings",
               count_.actions, count_.whileWaiting, count_.requests, count_.refused, count_.computes,
               count_.studies, count_.studyErrors, count_.boxes, count_.warnings);
+        // A run of the default length or longer must have reached what the
+        // rules are about, or it proved little.
+        if (actions >= kDefaultActions) {
+            QVERIFY2(count_.studies > 0, "no study ran");
+            QVERIFY2(count_.studyErrors > 0, "no study ended by an error");
+            QVERIFY2(count_.warnings > 0, "no study warned");
+            QVERIFY2(count_.whileWaiting > 0, "nothing was done while a study waited");
+            QVERIFY2(count_.refused > 0, "no request to leave a page was turned down");
+        }
         form_.reset();
     }
 };

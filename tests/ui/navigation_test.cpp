@@ -16,6 +16,7 @@
 #include "CalcState.h"
 #include "Dialogs.h"
 #include "PageControl.h"
+#include "ParameterTable.h"
 #include "RecordingDialogs.h"
 #include "Unit1.h"
 
@@ -466,9 +467,14 @@ private slots:
     // at its edit, whose field keeps its value.
     void readParameters()
     {
-        const char *letters[] = {"L", "L1", "D", "D1", "F", "Q", "Q1", "I", "R", "K1", "K2"};
+        // The panel's default texts are the model's defaults.
+        form_->ReadParameters();
+        const CalcState defaults = DefaultParameters();
+        for (const ParameterDefinition &p : kParameterTable)
+            QCOMPARE(calc_.*p.field, defaults.*p.field);
+
         for (int i = 0; i < 11; ++i)
-            edit(letters[i])->setText(QString::number(i + 1));
+            edit(kParameterTable[i].letter)->setText(QString::number(i + 1));
         form_->ReadParameters();
         const float read[] = {calc_.L,  calc_.L1, calc_.D, calc_.D1, calc_.F, calc_.Q,
                               calc_.Q1, calc_.I,  calc_.R, calc_.K1, calc_.K2};

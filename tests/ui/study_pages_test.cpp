@@ -18,6 +18,7 @@
 #include "CalcState.h"
 #include "Dialogs.h"
 #include "PageControl.h"
+#include "PageTable.h"
 #include "ProgramName.h"
 #include "RecordingDialogs.h"
 #include "Unit1.h"
@@ -46,23 +47,20 @@ class StudyPagesTest : public QObject {
     CalcState calc_{}; // the window's record
     std::unique_ptr<TForm1> form_;
 
-    struct Page {
+    struct Shown {
         int index;
         QPushButton *compute;
         QScatterSeries *series;
         QChartView *chart;
         QTextEdit *summary;
     };
-    Page page(int index) const
+    Shown page(int index) const
     {
-        switch (index) {
-        case 3:
-            return {3, form_->BitBtn1, form_->Series1, form_->Chart1, form_->Memo14};
-        case 4:
-            return {4, form_->BitBtn2, form_->PointSeries1, form_->Chart2, form_->Memo16};
-        default:
-            return {5, form_->BitBtn3, form_->PointSeries2, form_->Chart3, form_->Memo17};
-        }
+        for (const StudyPageRow &row : kStudyPages)
+            if (static_cast<int>(row.page) == index)
+                return {index, form_.get()->*row.compute.member, form_.get()->*row.series.member,
+                        form_.get()->*row.chart.member, form_.get()->*row.summary.member};
+        qFatal("no study on page %d", index);
     }
 
     // Shows a page as the Next button does and clicks its Compute button.
@@ -137,7 +135,7 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, last);
         QFETCH(QString, summary);
-        const Page p = page(index);
+        const Shown p = page(index);
 
         compute(index);
 
@@ -225,7 +223,7 @@ private slots:
         QFETCH(QString, warning);
         QFETCH(int, count);
         type(edit.toLatin1().constData(), text);
-        const Page p = page(index);
+        const Shown p = page(index);
 
         // What each box has in front of it: the curve drawn so far.
         QList<int> pointsBehindBox;

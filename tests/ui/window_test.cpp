@@ -13,7 +13,9 @@
 #include <QScatterSeries>
 #include <QStatusBar>
 #include <QStyleFactory>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QValueAxis>
 #include <QtTest>
@@ -146,7 +148,13 @@ private slots:
         QVERIFY2(c, "no component of that name");
         QVERIFY2(c->inherits(kind.toLatin1()), c->metaObject()->className());
         QCOMPARE(ownerName(c, *form_), owner);
-        QCOMPARE(form_->findChildren<QObject *>(name).size() + (kind == "QScatterSeries"), 1);
+        // One component of the name: a series among the charts' series (a
+        // chart owns its series), anything else among the form's children.
+        qsizetype named = form_->findChildren<QObject *>(name).size();
+        for (QChartView *chart : form_->findChildren<QChartView *>())
+            for (QAbstractSeries *series : chart->chart()->series())
+                named += series->objectName() == name;
+        QCOMPARE(named, 1);
     }
 
     void pagesInOrder()
@@ -268,34 +276,58 @@ private slots:
         QCOMPARE(actual, text);
     }
 
+    // How each memo behaves for the user: whether typing changes it, whether
+    // its lines are centred, whether it has a visible border, whether Tab
+    // stops on it (the whole sequence is navigation_test's), and that Tab
+    // leaves it rather than being typed into it.
     void memoStyles_data()
     {
-        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("editable");
         QTest::addColumn<bool>("centred");
         QTest::addColumn<bool>("border");
         QTest::addColumn<bool>("tabStop");
-        QTest::newRow("Memo1") << true << true << false << false;
-        QTest::newRow("Memo2") << true << true << false << false;
+        QTest::newRow("Memo1") << false << true << false << false;
+        QTest::newRow("Memo2") << false << true << false << false;
         for (int i = 3; i <= 13; ++i)
-            QTest::addRow("Memo%d", i) << true << true << true << true;
+            QTest::addRow("Memo%d", i) << false << true << true << true;
         for (int i = 14; i <= 17; ++i)
-            QTest::addRow("Memo%d", i) << false << false << true << true;
+            QTest::addRow("Memo%d", i) << true << false << true << true;
     }
 
     void memoStyles()
     {
-        QFETCH(bool, readOnly);
+        QFETCH(bool, editable);
         QFETCH(bool, centred);
         QFETCH(bool, border);
         QFETCH(bool, tabStop);
         auto *memo = form_->findChild<QTextEdit *>(QTest::currentDataTag());
         QVERIFY(memo);
-        QCOMPARE(memo->isReadOnly(), readOnly);
-        QCOMPARE(memo->document()->defaultTextOption().alignment() == Qt::AlignHCenter, centred);
-        QCOMPARE(memo->frameShape() != QFrame::NoFrame, border);
+        for (int page = 0; page < form_->PageControl1->count(); ++page)
+            if (form_->PageControl1->widget(page)->isAncestorOf(memo))
+                showPage(page);
+
+        const QString before = memo->toPlainText();
+        memo->moveCursor(QTextCursor::End);
+        QTest::keyClicks(memo, QStringLiteral("x"));
+        QTest::keyClick(memo, Qt::Key_Tab);
+        QCOMPARE(memo->toPlainText(), editable ? before + u'x' : before);
+
+        // The last line of text lies in the middle of the memo, or at its left.
+        const QTextBlock last = memo->document()->lastBlock();
+        QVERIFY(last.layout()->lineCount() > 0);
+        const QRectF line = last.layout()->lineAt(last.layout()->lineCount() - 1).naturalTextRect();
+        const qreal width = memo->document()->textWidth() - 2 * memo->document()->documentMargin();
+        if (centred)
+            QVERIFY2(qAbs(line.center().x() - width / 2) <= 1.5,
+                     qPrintable(QString::number(line.x())));
+        else
+            QCOMPARE(line.left(), 0.0);
+
+        QCOMPARE(memo->frameWidth() > 0, border);
         QCOMPARE(bool(memo->focusPolicy() & Qt::TabFocus), tabStop);
-        QVERIFY(memo->tabChangesFocus());
         QCOMPARE(memo->lineWrapMode(), QTextEdit::WidgetWidth);
+        if (editable)
+            memo->setPlainText(before);
     }
 
     void fonts()
@@ -552,7 +584,6 @@ private slots:
                                     errorBox("std::bad_alloc.", title),
                                     errorBox("Unknown exception.", title),
                                 }));
-        QCOMPARE(title, QStringLiteral("window_test"));
     }
 };
 
