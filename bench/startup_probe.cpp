@@ -24,24 +24,12 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "Dialogs.h"
+#include "NoDialogs.h"
 #include "PageControl.h"
 #include "ProgramName.h"
 #include "Unit1.h"
 
 namespace {
-
-class NoDialogs : public Dialogs {
-public:
-    void message(QWidget *, const QString &text, const QString &, Owner) override { fail(text); }
-    void errorDisplay(const QString &text, const QString &) override { fail(text); }
-
-private:
-    [[noreturn]] static void fail(const QString &text)
-    {
-        qFatal("unexpected message box: %s", qPrintable(text));
-    }
-};
 
 // Notes the first paint event of any widget; the event loop finishes the
 // paint it belongs to before the zero-time timer it starts fires.

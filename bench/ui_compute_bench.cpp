@@ -14,27 +14,13 @@
 #include <QScatterSeries>
 #include <QTest>
 
-#include "Dialogs.h"
+#include "NoDialogs.h"
 #include "PageControl.h"
 #include "PageTable.h"
 #include "RatioReporter.h"
 #include "Unit1.h"
 
 namespace {
-
-// The default parameters show no message box: one would mean the click did
-// not compute what is measured, and ends the run.
-class NoDialogs : public Dialogs {
-public:
-    void message(QWidget *, const QString &text, const QString &, Owner) override { fail(text); }
-    void errorDisplay(const QString &text, const QString &) override { fail(text); }
-
-private:
-    [[noreturn]] static void fail(const QString &text)
-    {
-        qFatal("unexpected message box: %s", qPrintable(text));
-    }
-};
 
 // The window shown on the page of `kind`, its chart drawn once with the
 // study's curve.
