@@ -7,13 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "ParameterTable.h"
+#include "RatioReporter.h"
 #include "Sizing.h"
 #include "VolumeStudy.h"
 
@@ -116,43 +114,6 @@ void StudyArguments(benchmark::internal::Benchmark *b)
 BENCHMARK(BM_Study)->Apply(StudyArguments);
 BENCHMARK(BM_Logarithms)->Apply(StudyArguments);
 
-// Prints as usual, and at the end each study's CPU time over its
-// logarithms' (the least of its repetitions each).
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
-                continue;
-            const std::string name = run.benchmark_name();
-            const double time = run.GetAdjustedCPUTime();
-            auto [place, added] = least_.try_emplace(name, time);
-            if (!added)
-                place->second = std::min(place->second, time);
-        }
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::printf("\nstudy / its logarithms (CPU time; goal <= 1.5):\n");
-        for (int kind = 0; kind < 3; ++kind) {
-            const std::string arg = "/kind:" + std::to_string(kind);
-            const auto study = least_.find("BM_Study" + arg);
-            const auto logs = least_.find("BM_Logarithms" + arg);
-            if (study == least_.end() || logs == least_.end())
-                continue;
-            std::printf("  %-6s %8.1f us / %8.1f us = %.2f\n", kStudyNames[kind], study->second,
-                        logs->second, study->second / logs->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> least_;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -160,7 +121,12 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
+    std::vector<RatioReporter::Ratio> ratios;
+    for (int kind = 0; kind < 3; ++kind) {
+        const std::string arg = "/kind:" + std::to_string(kind);
+        ratios.push_back({kStudyNames[kind], "BM_Study" + arg, "BM_Logarithms" + arg});
+    }
+    RatioReporter reporter("study / its logarithms, CPU time in us (goal <= 1.5):", ratios);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -1,33 +1,45 @@
 // One Compute click as the user sees it: from the click to the chart
-// repainted with its new curve, on the offscreen platform.
+// repainted with its new curve, on the offscreen platform. Beside each page's
+// click, a bare redraw: the same points put into the same chart with one
+// replace() and the same repaint, without the study. At the end each click's
+// time is printed as a multiple of its bare redraw's.
 #include <benchmark/benchmark.h>
+
+#include <clocale>
 
 #include <QApplication>
 #include <QChartView>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScatterSeries>
 #include <QTest>
 
-#include "Dialogs.h"
+#include "NoDialogs.h"
 #include "PageControl.h"
 #include "PageTable.h"
+#include "RatioReporter.h"
 #include "Unit1.h"
 
 namespace {
 
-// The default parameters show no message box: one would mean the click did
-// not compute what is measured, and ends the run.
-class NoDialogs : public Dialogs {
-public:
-    void message(QWidget *, const QString &text, const QString &, Owner) override { fail(text); }
-    void errorDisplay(const QString &text, const QString &) override { fail(text); }
+// The window shown on the page of `kind`, its chart drawn once with the
+// study's curve.
+void ShowPage(TForm1 &form, const StudyPageRow &page)
+{
+    form.FormCreate(&form);
+    form.show();
+    form.PageControl1->setCurrentIndex(static_cast<int>(page.page));
+    QTest::mouseClick(form.*page.compute.member, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
 
-private:
-    [[noreturn]] static void fail(const QString &text)
-    {
-        qFatal("unexpected message box: %s", qPrintable(text));
-    }
-};
+// The chart's scene updates itself from the event loop; grab() then renders
+// the whole view as a repaint would.
+void Repaint(TForm1 &form, const StudyPageRow &page)
+{
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize((form.*page.chart.member)->grab());
+}
 
 void Compute(benchmark::State &state, StudyKind kind)
 {
@@ -35,35 +47,34 @@ void Compute(benchmark::State &state, StudyKind kind)
     NoDialogs dialogs;
     CalcState calc{};
     TForm1 form(dialogs, calc);
-    form.FormCreate(&form);
-    form.show();
-    form.PageControl1->setCurrentIndex(static_cast<int>(page.page));
-    QCoreApplication::processEvents();
+    ShowPage(form, page);
     for (auto _ : state) {
         QTest::mouseClick(form.*page.compute.member, Qt::LeftButton);
-        // The chart's scene updates itself from the event loop; grab() then
-        // renders the whole view as a repaint would.
-        QCoreApplication::processEvents();
-        benchmark::DoNotOptimize((form.*page.chart.member)->grab());
+        Repaint(form, page);
     }
 }
 
-void ComputeVL(benchmark::State &state)
+void Redraw(benchmark::State &state, StudyKind kind)
 {
-    Compute(state, StudyKind::StudyL);
-}
-void ComputeVL1(benchmark::State &state)
-{
-    Compute(state, StudyKind::StudyL1);
-}
-void ComputeVF(benchmark::State &state)
-{
-    Compute(state, StudyKind::StudyF);
+    const StudyPageRow &page = StudyPageOf(kind);
+    NoDialogs dialogs;
+    CalcState calc{};
+    TForm1 form(dialogs, calc);
+    ShowPage(form, page);
+    QScatterSeries *series = form.*page.series.member;
+    const QList<QPointF> points = series->points();
+    for (auto _ : state) {
+        series->replace(points);
+        Repaint(form, page);
+    }
 }
 
-BENCHMARK(ComputeVL)->Unit(benchmark::kMillisecond);
-BENCHMARK(ComputeVL1)->Unit(benchmark::kMillisecond);
-BENCHMARK(ComputeVF)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Compute, VL, StudyKind::StudyL)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Redraw, VL, StudyKind::StudyL)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Compute, VL1, StudyKind::StudyL1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Redraw, VL1, StudyKind::StudyL1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Compute, VF, StudyKind::StudyF)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Redraw, VF, StudyKind::StudyF)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -73,8 +84,16 @@ int main(int argc, char **argv)
     // The default texts are written with a decimal comma.
     qputenv("LC_ALL", "ru_RU.UTF-8");
     QApplication application(argc, argv);
+    // As the program does: the figures print with ".".
+    std::setlocale(LC_NUMERIC, "C");
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter("Compute click / bare redraw, CPU time in ms (goal <= 1.2):",
+                           {{"V(L)", "Compute/VL", "Redraw/VL"},
+                            {"V(L1)", "Compute/VL1", "Redraw/VL1"},
+                            {"V(F)", "Compute/VF", "Redraw/VF"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

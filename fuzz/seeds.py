@@ -36,11 +36,18 @@ write("text_to_float", [t.encode() for t in TEXTS])
 # L, L1, D, D1, F, Q, Q1, I, R, K1, K2
 DEFAULTS = dict(L=2.7, L1=5, D=0.07, D1=0.07, F=0.8, Q=210, Q1=180, I=40, R=4, K1=1.7, K2=1.4)
 ORDER = ["L", "L1", "D", "D1", "F", "Q", "Q1", "I", "R", "K1", "K2"]
+RAW = 0  # FieldValue's selector for the four bytes as a float
+
+
+def field(value):
+    """Five bytes that FieldValue reads as `value` (NaN and infinities, which
+    no field can hold, come out as the largest float)."""
+    return bytes([RAW]) + struct.pack("<f", value)
 
 
 def parameters(quiet=0, **changes):
     values = dict(DEFAULTS, **changes)
-    return struct.pack("<11f", *(values[k] for k in ORDER)) + bytes([quiet])
+    return b"".join(field(values[k]) for k in ORDER) + bytes([quiet])
 
 
 SIZING = [
@@ -60,27 +67,57 @@ SIZING = [
     parameters(D=0),
     parameters(D=-0.07),
     parameters(L=0),
-    parameters(L=math.inf),
-    parameters(Q=math.nan),
+    parameters(L=3.4e38),
     parameters(I=1e38),
     parameters(K1=-1.7),
     parameters(D=1e-45),
+    parameters() + field(3.194015),
 ]
 write("sizing", SIZING)
 
 # The studies take the parameters, then optionally the sections that an
 # earlier sizing left behind (NeedSectionV, NeedSectionH).
-STUDY = [seed[:44] for seed in SIZING if seed[44] == 0] + [
-    parameters()[:44] + struct.pack("<2f", 5.344183, 1.614141),
-    parameters(R=0.5)[:44] + struct.pack("<2f", 5.344183, 1.614141),
-    parameters(R=0.5)[:44] + struct.pack("<2f", math.nan, math.inf),
-    parameters(R=1.2)[:44],
-    parameters(L=12, L1=20)[:44],
-    parameters(L=3.5)[:44],
-    parameters(D=0.01)[:44],
-    parameters(I=1e30)[:44],
-    parameters(L=1e-44)[:44],
-    parameters(L=-2.7, L1=-5)[:44],
+PARAMETER_BYTES = 5 * len(ORDER)
+STUDY = [seed[:PARAMETER_BYTES] for seed in SIZING if seed[PARAMETER_BYTES] == 0] + [
+    parameters()[:-1] + field(5.344183) + field(1.614141),
+    parameters(R=0.5)[:-1] + field(5.344183) + field(1.614141),
+    parameters(R=1.2)[:-1],
+    parameters(L=12, L1=20)[:-1],
+    parameters(L=3.5)[:-1],
+    parameters(D=0.01)[:-1],
+    parameters(I=1e30)[:-1],
+    parameters(L=1e-44)[:-1],
+    parameters(L=-2.7, L1=-5)[:-1],
 ]
 for target in ["study_l", "study_l1", "study_f"]:
     write(target, STUDY)
+
+
+# Successive clicks with typed texts: a header byte (study modulo 3, bit 2
+# for ","), then each field as a raw text: a zero byte, its length, the text.
+def click(study, texts, comma=True):
+    data = bytes([study | (4 if comma else 0)])
+    for text in texts:
+        raw = text.encode()
+        data += bytes([0, len(raw)]) + raw
+    return data
+
+
+TYPED = ["2,7", "5", "0,07", "0,07", "0,8", "210", "180", "40", "4", "1,7", "1,4"]
+
+
+def typed(**changes):
+    texts = dict(zip(ORDER, TYPED), **changes)
+    return [texts[k] for k in ORDER]
+
+
+TYPED_STUDIES = [
+    click(0, typed()) + click(1, typed()) + click(2, typed()),
+    click(0, typed(R="0,5")) + click(1, typed()) + click(2, typed(R="0,5")),
+    click(1, typed(R="1,2")) + click(0, typed(L="12", L1="20")),
+    click(2, typed(L="2.7")) + click(2, typed()),
+    click(0, [t.replace(",", ".") for t in typed()], comma=False),
+    click(0, typed(I="1E39")) + click(1, typed(D="0,01")),
+    click(2, typed(L1="2")) + click(0, typed(L="0")),
+]
+write("typed_studies", TYPED_STUDIES)

@@ -1,6 +1,8 @@
-// The sizing on any eleven raw 32-bit parameters (NaN, infinities, denormals,
-// negatives and zero included), at the studies' depth 0.8, quiet or not. It
-// must end in one of its three ways:
+// The sizing on eleven parameters a user can type (from everyday values to
+// zero, negatives and the edges of the float range), at the studies' depth
+// 0.8 or another, quiet or not, compared with the reference line by line:
+// every report, error and field of the record the same, bit for bit. It
+// must also end in one of its three ways:
 //   found         N whole, 1 to 100, and no uneconomical warning;
 //   uneconomical  N above 100, or the search stopped for a negative R; the
 //                 warning comes last and once unless quiet;
@@ -10,8 +12,9 @@
 // iterations takes five logarithms and the resistances three. A search that
 // never ends is caught by libFuzzer's -timeout.
 //
-// Input: L, L1, D, D1, F, Q, Q1, I, R, K1, K2 as 44 bytes in the machine's
-// byte order, then one byte whose low bit sets the quiet flag.
+// Input: L, L1, D, D1, F, Q, Q1, I, R, K1, K2 as five bytes each (see
+// Parameters.h), one byte whose low bit sets the quiet flag, and optionally
+// five bytes of the depth.
 
 #include <cmath>
 #include <cstdint>
@@ -20,6 +23,7 @@
 #include "Errors.h"
 #include "Extended.h"
 #include "Parameters.h"
+#include "ReferenceModel.h"
 #include "Require.h"
 #include "Sizing.h"
 
@@ -27,7 +31,7 @@ namespace {
 
 constexpr int kMostWarnings = 3 + 5 * 51 + 1;
 
-struct CountingSink : WarningSink {
+struct CountingSink : TranscriptSink {
     int logReports = 0;
     int uneconomical = 0;
     bool uneconomicalLast = false;
@@ -43,6 +47,7 @@ struct CountingSink : WarningSink {
             ++logReports;
         }
         require(logReports + uneconomical <= kMostWarnings, "warnings without end");
+        TranscriptSink::Warn(text, caption);
     }
 };
 
@@ -50,27 +55,29 @@ struct CountingSink : WarningSink {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    if (size < kParameterBytes + 1)
-        return -1;
-    const bool quiet = data[kParameterBytes] & 1;
-
+    InputBytes in(data, size);
     CalcState s{};
-    LoadParameters(data, s);
-    s.Depth = 0.8f;
+    DrawParameters(in, s);
+    const bool quiet = in.Byte() & 1;
+    s.Depth = in.Left() >= 5 ? FieldValue(in, 0.8f) : 0.8f;
     s.QuietFlag = quiet ? 1.0f : 0.0f;
+
+    CalcState r = s;
+    TranscriptSink reference;
+    RunAndWriteDown(reference, r, [&] { reference::CalculateEarthing(r, reference); });
 
     CountingSink sink;
     bool failed = false;
-    try {
-        CalculateEarthing(s, sink);
-    } catch (const EInvalidOp &) {
-        failed = true;
-    } catch (const EZeroDivide &) {
-        failed = true;
-    } catch (const EOverflow &) {
-        failed = true;
-    }
+    RunAndWriteDown(sink, s, [&] {
+        try {
+            CalculateEarthing(s, sink);
+        } catch (const EMathError &) {
+            failed = true;
+            throw;
+        }
+    });
     // Any other exception escapes and stops the fuzzer.
+    RequireSame(sink, reference);
 
     require(sink.uneconomical <= 1, "one uneconomical warning at most");
     require(sink.uneconomical == 0 || sink.uneconomicalLast, "the uneconomical warning ends it");

@@ -1,8 +1,9 @@
-// One volume study (FUZZ_STUDY_KIND, set by the build) on any eleven raw
-// 32-bit parameters, optionally followed by the two sections an earlier
-// sizing left behind. The study must end with its summary or with one of the
-// three floating-point errors, and its sink must see the calls only in the
-// documented order:
+// One volume study (FUZZ_STUDY_KIND, set by the build) on eleven parameters
+// a user can type, optionally with the two sections an earlier sizing left
+// behind, compared with the reference call by call: every warning, point,
+// text, error and field of the record the same, bit for bit. The study must
+// also end with its summary or with one of the three floating-point errors,
+// and its sink must see the calls only in the documented order:
 //
 //   Warn*  [ShowComposition, in StudyL]  ClearPoints
 //   (Warn* AddPoint)*  ShowSummary
@@ -12,8 +13,8 @@
 // warning at most once in StudyL (its sweep is quiet) and at most once per
 // sizing otherwise, and the result holding what went to the sink.
 //
-// Input: 44 bytes of parameters (see Parameters.h), then optionally 8 bytes:
-// NeedSectionV and NeedSectionH as an earlier study may have left them.
+// Input: the parameters as 55 bytes (see Parameters.h), then optionally 10
+// more: NeedSectionV and NeedSectionH as an earlier study may have left them.
 
 #include <cstdint>
 #include <cstring>
@@ -23,6 +24,7 @@
 #include "Errors.h"
 #include "Extended.h"
 #include "Parameters.h"
+#include "ReferenceModel.h"
 #include "Require.h"
 #include "Sizing.h"
 #include "VolumeStudy.h"
@@ -40,7 +42,7 @@ constexpr long kWarningsPerSizing = 3 + 5 * 51 + 1;
 constexpr long kMostPoints = 1000;
 constexpr long kMostSizings = 1 + kMostPoints;
 
-class OrderCheckingSink : public StudySink {
+class OrderCheckingSink : public TranscriptSink {
 public:
     enum class Phase { BeforeSweep, Composed, Sweeping, Done };
 
@@ -76,6 +78,7 @@ public:
                     "log reports come from a sizing");
         }
         require(++warnings <= kMostSizings * kWarningsPerSizing, "warnings without end");
+        TranscriptSink::Warn(text, caption);
     }
 
     void ShowComposition(const std::string &text) override
@@ -84,6 +87,7 @@ public:
         require(phase == Phase::BeforeSweep, "ShowComposition once, before the sweep");
         composition = text;
         phase = Phase::Composed;
+        TranscriptSink::ShowComposition(text);
     }
 
     void ClearPoints() override
@@ -91,6 +95,7 @@ public:
         require(phase == (Study(kKind).showsComposition ? Phase::Composed : Phase::BeforeSweep),
                 "ClearPoints once, after the composition");
         phase = Phase::Sweeping;
+        TranscriptSink::ClearPoints();
     }
 
     void AddPoint(const VolumePoint &point) override
@@ -99,6 +104,7 @@ public:
         require(points.empty() || Ext(point.X) > points.back().X, "X strictly increasing");
         require(static_cast<long>(points.size()) < kMostPoints, "a sweep without end");
         points.push_back(point);
+        TranscriptSink::AddPoint(point);
     }
 
     void ShowSummary(const std::string &text) override
@@ -106,6 +112,7 @@ public:
         require(phase == Phase::Sweeping, "ShowSummary once, after the sweep");
         summary = text;
         phase = Phase::Done;
+        TranscriptSink::ShowSummary(text);
     }
 };
 
@@ -119,31 +126,39 @@ bool samePoints(const std::vector<VolumePoint> &a, const std::vector<VolumePoint
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    if (size < kParameterBytes)
-        return -1;
+    InputBytes in(data, size);
     CalcState s{};
-    LoadParameters(data, s);
-    if (size >= kParameterBytes + 2 * sizeof(float)) {
-        std::memcpy(&s.NeedSectionV, data + kParameterBytes, sizeof(float));
-        std::memcpy(&s.NeedSectionH, data + kParameterBytes + sizeof(float), sizeof(float));
+    DrawParameters(in, s);
+    if (in.Left() >= 10) {
+        s.NeedSectionV = FieldValue(in, 5.344183f);
+        s.NeedSectionH = FieldValue(in, 1.614141f);
     }
 
+    CalcState r = s;
+    TranscriptSink reference;
+    RunAndWriteDown(reference, r, [&] {
+        reference.lines.push_back(ResultText(reference::RunVolumeStudy(kKind, r, reference)));
+    });
+
     OrderCheckingSink sink;
-    try {
-        const StudyResult result = RunVolumeStudy(kKind, s, sink);
-        require(sink.phase == OrderCheckingSink::Phase::Done, "a finished study gave its summary");
-        require(result.Summary == sink.summary && result.Composition == sink.composition,
-                "the result holds the texts the sink got");
-        require(samePoints(result.Points, sink.points), "the result holds the points the sink got");
-        require(result.DiameterWarning == (sink.diameterWarnings == 1),
-                "the result tells of the diameter warning");
-    } catch (const EInvalidOp &) {
-        require(sink.phase != OrderCheckingSink::Phase::Done, "no summary after an error");
-    } catch (const EZeroDivide &) {
-        require(sink.phase != OrderCheckingSink::Phase::Done, "no summary after an error");
-    } catch (const EOverflow &) {
-        require(sink.phase != OrderCheckingSink::Phase::Done, "no summary after an error");
-    }
+    RunAndWriteDown(sink, s, [&] {
+        try {
+            const StudyResult result = RunVolumeStudy(kKind, s, sink);
+            require(sink.phase == OrderCheckingSink::Phase::Done,
+                    "a finished study gave its summary");
+            require(result.Summary == sink.summary && result.Composition == sink.composition,
+                    "the result holds the texts the sink got");
+            require(samePoints(result.Points, sink.points),
+                    "the result holds the points the sink got");
+            require(result.DiameterWarning == (sink.diameterWarnings == 1),
+                    "the result tells of the diameter warning");
+            sink.lines.push_back(ResultText(result));
+        } catch (const EMathError &) {
+            require(sink.phase != OrderCheckingSink::Phase::Done, "no summary after an error");
+            throw;
+        }
+    });
     // Any other exception escapes and stops the fuzzer.
+    RequireSame(sink, reference);
     return 0;
 }

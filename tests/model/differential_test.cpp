@@ -48,22 +48,14 @@ struct Side {
     }
 };
 
-// Compares the two transcripts; on a difference names the set and the first
-// line that differs.
+// On a difference names the set and the first line that differs.
 ::testing::AssertionResult SameTranscript(const Side &fast, const Side &reference,
                                           const std::string &set)
 {
-    const auto &a = fast.sink.lines;
-    const auto &b = reference.sink.lines;
-    for (size_t i = 0; i < a.size() || i < b.size(); ++i) {
-        const std::string left = i < a.size() ? a[i] : "(nothing)";
-        const std::string right = i < b.size() ? b[i] : "(nothing)";
-        if (left != right)
-            return ::testing::AssertionFailure()
-                   << "parameters " << set << "\nline " << i << ": model     " << left << "\nline "
-                   << i << ": reference " << right;
-    }
-    return ::testing::AssertionSuccess();
+    const std::string difference = FirstDifference(fast.sink, reference.sink);
+    if (difference.empty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "parameters " << set << "\n" << difference;
 }
 
 constexpr int kSizingSets = 10000;
