@@ -242,6 +242,7 @@ TEST(SoftExtended, ConversionsMatchTheHardware)
 #endif
 }
 
+#if LDBL_MANT_DIG == 64
 // Doubles whose logarithm the calculation takes: anywhere in the range, next
 // to 1, denormal, and the magnitudes of its ratios.
 double LogArgument(Operands &operands)
@@ -263,6 +264,7 @@ double LogArgument(Operands &operands)
                           -53 - 20 + operands.Below(40));
     }
 }
+#endif
 
 // A logarithm rounded once from 113 bits: correctly rounded but for values
 // within 2^-49 ulp of a rounding boundary. The hardware's logl is not always
