@@ -1,5 +1,5 @@
-# Runs a study dump into a file, or compares two dumps and shows where they
-# differ. cmake -DDUMP=<program> -DSETS=<n> -DOUT=<file> -P StudyDump.cmake
+# Runs a study dump into a file, or compares two dumps.
+# cmake -DDUMP=<program> -DSETS=<n> -DOUT=<file> -P StudyDump.cmake
 #        cmake -DFIRST=<file> -DSECOND=<file> -P StudyDump.cmake
 if(DEFINED DUMP)
     execute_process(COMMAND ${DUMP} ${SETS} OUTPUT_FILE ${OUT} RESULT_VARIABLE status)
@@ -8,27 +8,13 @@ if(DEFINED DUMP)
     endif()
     return()
 endif()
-file(STRINGS ${FIRST} first)
-file(STRINGS ${SECOND} second)
-list(LENGTH first count)
-list(LENGTH second secondCount)
-if(NOT count EQUAL secondCount)
-    message(FATAL_ERROR "${count} studies against ${secondCount}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${FIRST} ${SECOND}
+                RESULT_VARIABLE different)
+if(NOT different)
+    file(STRINGS ${FIRST} first)
+    list(LENGTH first count)
+    message("${count} studies the same")
+    return()
 endif()
-set(differences 0)
-math(EXPR last "${count} - 1")
-foreach(i RANGE ${last})
-    list(GET first ${i} a)
-    list(GET second ${i} b)
-    if(NOT a STREQUAL b)
-        math(EXPR differences "${differences} + 1")
-        if(differences LESS 10)
-            message("  ${a}\n  ${b}")
-        endif()
-    endif()
-endforeach()
-if(differences GREATER 0)
-    message(FATAL_ERROR "${differences} of ${count} studies differ (set, study, points, digest, "
-                        "error); see one set in full with study_dump --set N")
-endif()
-message("${count} studies the same")
+message(FATAL_ERROR "The studies differ: diff ${FIRST} ${SECOND} shows which (set, study, "
+                    "points, digest, error); study_dump --set N shows one set in full")
