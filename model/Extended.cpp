@@ -11,6 +11,7 @@ namespace {
 using extrep::IsFinite;
 using extrep::IsInf;
 using extrep::IsNan;
+using extrep::IsZero;
 using extrep::SignBit;
 
 constexpr const char *kSingText = "log: SING error";
@@ -44,15 +45,15 @@ Ext Subtract(Ext a, Ext b)
 
 Ext Multiply(Ext a, Ext b)
 {
-    if ((IsInf(a.v) && b.v == 0) || (a.v == 0 && IsInf(b.v)))
+    if ((IsInf(a.v) && IsZero(b.v)) || (IsZero(a.v) && IsInf(b.v)))
         throw EInvalidOp();
     return checkOverflow(a.v * b.v, a.v, b.v);
 }
 
 Ext Divide(Ext a, Ext b)
 {
-    if (!IsNan(a.v) && b.v == 0) {
-        if (a.v == 0)
+    if (!IsNan(a.v) && IsZero(b.v)) {
+        if (IsZero(a.v))
             throw EInvalidOp();
         if (IsFinite(a.v))
             throw EZeroDivide();
@@ -84,11 +85,11 @@ Ext Ln(double x, WarningSink &sink)
     // Checked before the logarithm: it would raise FPU flags for these and we report instead.
     if (x == 0) {
         sink.Warn(kSingText, ExecutableFileName());
-        return -std::numeric_limits<ExtRep>::infinity();
+        return extrep::Infinity(true);
     }
     if (x < 0) {
         sink.Warn(kDomainText, ExecutableFileName());
-        return std::numeric_limits<ExtRep>::quiet_NaN();
+        return extrep::QuietNaN();
     }
     return extrep::Log(x); // NaN
 }

@@ -15,18 +15,87 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "Errors.h"
-
-static_assert(LDBL_MANT_DIG == 64, "the figures depend on the x87 80-bit extended format");
 
 class WarningSink;
 
 // The representation of an extended value, and the primitives the operations
 // below are written over: the arithmetic and comparison operators of the
-// type, and these functions. Another representation of the same format
-// slots in by providing the same names.
+// type, and these functions. Where long double is the x87 format the
+// hardware computes it (the fast path); elsewhere, or with
+// EARTHING_SOFT_EXTENDED, SoftExtended computes the same bits in software.
+#if EARTHING_SOFT_EXTENDED
+#include "SoftExtended.h"
+
+using ExtRep = SoftExtended;
+
+namespace extrep {
+
+inline bool IsFinite(ExtRep x)
+{
+    return x.IsFinite();
+}
+inline bool IsNan(ExtRep x)
+{
+    return x.IsNaN();
+}
+inline bool IsInf(ExtRep x)
+{
+    return x.IsInf();
+}
+inline bool IsZero(ExtRep x)
+{
+    return x.IsZero();
+}
+inline bool SignBit(ExtRep x)
+{
+    return x.SignBit();
+}
+inline ExtRep Infinity(bool negative)
+{
+    return SoftExtended::Infinity(negative);
+}
+inline ExtRep QuietNaN()
+{
+    return SoftExtended::QuietNaN();
+}
+inline bool Unordered(ExtRep a, ExtRep b)
+{
+    return a.IsNaN() || b.IsNaN();
+}
+inline float ToFloat(ExtRep x)
+{
+    return x.ToFloat();
+}
+inline double ToDouble(ExtRep x)
+{
+    return x.ToDouble();
+}
+inline bool FitsInt64(ExtRep x)
+{
+    constexpr SoftExtended kTwo63(0x403E, 0x8000000000000000u);
+    return x < kTwo63 && -x < kTwo63;
+}
+inline std::int64_t TruncToInt64(ExtRep x)
+{
+    return x.TruncToInt64();
+}
+// Correctly rounded, where the hardware's logl may be one ulp off.
+inline ExtRep Log(double x)
+{
+    return SoftLog(x);
+}
+
+} // namespace extrep
+
+#else
+
+static_assert(LDBL_MANT_DIG == 64, "the figures depend on the x87 80-bit extended format; "
+                                   "build with -DEARTHING_SOFT_EXTENDED=ON");
+
 using ExtRep = long double;
 
 namespace extrep {
@@ -43,9 +112,22 @@ inline bool IsInf(ExtRep x)
 {
     return std::isinf(x);
 }
+inline bool IsZero(ExtRep x)
+{
+    return x == 0;
+}
 inline bool SignBit(ExtRep x)
 {
     return std::signbit(x);
+}
+inline ExtRep Infinity(bool negative)
+{
+    return negative ? -HUGE_VALL : HUGE_VALL;
+}
+// The quiet NaN of std::numeric_limits.
+inline ExtRep QuietNaN()
+{
+    return std::numeric_limits<ExtRep>::quiet_NaN();
 }
 // True when either side is NaN.
 inline bool Unordered(ExtRep a, ExtRep b)
@@ -81,6 +163,8 @@ inline ExtRep Log(double x)
 
 } // namespace extrep
 
+#endif
+
 // An extended-precision intermediate value. Every operator checks for the
 // error events and throws EInvalidOp, EZeroDivide or EOverflow; NaN and
 // infinities otherwise follow IEEE rules, and underflow passes silently.
@@ -89,7 +173,41 @@ inline ExtRep Log(double x)
 struct Ext {
     ExtRep v;
     constexpr Ext(ExtRep value) : v(value) {}
+#if EARTHING_SOFT_EXTENDED
+    // Exact, as the hardware's loads are. There is no conversion from long
+    // double: its format differs from one processor to another.
+    Ext(float x) : v(SoftExtended::FromFloat(x)) {}
+    Ext(double x) : v(SoftExtended::FromDouble(x)) {}
+    Ext(int x) : v(SoftExtended::FromInt64(x)) {}
+#endif
 };
+
+// An extended constant: the decimal as the compiler rounds it to the x87
+// format and, for the software type, the same value's bits (sign and
+// exponent, significand). Where long double is the x87 format the two are
+// checked to agree when the constant is compiled.
+consteval ExtRep ExtConstant(long double value, std::uint16_t signExponent,
+                             std::uint64_t significand)
+{
+#if EARTHING_SOFT_EXTENDED
+#if LDBL_MANT_DIG == 64
+    long double bits = static_cast<long double>(significand);
+    for (int e = (signExponent & 0x7FFF) - 16383 - 63; e < 0; ++e)
+        bits /= 2;
+    for (int e = (signExponent & 0x7FFF) - 16383 - 63; e > 0; --e)
+        bits *= 2;
+    if ((signExponent & 0x8000 ? -bits : bits) != value)
+        throw "the bits of an extended constant are not its value";
+#else
+    (void)value;
+#endif
+    return SoftExtended(signExponent, significand);
+#else
+    (void)signExponent;
+    (void)significand;
+    return value;
+#endif
+}
 
 // The full checks behind the inline operations, for a result that is not finite.
 namespace extended_detail {

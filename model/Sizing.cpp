@@ -23,8 +23,9 @@ constexpr double kEtaVLog = 0.36;
 constexpr double kAhRatio = 0.745; // Ah = (1 - 0.745 L/L1) * 0.77
 constexpr double kAhScale = 0.77;
 constexpr double kEtaHLog = 0.73;
-constexpr long double kStepFraction = 0.04L; // M = 2 trunc(0.04 N) + 1
-constexpr double kRoundUp = 0.95;            // a found N is rounded up from .05
+constexpr ExtRep kStepFraction =
+    ExtConstant(0.04L, 0x3FFA, 0xA3D70A3D70A3D70Au); // M = 2 trunc(0.04 N) + 1
+constexpr double kRoundUp = 0.95;                    // a found N is rounded up from .05
 
 // Passes the reports on and notes that one came. While a report waits for
 // the user the window may read the parameters anew; without one the state

@@ -10,12 +10,15 @@
 namespace {
 
 // Constants in the width each is held in: float ones are exact, a double one
-// is the double nearest the decimal, widened; the long double ones are the
+// is the double nearest the decimal, widened; the ExtRep ones are the
 // extended values.
 constexpr float kSweepDepth = 0.8f; // m, depth of the first sizing and L, L1 sweeps
 constexpr double kRodSectionFactor = 7853.981633974483; // 2500*pi: cm^2 of a rod of D metres
-constexpr long double kVolumeFactor = 0.1L;             // m * cm^2 = 100 cm^3 = 0.1 dm^3
-constexpr float kVolumeCeiling = 1000000;               // dm^3, largest V that counts as an optimum
+constexpr ExtRep kVolumeFactor =                        // m * cm^2 = 100 cm^3 = 0.1 dm^3
+    ExtConstant(0.1L, 0x3FFB, 0xCCCCCCCCCCCCCCCDu);
+constexpr ExtRep kSweepStepFraction = // the L and L1 sweeps step by 0.00125 s
+    ExtConstant(0.00125L, 0x3FF5, 0xA3D70A3D70A3D70Au);
+constexpr float kVolumeCeiling = 1000000; // dm^3, largest V that counts as an optimum
 constexpr float kOne = 1.0f;
 
 constexpr const char *kDiameterWarningText = "Слишком мал диаметр вертикалного электрода";
@@ -23,8 +26,9 @@ constexpr const char *kCompositionText =
     "Система заземления состоит из %d вертикальных электродов и %d горизонтальных электродов";
 
 // The studies, in the order of StudyKind. Every constant is held in the width
-// its field gives it: a double is the double nearest the decimal, widened;
-// 0.00125L is the extended value. A field left out is zero or null.
+// its field gives it: a double is the double nearest the decimal, widened.
+// A field left out is zero or null; the L and L1 sweeps step by
+// kSweepStepFraction.
 constexpr StudyDefinition kStudies[] = {
     {
         .kind = StudyKind::StudyL,
@@ -34,7 +38,6 @@ constexpr StudyDefinition kStudies[] = {
         .companion = &CalcState::L1,
         .companionFactor = 1.51,
         .endFactor = 1.5f,
-        .stepFraction = 0.00125L,
         .quiet = true,
         .showsComposition = true,
         .restoresStart = true,
@@ -47,7 +50,6 @@ constexpr StudyDefinition kStudies[] = {
         .startFactor = 1.03,
         .startRecord = &CalcState::SweepStartL1,
         .endFactor = 1.5f,
-        .stepFraction = 0.00125L,
         .summary = "При вариации L1 от %3.2f м до %3.2f м min minimorum V(L1) достигается при "
                    "L1opt=%f м. ",
     },
@@ -123,7 +125,7 @@ StudyResult RunVolumeStudy(StudyKind kind, CalcState &s, StudySink &sink)
     const float rangeEnd =
         study.endFactor != 0 ? f32(Ext(study.endFactor) * start) : f32(study.endValue);
     const Ext end = study.endFactor != 0 ? Ext(rangeEnd) : Ext(study.endValue);
-    const Ext step = study.stepFraction != 0 ? Ext(study.stepFraction) * start : study.stepValue;
+    const Ext step = study.stepValue != 0 ? Ext(study.stepValue) : Ext(kSweepStepFraction) * start;
 
     // The running minimum m and where it lies: a point whose V is not above m
     // becomes the optimum, so a later equal V wins. Beside it, the least V of

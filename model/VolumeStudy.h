@@ -59,8 +59,7 @@ struct StudyDefinition {
     // or endValue when endFactor is 0. The summary prints s to end.
     float endFactor = 0;
     double endValue = 0;
-    // The step: stepFraction * s, or stepValue when stepFraction is 0.
-    long double stepFraction = 0;
+    // The step: stepValue, or 0.00125 s (an extended constant) when stepValue is 0.
     double stepValue = 0;
 
     bool quiet = false;            // the sweep gives no uneconomical warning

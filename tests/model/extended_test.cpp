@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ExtValue.h"
 #include "Extended.h"
 #include "ProgramName.h"
 #include "Sizing.h"
@@ -41,30 +42,31 @@ TEST(Extended, ErrorEvents)
         std::string error;
     } cases[] = {
         {"0/0", [] { Ext(0) / Ext(0); }, invalid},
-        {"inf/inf", [] { Ext(kInf) / Ext(-kInf); }, invalid},
-        {"inf-inf", [] { Ext(kInf) - Ext(kInf); }, invalid},
-        {"inf+(-inf)", [] { Ext(kInf) + Ext(-kInf); }, invalid},
-        {"0*inf", [] { Ext(0) * Ext(kInf); }, invalid},
+        {"inf/inf", [] { ToExt(kInf) / ToExt(-kInf); }, invalid},
+        {"inf-inf", [] { ToExt(kInf) - ToExt(kInf); }, invalid},
+        {"inf+(-inf)", [] { ToExt(kInf) + ToExt(-kInf); }, invalid},
+        {"0*inf", [] { Ext(0) * ToExt(kInf); }, invalid},
         {"1/0", [] { Ext(1) / Ext(0); }, zeroDivide},
-        {"-1/-0", [] { Ext(-1) / Ext(-0.0L); }, zeroDivide},
-        {"inf/0 is inf", [] { EXPECT_EQ((Ext(kInf) / Ext(0)).v, kInf); }, ""},
-        {"NaN/0 is NaN", [] { EXPECT_TRUE(std::isnan((Ext(kNaN) / Ext(0)).v)); }, ""},
-        {"NaN arithmetic is quiet", [] { EXPECT_TRUE(std::isnan((Ext(kNaN) * 2 + 1).v)); }, ""},
-        {"NaN > x", [] { (void)(Ext(kNaN) > Ext(1)); }, invalid},
-        {"x < NaN", [] { (void)(Ext(1) < Ext(kNaN)); }, invalid},
-        {"inf > 100", [] { EXPECT_TRUE(Ext(kInf) > Ext(100)); }, ""},
-        {"f32 of 1e39", [] { f32(Ext(1e39L)); }, overflow},
+        {"-1/-0", [] { Ext(-1) / ToExt(-0.0L); }, zeroDivide},
+        {"inf/0 is inf", [] { EXPECT_EQ(ValueOf(ToExt(kInf) / Ext(0)), kInf); }, ""},
+        {"NaN/0 is NaN", [] { EXPECT_TRUE(std::isnan(ValueOf(ToExt(kNaN) / Ext(0)))); }, ""},
+        {"NaN arithmetic is quiet", [] { EXPECT_TRUE(std::isnan(ValueOf(ToExt(kNaN) * 2 + 1))); },
+         ""},
+        {"NaN > x", [] { (void)(ToExt(kNaN) > Ext(1)); }, invalid},
+        {"x < NaN", [] { (void)(Ext(1) < ToExt(kNaN)); }, invalid},
+        {"inf > 100", [] { EXPECT_TRUE(ToExt(kInf) > Ext(100)); }, ""},
+        {"f32 of 1e39", [] { f32(ToExt(1e39L)); }, overflow},
         {"f32 just below the rounding edge",
-         [] { EXPECT_EQ(f32(Ext(3.4028235e38L)), 3.4028235e38f); }, ""},
-        {"f32 of inf stays inf", [] { EXPECT_EQ(f32(Ext(-kInf)), -HUGE_VALF); }, ""},
-        {"f32 underflows to 0", [] { EXPECT_EQ(f32(Ext(1e-50L)), 0.0f); }, ""},
-        {"f64 of 1e309", [] { f64(Ext(1e309L)); }, overflow},
-        {"extended overflow", [] { Ext(1e4000L) * Ext(1e4000L); }, overflow},
-        {"trunc64 of 2^63", [] { trunc64(Ext(9223372036854775808.0L)); }, invalid},
-        {"trunc64 of -2^63", [] { trunc64(Ext(-9223372036854775808.0L)); }, invalid},
-        {"trunc64 of NaN", [] { trunc64(Ext(kNaN)); }, invalid},
+         [] { EXPECT_EQ(f32(ToExt(3.4028235e38L)), 3.4028235e38f); }, ""},
+        {"f32 of inf stays inf", [] { EXPECT_EQ(f32(ToExt(-kInf)), -HUGE_VALF); }, ""},
+        {"f32 underflows to 0", [] { EXPECT_EQ(f32(ToExt(1e-50L)), 0.0f); }, ""},
+        {"f64 of 1e309", [] { f64(ToExt(1e309L)); }, overflow},
+        {"extended overflow", [] { ToExt(1e4000L) * ToExt(1e4000L); }, overflow},
+        {"trunc64 of 2^63", [] { trunc64(ToExt(9223372036854775808.0L)); }, invalid},
+        {"trunc64 of -2^63", [] { trunc64(ToExt(-9223372036854775808.0L)); }, invalid},
+        {"trunc64 of NaN", [] { trunc64(ToExt(kNaN)); }, invalid},
         {"trunc64 just below 2^63",
-         [] { EXPECT_EQ(trunc64(Ext(9223372036854775807.0L)), 9223372036854775807LL); }, ""},
+         [] { EXPECT_EQ(trunc64(ToExt(9223372036854775807.0L)), 9223372036854775807LL); }, ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,7 +87,7 @@ TEST(Extended, Trunc32KeepsTheLow32Bits)
                  {4294967295.5L, -1}};
     for (const auto &c : cases) {
         SCOPED_TRACE(static_cast<double>(c.x));
-        EXPECT_EQ(trunc32(Ext(c.x)), c.expected);
+        EXPECT_EQ(trunc32(ToExt(c.x)), c.expected);
     }
 }
 
@@ -100,19 +102,19 @@ TEST(Extended, LogarithmReportsAndGoesOn)
     } sink;
     const std::string caption = ExecutableFileName();
 
-    EXPECT_EQ(ln(0.0, sink).v, -kInf);
-    EXPECT_EQ(ln(-0.0, sink).v, -kInf);
-    EXPECT_TRUE(std::isnan(ln(-1.0, sink).v));
-    EXPECT_TRUE(std::isnan(ln(-HUGE_VAL, sink).v));
+    EXPECT_EQ(ValueOf(ln(0.0, sink)), -kInf);
+    EXPECT_EQ(ValueOf(ln(-0.0, sink)), -kInf);
+    EXPECT_TRUE(std::isnan(ValueOf(ln(-1.0, sink))));
+    EXPECT_TRUE(std::isnan(ValueOf(ln(-HUGE_VAL, sink))));
     EXPECT_EQ(sink.seen, (std::vector<std::string>{
                              "log: SING error | " + caption, "log: SING error | " + caption,
                              "log: DOMAIN error | " + caption, "log: DOMAIN error | " + caption}));
 
     sink.seen.clear();
-    EXPECT_EQ(ln(1.0, sink).v, 0.0L);
-    EXPECT_EQ(ln(HUGE_VAL, sink).v, kInf);
+    EXPECT_EQ(ValueOf(ln(1.0, sink)), 0.0L);
+    EXPECT_EQ(ValueOf(ln(HUGE_VAL, sink)), kInf);
     // ln(2) in extended precision, not the double nearest it.
-    EXPECT_EQ(ln(2.0, sink).v, 0.693147180559945309417232121458176568L);
+    EXPECT_EQ(ValueOf(ln(2.0, sink)), ValueOf(ToExt(0.693147180559945309417232121458176568L)));
     EXPECT_TRUE(sink.seen.empty());
 }
 

@@ -1,0 +1,82 @@
+#pragma once
+
+// The x87 80-bit extended format computed with integer arithmetic only, for
+// processors and compilers whose long double is some other format. Results
+// are bit for bit those of the x87 unit with its default control word
+// (64-bit precision, round to nearest, ties to even, every exception masked):
+// the same denormals, infinities and NaN, the same stores to float and double.
+//
+// This layer never throws: an invalid operation yields the default NaN, a
+// division by zero an infinity, as the masked hardware does. The checks that
+// turn those events into errors sit above it, shared with the hardware path.
+
+#include <cstdint>
+
+struct SoftExtended {
+    // The 64-bit significand with its explicit leading bit (clear only for
+    // zero and denormals) and, above it in memory on x87, bit 15 the sign and
+    // bits 0-14 the exponent biased by 16383 (0: zero or denormal, 0x7FFF:
+    // infinity or NaN). The layout is the hardware's, so the bits compare.
+    std::uint64_t Significand = 0;
+    std::uint16_t SignExponent = 0;
+
+    constexpr SoftExtended() = default;
+    constexpr SoftExtended(std::uint16_t signExponent, std::uint64_t significand)
+        : Significand(significand), SignExponent(signExponent)
+    {
+    }
+
+    // Exact conversions; a signalling NaN comes out quiet, as a load makes it.
+    static SoftExtended FromFloat(float x);
+    static SoftExtended FromDouble(double x);
+    static SoftExtended FromInt64(std::int64_t x);
+
+    // Rounding to nearest, ties to even, once, from the exact 80-bit value,
+    // into the float or double range including its denormals; too large a
+    // value becomes an infinity.
+    float ToFloat() const;
+    double ToDouble() const;
+    // Truncation toward zero. Meaningful only for |x| < 2^63 and not NaN.
+    std::int64_t TruncToInt64() const;
+
+    bool IsNaN() const { return Exponent() == kMaxExponent && (Significand << 1) != 0; }
+    bool IsInf() const { return Exponent() == kMaxExponent && (Significand << 1) == 0; }
+    bool IsFinite() const { return Exponent() != kMaxExponent; }
+    bool IsZero() const { return Exponent() == 0 && Significand == 0; }
+    bool SignBit() const { return (SignExponent & 0x8000) != 0; }
+
+    static constexpr std::uint16_t kMaxExponent = 0x7FFF;
+    static constexpr int kBias = 16383;
+
+    static constexpr SoftExtended Infinity(bool negative)
+    {
+        return {static_cast<std::uint16_t>((negative ? 0x8000 : 0) | kMaxExponent),
+                0x8000000000000000u};
+    }
+    // What an invalid operation gives: the negative quiet NaN the x87 calls
+    // the real indefinite.
+    static constexpr SoftExtended DefaultNaN() { return {0xFFFF, 0xC000000000000000u}; }
+    // What std::numeric_limits<long double>::quiet_NaN() is on x87.
+    static constexpr SoftExtended QuietNaN() { return {kMaxExponent, 0xC000000000000000u}; }
+
+private:
+    int Exponent() const { return SignExponent & kMaxExponent; }
+};
+
+SoftExtended operator+(SoftExtended a, SoftExtended b);
+SoftExtended operator-(SoftExtended a, SoftExtended b);
+SoftExtended operator*(SoftExtended a, SoftExtended b);
+SoftExtended operator/(SoftExtended a, SoftExtended b);
+SoftExtended operator-(SoftExtended a);
+
+// IEEE comparisons: false whenever a NaN takes part; -0 equals +0.
+bool operator<(SoftExtended a, SoftExtended b);
+bool operator>(SoftExtended a, SoftExtended b);
+bool operator==(SoftExtended a, SoftExtended b);
+
+// The natural logarithm of a double, computed with an error below 2^-108 of
+// its value and rounded once to the extended format: the correctly rounded
+// logarithm but for an argument whose logarithm lay closer than that to a
+// rounding boundary. ln(±0) is -inf, a negative argument gives the default
+// NaN, ln(+inf) is +inf and a NaN comes back quiet.
+SoftExtended SoftLog(double x);
