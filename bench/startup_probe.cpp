@@ -24,8 +24,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "CalcState.h"
 #include "NoDialogs.h"
 #include "PageControl.h"
+#include "PageTable.h"
 #include "ProgramName.h"
 #include "Unit1.h"
 
@@ -61,7 +63,7 @@ int main(int argc, char *argv[])
     const bool studies = argc > 1 && std::strcmp(argv[1], "studies") == 0;
 
     NoDialogs dialogs;
-    TForm1 form(dialogs);
+    TForm1 form(dialogs, Calc);
     FirstPaint firstPaint([&] {
         const auto now = std::chrono::system_clock::now().time_since_epoch();
         std::printf("first paint %lld\n",
@@ -69,14 +71,10 @@ int main(int argc, char *argv[])
                         std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
         std::fflush(stdout);
         if (studies) {
-            const struct {
-                int page;
-                QPushButton *button;
-            } pages[] = {{3, form.BitBtn1}, {4, form.BitBtn2}, {5, form.BitBtn3}};
-            for (const auto &p : pages) {
-                form.PageControl1->setCurrentIndex(p.page);
+            for (const StudyPageRow &page : kStudyPages) {
+                form.PageControl1->setCurrentIndex(static_cast<int>(page.page));
                 QCoreApplication::processEvents();
-                p.button->click();
+                (form.*page.compute.member)->click();
                 QCoreApplication::processEvents();
             }
         }
