@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "CalcState.h"
 #include "NoDialogs.h"
 #include "PageControl.h"
 #include "PageTable.h"
@@ -62,8 +63,7 @@ int main(int argc, char *argv[])
     const bool studies = argc > 1 && std::strcmp(argv[1], "studies") == 0;
 
     NoDialogs dialogs;
-    CalcState calc{};
-    TForm1 form(dialogs, calc);
+    TForm1 form(dialogs, Calc);
     FirstPaint firstPaint([&] {
         const auto now = std::chrono::system_clock::now().time_since_epoch();
         std::printf("first paint %lld\n",
@@ -71,10 +71,10 @@ int main(int argc, char *argv[])
                         std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
         std::fflush(stdout);
         if (studies) {
-            for (const StudyPageRow &row : kStudyPages) {
-                form.PageControl1->setCurrentIndex(static_cast<int>(row.page));
+            for (const StudyPageRow &page : kStudyPages) {
+                form.PageControl1->setCurrentIndex(static_cast<int>(page.page));
                 QCoreApplication::processEvents();
-                (form.*row.compute.member)->click();
+                (form.*page.compute.member)->click();
                 QCoreApplication::processEvents();
             }
         }
