@@ -259,6 +259,20 @@ private slots:
             QCOMPARE(form_->Memo15->toPlainText(), composition(40, 39));
     }
 
+    // The conversion sees the whole text as typed: a NUL in it is quoted in
+    // the message, not taken as the end of the text.
+    void typedTextIsReadWhole()
+    {
+        const QString text = QStringLiteral("2") + QChar(0) + QStringLiteral("7");
+        type("Edit_K1", text);
+        QCOMPARE(form_->Edit_K1->text(), text);
+        compute(3);
+        QCOMPARE(dialogs_->shown,
+                 QList<ShownBox>{errorBox(
+                     u'\'' + text + QStringLiteral("' is not a valid floating point value."),
+                     ApplicationTitle())});
+    }
+
     // A failure leaves the page as it was, or with what the study had handed over.
     void failures()
     {
