@@ -10,6 +10,9 @@
 #include <QTextEdit>
 #include <QValueAxis>
 
+#include "ChartAxes.h"
+#include "ChartPanning.h"
+
 namespace {
 
 constexpr QColor kSilver(192, 192, 192); // chart background
@@ -27,6 +30,10 @@ protected:
         const int h = event->size().height();
         chart()->setMargins(QMargins(w / 100, h / 100, 3 * w / 100, h / 100));
         QChartView::resizeEvent(event);
+        // QChartView raises its minimum size to the chart's, margins
+        // included, and never lowers it: after a very large size the chart
+        // could not shrink back. Its anchors alone size it.
+        setMinimumSize(0, 0);
     }
 };
 
@@ -143,7 +150,9 @@ QChartView *makeChart(QWidget *parent, const char *name, const char *title, cons
         series->attachAxis(axis);
     }
 
+    UseRoundTicks(chart);
     auto *view = new PercentMarginChartView(chart, parent);
+    new ChartPanning(view);
     view->setObjectName(QLatin1String(name));
     view->setFrameStyle(QFrame::Box | QFrame::Sunken);
     view->setBackgroundBrush(kSilver);
