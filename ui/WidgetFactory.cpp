@@ -113,7 +113,9 @@ QPushButton *makeButton(QWidget *parent, const char *name, const char *caption)
 {
     auto *button = make<QPushButton>(parent, name);
     button->setText(QString::fromUtf8(caption));
-    button->setAutoDefault(false);
+    // Enter and the keypad's Enter press the focused button, as Space does;
+    // outside a dialog that is all an auto-default button does differently.
+    button->setAutoDefault(true);
     return button;
 }
 
