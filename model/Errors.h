@@ -5,9 +5,19 @@
 
 // The errors this program shows to the user. Each carries the exact text the
 // error display prints (the display appends a full stop where needed).
+// what() ends at the first NUL byte; message() is the whole text, which may
+// quote a typed text holding one.
 class Exception : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Exception(const std::string &message) : std::runtime_error(message), message_(message)
+    {
+    }
+    explicit Exception(const char *message) : Exception(std::string(message)) {}
+
+    const std::string &message() const noexcept { return message_; }
+
+private:
+    std::string message_;
 };
 
 // A floating-point event that ends the running action.

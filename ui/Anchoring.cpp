@@ -34,6 +34,15 @@ Span anchorAxis(Span design, int designSize, int size, bool nearEdge, bool farEd
 
 } // namespace
 
+QPoint OpeningPosition(QRect area, QSize outer, QPoint designed)
+{
+    const auto into = [](int at, int length, int low, int high) {
+        return std::max(std::min(at, high + 1 - length), low);
+    };
+    return {into(designed.x(), outer.width(), area.left(), area.right()),
+            into(designed.y(), outer.height(), area.top(), area.bottom())};
+}
+
 Anchoring::Anchoring(QObject *parent) : QObject(parent) {}
 
 void Anchoring::setDesignSize(QWidget *container, QSize designSize)

@@ -29,6 +29,12 @@
 
 class QWidget;
 
+// Where a window of outer size `outer` designed to open at `designed` opens
+// on a screen whose available area is `area`: where designed when it lies
+// wholly inside the area there, else moved into the area just enough (and
+// to its top left edge where the window is larger than the area).
+QPoint OpeningPosition(QRect area, QSize outer, QPoint designed);
+
 enum Anchors : unsigned {
     AnchorLeft = 1,
     AnchorTop = 2,

@@ -1,53 +1,264 @@
 #include "Dialogs.h"
 
+#include <algorithm>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QMessageBox>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTextLayout>
+#include <QWindow>
 
 #include "ProgramName.h"
 
 namespace {
 
-void prepareBox(QMessageBox &box, const QString &text, const QString &caption)
+// Room a box needs around its text, in pixels: the icon, the margins and the
+// spacing beside it, and above and below it the title bar, the margins and
+// the row with the OK button.
+constexpr int kBesideText = 100;
+constexpr int kAboveAndBelowText = 150;
+// The widest text a box shows is this or half the screen, whichever is less;
+// Qt's boxes stay within that width without wrapping the text again.
+constexpr int kMaxBoxWidth = 500;
+
+// A control character as the symbol that stands for it ("␀" for NUL).
+QString visible(QString text)
 {
-    box.setIcon(QMessageBox::Critical);
-    box.setWindowTitle(caption);
-    box.setText(text);
-    box.setStandardButtons(QMessageBox::Ok);
+    for (QChar &c : text) {
+        if (c.unicode() < 0x20 && c != u'\t')
+            c = QChar(0x2400 + c.unicode());
+        else if (c.unicode() == 0x7f)
+            c = QChar(0x2421);
+    }
+    return text;
 }
 
+// One of the program's boxes: the stop icon, the text as plain text, one OK
+// button; centred over `centreOver` (when given) in its font, and never
+// larger than the screen.
+class MessageBox final : public QMessageBox {
+public:
+    MessageBox(QWidget *parent, QWidget *centreOver, const QString &text, const QString &caption)
+        : QMessageBox(parent), centreOver_(centreOver), text_(text)
+    {
+        setIcon(QMessageBox::Critical);
+        setWindowTitle(caption);
+        setStandardButtons(QMessageBox::Ok);
+        setTextFormat(Qt::PlainText);
+        if (centreOver)
+            setFont(centreOver->font());
+        const QRect area = screenArea();
+        setText(ShownText(text, font(), std::min(area.width() / 2, kMaxBoxWidth) - kBesideText,
+                          area.height() - kAboveAndBelowText));
+
+        // The whole text, also what was left out, for the clipboard.
+        auto *copy = new QAction(QStringLiteral("Копировать"), this);
+        copy->setShortcut(QKeySequence::Copy);
+        connect(copy, &QAction::triggered, this,
+                [this] { QGuiApplication::clipboard()->setText(text_); });
+        addAction(copy);
+        setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event); // gives the box its size
+        if (!event->spontaneous())
+            centre();
+    }
+
+private:
+    QRect screenArea() const
+    {
+        const QScreen *screen = centreOver_ ? centreOver_->screen() : nullptr;
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        return screen->availableGeometry();
+    }
+
+    // Centres the box over the main window, or the screen, and keeps it,
+    // frame included, inside the screen's available area.
+    void centre()
+    {
+        const QRect area = screenArea();
+        QPoint centre = area.center();
+        QMargins frame; // the window manager's frame, taken to be as the main window's
+        if (centreOver_ && centreOver_->isVisible()) {
+            const QRect outer = centreOver_->frameGeometry();
+            const QRect inner = centreOver_->geometry();
+            centre = outer.center();
+            frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                             outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        }
+        const QRect room = area.marginsRemoved(frame);
+        QRect box(QPoint(), size());
+        box.moveCenter(centre);
+        box.moveLeft(std::max(std::min(box.left(), room.right() + 1 - box.width()), room.left()));
+        box.moveTop(std::max(std::min(box.top(), room.bottom() + 1 - box.height()), room.top()));
+        move(box.topLeft() - QPoint(frame.left(), frame.top())); // a window's pos() is its frame's
+    }
+
+    QPointer<QWidget> centreOver_;
+    QString text_;
+};
+
+// Shows a box without Qt's modality, optionally in front of every window,
+// and waits until it is closed.
+void showAndWait(QMessageBox &box, bool toFront)
+{
+    QEventLoop loop;
+    QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
+    box.setWindowModality(Qt::NonModal);
+    box.show();
+    if (toFront) {
+        box.raise();
+        box.activateWindow();
+    }
+    loop.exec();
+}
+
+// While it lives, input meant for any window other than `box` is dropped,
+// and a click there brings the box to the front. This blocks the program's
+// other windows as Qt's application modality does, except that a request to
+// close the main window still reaches it: closing the window ends the
+// program even while a study waits in such a box.
+class InputBlocker final : public QObject {
+public:
+    explicit InputBlocker(QWidget *box) : box_(box) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!isInput(event->type()) || belongsToBox(watched))
+            return false;
+        if (event->type() == QEvent::MouseButtonPress) {
+            box_->raise();
+            box_->activateWindow();
+        }
+        event->accept(); // also keeps a dropped ShortcutOverride from firing a shortcut
+        return true;
+    }
+
+private:
+    static bool isInput(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletMove:
+        case QEvent::TabletRelease:
+        case QEvent::Drop:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    bool belongsToBox(QObject *watched) const
+    {
+        if (auto *widget = qobject_cast<QWidget *>(watched))
+            return widget->window() == box_;
+        if (auto *window = qobject_cast<QWindow *>(watched))
+            return window == box_->windowHandle();
+        // Shortcuts are QActions and QShortcuts: the box's are its children.
+        for (QObject *o = watched; o; o = o->parent())
+            if (o == box_)
+                return true;
+        return false;
+    }
+
+    QWidget *box_;
+};
+
 } // namespace
+
+QString ShownText(const QString &text, const QFont &font, int width, int height)
+{
+    const QFontMetrics metrics(font);
+    width = std::max(width, 1);
+    const int maxLines = std::max(1, height / metrics.lineSpacing());
+    // A paragraph is laid out only as far as it can be shown: no character
+    // is narrower than a pixel.
+    const qsizetype maxParagraph = qsizetype(maxLines) * width;
+
+    QStringList lines;
+    bool leftOut = false;
+    const QStringList paragraphs = text.split(u'\n');
+    for (qsizetype p = 0; p < paragraphs.size() && !leftOut; ++p) {
+        const QString paragraph = visible(paragraphs[p].left(maxParagraph));
+        leftOut = paragraphs[p].size() > maxParagraph;
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            if (lines.size() == maxLines) {
+                leftOut = true;
+                break;
+            }
+            line.setLineWidth(width);
+            QString shown = paragraph.mid(line.textStart(), line.textLength());
+            if (line.textStart() + line.textLength() < paragraph.size())
+                while (shown.endsWith(u' ')) // the spaces where the line was broken
+                    shown.chop(1);
+            lines << shown;
+        }
+        layout.endLayout();
+    }
+    if (leftOut)
+        lines.back() = metrics.elidedText(lines.back() + u'…', Qt::ElideRight, width);
+    return lines.join(u'\n');
+}
+
+void MessageBoxDialogs::setMainWindow(QWidget *window)
+{
+    mainWindow_ = window;
+}
 
 void MessageBoxDialogs::message(QWidget *window, const QString &text, const QString &caption,
                                 Owner owner)
 {
+    QWidget *centreOver = window ? window : mainWindow_.data();
     switch (owner) {
     case Owner::MainWindow: {
-        QMessageBox box(window);
-        prepareBox(box, text, caption);
+        MessageBox box(window, centreOver, text, caption);
         box.setWindowModality(Qt::WindowModal);
         box.exec();
         break;
     }
     case Owner::None: {
-        // exec() would make a parentless box application-modal; shown without
-        // modality and waited for in a local loop it leaves the windows usable.
-        QMessageBox box;
-        prepareBox(box, text, caption);
-        box.setWindowModality(Qt::NonModal);
-        QEventLoop loop;
-        QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
-        box.show();
-        loop.exec();
+        // A child window of the main window, so that the window manager keeps
+        // it above the main window; not modal, so the main window stays usable.
+        MessageBox box(window, centreOver, text, caption);
+        const QPointer<QMessageBox> outer = open_;
+        open_ = &box;
+        showAndWait(box, false);
+        open_ = outer;
         break;
     }
     case Owner::NoneOnTop: {
-        QMessageBox box;
-        prepareBox(box, text, caption);
-        box.setWindowModality(Qt::ApplicationModal);
-        box.show();
-        box.raise();
-        box.activateWindow();
-        box.exec();
+        MessageBox box(nullptr, centreOver, text, caption);
+        const InputBlocker blocker(&box);
+        showAndWait(box, true);
         break;
     }
     }
@@ -55,10 +266,17 @@ void MessageBoxDialogs::message(QWidget *window, const QString &text, const QStr
 
 void MessageBoxDialogs::errorDisplay(const QString &text, const QString &caption)
 {
-    QMessageBox box;
-    prepareBox(box, text, caption);
+    MessageBox box(nullptr, mainWindow_, text, caption);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+}
+
+void MessageBoxDialogs::bringToFront()
+{
+    if (open_) {
+        open_->raise();
+        open_->activateWindow();
+    }
 }
 
 QString ApplicationTitle(const QString &fileName)
@@ -80,7 +298,8 @@ QString ErrorDisplayText(const QString &message)
     return message;
 }
 
-void ShowException(Dialogs &dialogs, const char *message)
+void ShowException(Dialogs &dialogs, std::string_view message)
 {
-    dialogs.errorDisplay(ErrorDisplayText(QString::fromUtf8(message)), ApplicationTitle());
+    dialogs.errorDisplay(ErrorDisplayText(QString::fromUtf8(message.data(), message.size())),
+                         ApplicationTitle());
 }

@@ -5,18 +5,23 @@
 // MessageBoxDialogs; tests pass a recorder.
 
 #include <exception>
+#include <string_view>
 
+#include <QPointer>
 #include <QString>
 
 #include "Errors.h"
 
+class QFont;
+class QMessageBox;
 class QWidget;
 
 // Who owns one of the program's own message boxes, and so what it blocks while open.
 enum class Owner {
     MainWindow, // owned by the main window, which is blocked while the box is open
-    None,       // no owner: the caller waits for it, the program's windows stay usable
-    NoneOnTop,  // no owner, brought to the front, every window of the program blocked
+    None,       // not modal: the caller waits for it, the program's windows stay usable;
+                // the box stays above the main window
+    NoneOnTop,  // brought to the front, every other window of the program blocked
 };
 
 class Dialogs {
@@ -25,22 +30,46 @@ public:
 
     // One of the program's own messages: the text under the caption, the stop
     // icon and one OK button. Returns when the user has closed it. `window` is
-    // the main window, the box's owner when `owner` is Owner::MainWindow.
+    // the main window: the box's owner when `owner` is Owner::MainWindow, the
+    // window it stays above when Owner::None.
     virtual void message(QWidget *window, const QString &text, const QString &caption,
                          Owner owner) = 0;
 
     // The application's error display: one box that blocks every window of the
     // program, with the text under the caption, the stop icon and one OK button.
     virtual void errorDisplay(const QString &text, const QString &caption) = 0;
+
+    // Brings the open message, if any, to the front: the user clicked
+    // something that waits for it.
+    virtual void bringToFront() {}
 };
 
-// The real boxes.
+// The real boxes. Each is centred over the main window, in the window's
+// font, and fits the screen whatever its text: what does not fit is wrapped
+// and elided, and Ctrl+C (or the box's context menu) copies the whole text.
+// Texts are shown as plain text, exactly as given.
 class MessageBoxDialogs final : public Dialogs {
 public:
+    // The window the boxes are centred over and take their font from; until
+    // there is one they are centred on the screen.
+    void setMainWindow(QWidget *window);
+
     void message(QWidget *window, const QString &text, const QString &caption,
                  Owner owner) override;
     void errorDisplay(const QString &text, const QString &caption) override;
+    void bringToFront() override;
+
+private:
+    QPointer<QWidget> mainWindow_;
+    QPointer<QMessageBox> open_; // the open message, while one is
 };
+
+// What a box shows of `text` in a text area of `width` x `height` pixels in
+// `font`: each line wrapped at that width (between words where it can), as
+// many lines as fit, the last one ending in "…" when text was left out, and
+// control characters (other than line feeds and tabs) shown as their visible
+// symbols, so that a NUL in a typed text shows as "␀".
+QString ShownText(const QString &text, const QFont &font, int width, int height);
 
 // The application title: the executable's file name up to its first full stop,
 // with every letter after the first in lower case; the first is kept as it is
@@ -53,9 +82,9 @@ QString ApplicationTitle();
 // code order ("abc" gives "abc.", "abc." and "abc)" stay as they are).
 QString ErrorDisplayText(const QString &message);
 
-// Shows an exception's message (UTF-8) in the application's error display,
-// under the application title.
-void ShowException(Dialogs &dialogs, const char *message);
+// Shows an exception's whole message (UTF-8, NUL bytes included) in the
+// application's error display, under the application title.
+void ShowException(Dialogs &dialogs, std::string_view message);
 
 // Runs one event handler. An exception that escapes it is shown in the error
 // display and goes no further: Qt's frames between the event loop and a
@@ -68,7 +97,7 @@ bool RunHandler(Dialogs &dialogs, Handler &&handler)
         handler();
         return true;
     } catch (const Exception &e) {
-        ShowException(dialogs, e.what());
+        ShowException(dialogs, e.message());
     } catch (const std::exception &e) {
         ShowException(dialogs, e.what());
     } catch (...) {

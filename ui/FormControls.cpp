@@ -2,6 +2,8 @@
 // parameter panel from its table, the study pages from theirs, the status
 // bar. Where each control sits is Placements.cpp's concern.
 
+#include <limits>
+
 #include <QChartView>
 #include <QFrame>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include "PageControl.h"
 #include "PageTable.h"
 #include "ParameterFields.h"
+#include "Placements.h"
 #include "Unit1.h"
 #include "WidgetFactory.h"
 
@@ -45,6 +48,10 @@ void TForm1::createPages()
     Memo2->setFont(titleFont());
     Memo2->document()->setDocumentMargin(0);
     setLinePitch(Memo2, 20);
+    // Where the window is lower than designed, the memo keeps its height
+    // (and reaches into the panel's free space below it) rather than lose
+    // its last line.
+    Memo2->setMinimumHeight(DesignRect("Memo2").height());
     createNextButton(Page::Title);
 
     // Page 1: the task.
@@ -104,6 +111,9 @@ void TForm1::createParameterPanel()
         const QString letter = QString::fromUtf8(field.parameter.letter);
         QLineEdit *edit = this->*field.edit = new QLineEdit(Panel3);
         edit->setObjectName(QStringLiteral("Edit_") + letter);
+        // The whole text as typed or pasted is read: Qt would keep only the
+        // first 32767 characters.
+        edit->setMaxLength(std::numeric_limits<int>::max());
         edit->setText(QString::fromUtf8(field.defaultText));
         edit->setToolTip(QString::fromUtf8(field.hint));
         edit->setStatusTip(QString::fromUtf8(field.hint));

@@ -14,6 +14,8 @@
 inline constexpr QPoint kDesignPosition(174, 129);
 inline constexpr QSize kDesignClientSize(533, 406);
 inline constexpr QSize kMinimumClientSize(533, 383);
+// The window's outer size at the design size, frame and caption included.
+inline constexpr QSize kDesignOuterSize(541, 433);
 
 // A control's rectangle at the design size, relative to its parent's client
 // area; an empty one for a name the table does not hold.

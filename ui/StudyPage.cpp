@@ -8,6 +8,7 @@
 #include <QTextEdit>
 #include <QValueAxis>
 
+#include "ChartAxes.h"
 #include "Dialogs.h"
 #include "Extended.h"
 
@@ -22,7 +23,7 @@ void spanAxis(QAbstractAxis *axis, double low, double high)
     if (!valueAxis)
         return;
     const double margin = low == high ? std::max(std::fabs(low) * 0.01, 1.0) : (high - low) * 0.02;
-    valueAxis->setRange(low - margin, high + margin);
+    SetAxisRange(valueAxis, low - margin, high + margin);
 }
 
 } // namespace

@@ -10,11 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 
 #include "Anchoring.h"
 #include "Dialogs.h"
+#include "FocusMarks.h"
 #include "PageControl.h"
 #include "PageTable.h"
 #include "ParameterFields.h"
@@ -38,7 +40,6 @@ TForm1::TForm1(Dialogs &dialogs, CalcState &calc, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Исследование и расчёт рабочего заземления"));
     setFont(formFont());
-    move(kDesignPosition);
     resize(kDesignClientSize);
     setMinimumSize(kMinimumClientSize);
 
@@ -48,6 +49,12 @@ TForm1::TForm1(Dialogs &dialogs, CalcState &calc, QWidget *parent)
     createStatusBar();      // StatusBar1
     placeControls();        // every rectangle and anchor, and the Tab order
     connectHandlers();
+    ShowKeyboardFocus(this);
+    // Where designed, unless the window would not lie wholly on the screen
+    // there (at a display scale of 2, say). The frame is not known before the
+    // window is shown: the designed outer size stands for it.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(OpeningPosition(screen->availableGeometry(), kDesignOuterSize, kDesignPosition));
 
     guarded([this] { FormCreate(this); });
 }
@@ -101,6 +108,7 @@ void TForm1::PageControl1Changing(QObject *, bool &AllowChange)
 {
     // Leaving a page reads the parameters into the record, which a study is using.
     if (studyRunning_) {
+        refuseWhileStudying();
         AllowChange = false;
         return;
     }
@@ -141,12 +149,19 @@ void TForm1::BitBtn3Click(QObject *)
     runStudy(StudyKind::StudyF);
 }
 
+void TForm1::refuseWhileStudying()
+{
+    // The study waits for the user to close its box: show which one.
+    QApplication::beep();
+    dialogs_.bringToFront();
+}
+
 void TForm1::runStudy(StudyKind kind)
 {
     // A second click while a study waits in one of its warnings would start
     // another study on the same record: it is turned down.
     if (studyRunning_) {
-        QApplication::beep();
+        refuseWhileStudying();
         return;
     }
     ReadParameters();

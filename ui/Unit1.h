@@ -142,6 +142,8 @@ private:
 
     // Runs the study of `kind` for its Compute button and shows it on its page.
     void runStudy(StudyKind kind);
+    // Turns down a click while a study waits in one of its boxes.
+    void refuseWhileStudying();
 
     Dialogs &dialogs_;
     CalcState &calc_;

@@ -10,6 +10,9 @@
 #include <QTextEdit>
 #include <QValueAxis>
 
+#include "ChartAxes.h"
+#include "ChartPanning.h"
+
 namespace {
 
 constexpr QColor kSilver(192, 192, 192); // chart background
@@ -27,6 +30,10 @@ protected:
         const int h = event->size().height();
         chart()->setMargins(QMargins(w / 100, h / 100, 3 * w / 100, h / 100));
         QChartView::resizeEvent(event);
+        // QChartView raises its minimum size to the chart's, margins
+        // included, and never lowers it: after a very large size the chart
+        // could not shrink back. Its anchors alone size it.
+        setMinimumSize(0, 0);
     }
 };
 
@@ -106,7 +113,9 @@ QPushButton *makeButton(QWidget *parent, const char *name, const char *caption)
 {
     auto *button = make<QPushButton>(parent, name);
     button->setText(QString::fromUtf8(caption));
-    button->setAutoDefault(false);
+    // Enter and the keypad's Enter press the focused button, as Space does;
+    // outside a dialog that is all an auto-default button does differently.
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -143,7 +152,9 @@ QChartView *makeChart(QWidget *parent, const char *name, const char *title, cons
         series->attachAxis(axis);
     }
 
+    UseRoundTicks(chart);
     auto *view = new PercentMarginChartView(chart, parent);
+    new ChartPanning(view);
     view->setObjectName(QLatin1String(name));
     view->setFrameStyle(QFrame::Box | QFrame::Sunken);
     view->setBackgroundBrush(kSilver);

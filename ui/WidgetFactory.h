@@ -66,7 +66,9 @@ QPushButton *makeButton(QWidget *parent, const char *name, const char *caption);
 
 // One of the study charts: a title, one series of small red circles named
 // `seriesName`, an axis pair of our own (automatic ranges would not follow
-// new points) titled `xTitle` and "V, куб. дм", a silver background, margins
-// of 1 % (3 % on the right) as it is resized, no zooming and no tab stop.
+// new points) titled `xTitle` and "V, куб. дм" with round ticks in the
+// user's decimal separator, a silver background, margins of 1 % (3 % on the
+// right) as it is resized, panning with the right mouse button, no zooming
+// and no tab stop.
 QChartView *makeChart(QWidget *parent, const char *name, const char *title, const char *xTitle,
                       QScatterSeries *&series, const char *seriesName);

@@ -66,8 +66,11 @@ int main(int argc, char *argv[])
     MessageBoxDialogs dialogs;
     try {
         Form1 = new TForm1(dialogs, Calc);
+        dialogs.setMainWindow(Form1);
         Form1->show();
         QApplication::exec();
+    } catch (const Exception &e) {
+        ShowException(dialogs, e.message());
     } catch (const std::exception &e) {
         ShowException(dialogs, e.what());
     }

@@ -43,8 +43,8 @@ void ExpectOutcome(Read read, std::string_view text, Outcome::Kind kind, Number 
             << "got " << got << ", expected " << value;
     } catch (const EConvertError &e) {
         EXPECT_EQ(kind, Outcome::Refused) << e.what();
-        // Compared as C strings: what() ends at a NUL byte in the text.
-        EXPECT_STREQ(e.what(), RefusedMessage(text).c_str());
+        // The whole message, also past a NUL byte in the text (where what() ends).
+        EXPECT_EQ(e.message(), RefusedMessage(text));
     } catch (const EOverflow &e) {
         EXPECT_EQ(kind, Outcome::Overflow) << "overflow";
         EXPECT_STREQ(e.what(), "Floating point overflow");

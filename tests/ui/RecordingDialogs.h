@@ -40,6 +40,7 @@ class RecordingDialogs : public Dialogs {
 public:
     QList<ShownBox> shown;
     std::function<void()> whileOpen; // runs while a box is "open", before it closes
+    int broughtToFront = 0;          // calls of bringToFront()
 
     void message(QWidget *window, const QString &text, const QString &caption, Owner owner) override
     {
@@ -47,6 +48,7 @@ public:
         if (whileOpen)
             whileOpen();
     }
+    void bringToFront() override { ++broughtToFront; }
     void errorDisplay(const QString &text, const QString &caption) override
     {
         shown.append({ShownBox::ErrorDisplay, text, caption});

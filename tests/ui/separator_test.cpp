@@ -1,6 +1,6 @@
 // The parameter fields are read with the decimal separator of the user's
-// regional settings. ctest runs this program once with LC_ALL=ru_RU.UTF-8
-// (decimal comma) and once with LC_ALL=C (decimal point).
+// regional settings. ctest runs this program with LC_ALL=ru_RU.UTF-8 (decimal
+// comma), with LC_ALL=C (decimal point), and with LC_NUMERIC=ru_RU.UTF-8 alone.
 
 #include <cmath>
 
@@ -30,13 +30,15 @@ class SeparatorTest : public QObject {
 private slots:
     void initTestCase()
     {
-        const QByteArray settings = qgetenv("LC_ALL");
+        // LC_ALL, or where it is not set the numeric setting alone.
+        const QByteArray settings =
+            qEnvironmentVariableIsSet("LC_ALL") ? qgetenv("LC_ALL") : qgetenv("LC_NUMERIC");
         if (settings == "ru_RU.UTF-8")
             separator_ = QStringLiteral(",");
         else if (settings == "C")
             separator_ = QStringLiteral(".");
         else
-            QSKIP("run with LC_ALL=ru_RU.UTF-8 or LC_ALL=C");
+            QSKIP("run with LC_ALL (or LC_NUMERIC) ru_RU.UTF-8 or C");
         QCOMPARE(QLocale::system().decimalPoint(), separator_);
     }
 

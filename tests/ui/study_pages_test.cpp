@@ -259,6 +259,32 @@ private slots:
             QCOMPARE(form_->Memo15->toPlainText(), composition(40, 39));
     }
 
+    // The conversion sees the whole text as typed: a NUL in it is quoted in
+    // the message, not taken as the end of the text.
+    void typedTextIsReadWhole()
+    {
+        const QString text = QStringLiteral("2") + QChar(0) + QStringLiteral("7");
+        type("Edit_K1", text);
+        QCOMPARE(form_->Edit_K1->text(), text);
+        compute(3);
+        QCOMPARE(dialogs_->shown,
+                 QList<ShownBox>{errorBox(
+                     u'\'' + text + QStringLiteral("' is not a valid floating point value."),
+                     ApplicationTitle())});
+
+        // R pasted as 1E, 40 000 zeros and 1 is 10, not the 1 of its first
+        // 32 767 characters: 10 rods instead of 98.
+        dialogs_->shown.clear();
+        type("Edit_K1", QStringLiteral("1,7"));
+        const QString ten = QStringLiteral("1E") + QString(40000, u'0') + u'1';
+        type("Edit_R", ten);
+        QCOMPARE(form_->Edit_R->text(), ten);
+        compute(3);
+        QCOMPARE(dialogs_->shown, QList<ShownBox>{});
+        QCOMPARE(calc_.R, 10.0f);
+        QCOMPARE(form_->Memo15->toPlainText(), composition(10, 9));
+    }
+
     // A failure leaves the page as it was, or with what the study had handed over.
     void failures()
     {
@@ -338,6 +364,28 @@ private slots:
     }
 
     // Closing the window while a warning is open gives the study up.
+    // While a study waits in a warning, a click on Compute or on a tab is
+    // turned down and brings the warning to the front.
+    void refusedClicksBringTheWarningForward()
+    {
+        type("Edit_R", QStringLiteral("0,5"));
+        form_->PageControl1->setCurrentIndex(3);
+        form_->PageControl1Change(nullptr);
+        bool refused = false;
+        dialogs_->whileOpen = [&] {
+            if (refused)
+                return;
+            refused = true;
+            QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+            form_->PageControl1->requestPage(1, PageControl::Request::TabStrip);
+            QCOMPARE(form_->PageControl1->currentIndex(), 3);
+            QCOMPARE(dialogs_->broughtToFront, 2);
+        };
+        QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+        QVERIFY(refused);
+        QCOMPARE(messages().size(), 1);
+    }
+
     void closingTheWindowEndsTheStudy()
     {
         type("Edit_R", QStringLiteral("0,5"));

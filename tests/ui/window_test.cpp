@@ -343,15 +343,20 @@ private slots:
         QVERIFY(title.underline());
         QVERIFY(title.family() != form.family());
 
-        // All eight title lines fit the memo at the design size.
-        form_->resize(533, 406);
+        // All eight title lines fit the memo at the design size and at the
+        // minimum size.
         form_->Panel3->show();
         showPage(0);
-        const QSizeF content = form_->Memo2->document()->size();
-        QVERIFY2(content.height() <= form_->Memo2->viewport()->height(),
-                 qPrintable(QStringLiteral("%1 > %2")
-                                .arg(content.height())
-                                .arg(form_->Memo2->viewport()->height())));
+        for (const QSize size : {QSize(533, 406), QSize(533, 383)}) {
+            form_->resize(size);
+            QCoreApplication::processEvents();
+            const QSizeF content = form_->Memo2->document()->size();
+            QVERIFY2(content.height() <= form_->Memo2->viewport()->height(),
+                     qPrintable(QStringLiteral("%1 > %2")
+                                    .arg(content.height())
+                                    .arg(form_->Memo2->viewport()->height())));
+        }
+        form_->resize(533, 406);
     }
 
     // Rectangles relative to the parent's client area: at the design size,
@@ -371,7 +376,8 @@ private slots:
             {"Panel3", {415, 0, 118, 387}, {582, 0, 118, 481}, {415, 0, 118, 364}},
             {"StatusBar1", {0, 387, 533, 19}, {0, 481, 700, 19}, {0, 364, 533, 19}},
             {"Panel2", {8, 8, 389, 297}, {8, 8, 556, 391}, {8, 8, 389, 274}},
-            {"Memo2", {8, 48, 373, 161}, {8, 48, 540, 255}, {8, 48, 373, 138}},
+            // Lower than designed, the title memo keeps the height its lines need.
+            {"Memo2", {8, 48, 373, 161}, {8, 48, 540, 255}, {8, 48, 373, 161}},
             {"BitBtn7", {166, 320, 75, 25}, {248, 414, 75, 25}, {166, 297, 75, 25}},
             {"Panel1", {8, 16, 388, 260}, {8, 16, 555, 260}, {8, 16, 388, 260}},
             {"Memo1", {8, 8, 372, 244}, {8, 8, 539, 244}, {8, 8, 372, 244}},
@@ -403,8 +409,24 @@ private slots:
             {"BitBtn3", {304, 328, 91, 25}, {471, 422, 91, 25}, {304, 305, 91, 25}},
             {"Edit_L", {32, 48, 65, 21}, {32, 48, 65, 21}, {32, 48, 65, 21}},
             {"StaticText_L", {18, 51, 10, 17}, {18, 51, 10, 17}, {18, 51, 10, 17}},
+            {"Edit_L1", {32, 72, 65, 21}, {32, 72, 65, 21}, {32, 72, 65, 21}},
+            {"StaticText_L1", {12, 75, 16, 17}, {12, 75, 16, 17}, {12, 75, 16, 17}},
+            {"Edit_D", {32, 96, 65, 21}, {32, 96, 65, 21}, {32, 96, 65, 21}},
+            {"StaticText_D", {16, 99, 12, 17}, {16, 99, 12, 17}, {16, 99, 12, 17}},
+            {"Edit_D1", {32, 120, 65, 21}, {32, 120, 65, 21}, {32, 120, 65, 21}},
+            {"StaticText_D1", {10, 123, 18, 17}, {10, 123, 18, 17}, {10, 123, 18, 17}},
+            {"Edit_F", {32, 144, 65, 21}, {32, 144, 65, 21}, {32, 144, 65, 21}},
+            {"StaticText_F", {18, 147, 10, 17}, {18, 147, 10, 17}, {18, 147, 10, 17}},
+            {"Edit_Q", {32, 168, 65, 21}, {32, 168, 65, 21}, {32, 168, 65, 21}},
+            {"StaticText_Q", {16, 171, 12, 17}, {16, 171, 12, 17}, {16, 171, 12, 17}},
+            {"Edit_Q1", {32, 192, 65, 21}, {32, 192, 65, 21}, {32, 192, 65, 21}},
+            {"StaticText_Q1", {10, 195, 18, 17}, {10, 195, 18, 17}, {10, 195, 18, 17}},
             {"Edit_I", {32, 216, 65, 21}, {32, 216, 65, 21}, {32, 216, 65, 21}},
             {"StaticText_I", {21, 219, 7, 17}, {21, 219, 7, 17}, {21, 219, 7, 17}},
+            {"Edit_R", {32, 240, 65, 21}, {32, 240, 65, 21}, {32, 240, 65, 21}},
+            {"StaticText_R", {16, 243, 12, 17}, {16, 243, 12, 17}, {16, 243, 12, 17}},
+            {"Edit_K1", {32, 264, 65, 21}, {32, 264, 65, 21}, {32, 264, 65, 21}},
+            {"StaticText_K1", {11, 267, 17, 17}, {11, 267, 17, 17}, {11, 267, 17, 17}},
             {"Edit_K2", {32, 288, 65, 21}, {32, 288, 65, 21}, {32, 288, 65, 21}},
             {"StaticText_K2", {11, 291, 17, 17}, {11, 291, 17, 17}, {11, 291, 17, 17}},
         };

@@ -1,0 +1,250 @@
+// The study charts as a user reads and handles them: round tick values as
+// many as the chart's size allows, in the user's decimal separator and
+// readable at any magnitude; panning with the right mouse button; and a
+// chart that looks the same at a size however it got there. Runs under
+// Russian regional settings (decimal comma).
+
+// Mouse events take the window system's road, as a user's do.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include <cmath>
+#include <memory>
+
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsTextItem>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QTextEdit>
+#include <QValueAxis>
+#include <QtTest>
+
+#include "CalcState.h"
+#include "ChartAxes.h"
+#include "PageControl.h"
+#include "RecordingDialogs.h"
+#include "Unit1.h"
+
+namespace {
+
+QValueAxis *axis(QChartView *view, Qt::Orientation orientation)
+{
+    return qobject_cast<QValueAxis *>(view->chart()->axes(orientation).value(0));
+}
+
+// The texts of the tick labels of one axis, as drawn: the chart's text items
+// on the axis's side of the plot area, but for the axis's title.
+QStringList tickLabels(QChartView *view, Qt::Orientation orientation)
+{
+    const QRectF plot = view->chart()->plotArea();
+    const QString title = axis(view, orientation)->titleText();
+    QStringList labels;
+    for (QGraphicsItem *item : view->scene()->items()) {
+        auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+        if (!text || !text->isVisible() || text->toPlainText() == title)
+            continue;
+        const QRectF at = text->sceneBoundingRect();
+        const bool below = at.top() >= plot.bottom() - 1;
+        const bool left = at.right() <= plot.left() + 1;
+        if ((orientation == Qt::Horizontal && below && !left) ||
+            (orientation == Qt::Vertical && left && !below))
+            labels << text->toPlainText();
+    }
+    return labels;
+}
+
+} // namespace
+
+class ChartTest : public QObject {
+    Q_OBJECT
+
+    CalcState calc_;
+    std::unique_ptr<RecordingDialogs> dialogs_;
+    std::unique_ptr<TForm1> form_;
+
+    void showPage(int index)
+    {
+        form_->PageControl1->setCurrentIndex(index);
+        form_->PageControl1Change(nullptr);
+    }
+
+    void computeL()
+    {
+        showPage(3);
+        QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+    void resize(QSize size)
+    {
+        form_->resize(size);
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void init()
+    {
+        calc_ = CalcState{};
+        dialogs_ = std::make_unique<RecordingDialogs>();
+        form_ = std::make_unique<TForm1>(*dialogs_, calc_);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+    void cleanup()
+    {
+        form_.reset();
+        dialogs_.reset();
+    }
+
+    void roundTickStep_data()
+    {
+        QTest::addColumn<double>("span");
+        QTest::addColumn<int>("intervals");
+        QTest::addColumn<double>("step");
+        QTest::newRow("1.35 in 5") << 1.35 << 5 << 0.5;
+        QTest::newRow("1.35 in 20") << 1.35 << 20 << 0.1;
+        QTest::newRow("0.27 in 4") << 0.27 << 4 << 0.1;
+        QTest::newRow("exactly 2 in 1") << 2.0 << 1 << 2.0;
+        QTest::newRow("7 in 1") << 7.0 << 1 << 10.0;
+        QTest::newRow("huge") << 3e37 << 6 << 5e36;
+        QTest::newRow("tiny") << 3e-9 << 3 << 1e-9;
+    }
+    void roundTickStep()
+    {
+        QFETCH(double, span);
+        QFETCH(int, intervals);
+        QFETCH(double, step);
+        QCOMPARE(RoundTickStep(span, intervals), step);
+    }
+
+    void tickLabelFormat_data()
+    {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<double>("step");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("metres") << 2.6 << 4.1 << 0.2 << "%.1f";
+        QTest::newRow("volumes") << 53.2 << 53.6 << 0.05 << "%.2f";
+        QTest::newRow("whole") << 0.0 << 400.0 << 50.0 << "%.0f";
+        QTest::newRow("huge") << 1.0e38 << 1.3e38 << 5e36 << "%.2e";
+        QTest::newRow("tiny") << 1e-5 << 4e-5 << 1e-5 << "%.0e";
+    }
+    void tickLabelFormat()
+    {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(double, step);
+        QFETCH(QString, format);
+        QCOMPARE(TickLabelFormat(low, high, step), format);
+    }
+
+    // The ticks are round values, written with the decimal comma, and a
+    // larger chart has more of them.
+    void ticksAreRoundAndFollowTheSize()
+    {
+        computeL();
+        QLocale locale = QLocale::system();
+        QCOMPARE(locale.decimalPoint(), QStringLiteral(","));
+        qsizetype atDesign[2] = {};
+        for (const QSize size : {QSize(533, 406), QSize(1400, 1000)}) {
+            resize(size);
+            for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+                const QValueAxis *a = axis(form_->Chart1, o);
+                const QStringList labels = tickLabels(form_->Chart1, o);
+                QVERIFY2(labels.size() >= 3, qPrintable(labels.join(u' ')));
+                for (const QString &label : labels) {
+                    bool ok = false;
+                    const double value = locale.toDouble(label, &ok);
+                    QVERIFY2(ok, qPrintable(label));
+                    QVERIFY2(!label.contains(u'.'), qPrintable(label));
+                    const double inSteps = value / a->tickInterval();
+                    QVERIFY2(std::fabs(inSteps - std::round(inSteps)) < 1e-6, qPrintable(label));
+                }
+                qsizetype &small = atDesign[o == Qt::Horizontal ? 0 : 1];
+                if (size.width() == 533)
+                    small = labels.size();
+                else
+                    QVERIFY2(labels.size() > small, qPrintable(labels.join(u' ')));
+            }
+        }
+    }
+
+    // Volumes near the float's limit still give short labels.
+    void hugeValuesStayReadable()
+    {
+        form_->Edit_I->setText(QStringLiteral("1E38"));
+        computeL();
+        QVERIFY(form_->Series1->count() > 0);
+        const QStringList labels = tickLabels(form_->Chart1, Qt::Vertical);
+        QVERIFY(labels.size() >= 2);
+        for (const QString &label : labels)
+            QVERIFY2(label.size() <= 10, qPrintable(label));
+    }
+
+    // Dragging with the right button pans the chart; a left drag does
+    // nothing; a right click without a drag asks for the context menu once;
+    // a new Compute shows the whole curve again.
+    void panning()
+    {
+        computeL();
+        QValueAxis *x = axis(form_->Chart1, Qt::Horizontal);
+        QValueAxis *y = axis(form_->Chart1, Qt::Vertical);
+        const QPointF xRange(x->min(), x->max()), yRange(y->min(), y->max());
+        QWidget *viewport = form_->Chart1->viewport();
+        form_->Chart1->setContextMenuPolicy(Qt::CustomContextMenu);
+        QSignalSpy menus(form_->Chart1, &QWidget::customContextMenuRequested);
+
+        QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(100, 60));
+        QTest::mouseMove(viewport, QPoint(200, 120));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(200, 120));
+        QCOMPARE(QPointF(x->min(), x->max()), xRange);
+        QCOMPARE(QPointF(y->min(), y->max()), yRange);
+
+        QTest::mouseClick(viewport, Qt::RightButton, {}, QPoint(100, 60));
+        QCOMPARE(menus.size(), 1);
+
+        // Right and down: the view moves to smaller x and larger V.
+        QTest::mousePress(viewport, Qt::RightButton, {}, QPoint(100, 60));
+        QTest::mouseMove(viewport, QPoint(140, 90));
+        QTest::mouseRelease(viewport, Qt::RightButton, {}, QPoint(140, 90));
+        QCOMPARE(menus.size(), 1);
+        QVERIFY(x->min() < xRange.x() && x->max() < xRange.y());
+        QVERIFY(y->min() > yRange.x() && y->max() > yRange.y());
+        QVERIFY(std::fabs((x->max() - x->min()) - (xRange.y() - xRange.x())) < 1e-9);
+
+        QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+        QCOMPARE(QPointF(x->min(), x->max()), xRange);
+        QCOMPARE(QPointF(y->min(), y->max()), yRange);
+    }
+
+    // After a very large window, the page at the design size is as it is
+    // there from the start: the chart has shrunk back above the summary.
+    // (The chart alone is made large: a window of that size would need a
+    // picture of hundreds of megabytes offscreen.)
+    void chartShrinksBack()
+    {
+        computeL();
+        const QRect chart = form_->Chart1->geometry();
+        const QRectF plot = form_->Chart1->chart()->plotArea();
+        form_->Chart1->resize(12000, 9000);
+        QTest::qWait(20);
+        resize(QSize(600, 500));
+        resize(QSize(533, 406));
+        QCOMPARE(form_->Chart1->geometry(), chart);
+        QCOMPARE(form_->Chart1->chart()->plotArea(), plot);
+        QVERIFY(form_->Chart1->geometry().bottom() < form_->Memo14->geometry().top());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // Regional settings with a decimal comma; Qt reads them from the environment.
+    qputenv("LC_ALL", "ru_RU.UTF-8");
+    QApplication application(argc, argv);
+    ChartTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "chart_test.moc"

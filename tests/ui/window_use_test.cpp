@@ -1,0 +1,154 @@
+// The window as a user meets it: where it opens, the keys that press its
+// buttons, where the keyboard focus shows, and the colours of the table's
+// memos. ctest runs it at display scales 1 and 2 (QT_SCALE_FACTOR).
+
+#include <memory>
+
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "Anchoring.h"
+#include "CalcState.h"
+#include "PageControl.h"
+#include "RecordingDialogs.h"
+#include "Unit1.h"
+
+class WindowUseTest : public QObject {
+    Q_OBJECT
+
+    CalcState calc_;
+    std::unique_ptr<RecordingDialogs> dialogs_;
+    std::unique_ptr<TForm1> form_;
+
+    void showPage(int index)
+    {
+        form_->PageControl1->setCurrentIndex(index);
+        form_->PageControl1Change(nullptr);
+    }
+
+    // The window's picture of `area` (in the form's coordinates).
+    QImage picture(QRect area) { return form_->grab(area).toImage(); }
+
+private slots:
+    void init()
+    {
+        calc_ = CalcState{};
+        dialogs_ = std::make_unique<RecordingDialogs>();
+        form_ = std::make_unique<TForm1>(*dialogs_, calc_);
+        form_->show();
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+    void cleanup()
+    {
+        form_.reset();
+        dialogs_.reset();
+    }
+
+    void openingPosition_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QPoint>("position");
+        const QPoint designed(174, 129);
+        QTest::newRow("fits") << QRect(0, 0, 1024, 768) << designed;
+        QTest::newRow("fits exactly") << QRect(0, 0, 715, 562) << designed;
+        QTest::newRow("a little narrow") << QRect(0, 0, 700, 768) << QPoint(159, 129);
+        QTest::newRow("a little low") << QRect(0, 0, 1024, 500) << QPoint(174, 67);
+        QTest::newRow("scale 2 on 1024 x 768") << QRect(0, 0, 512, 384) << QPoint(0, 0);
+        QTest::newRow("a second screen") << QRect(1024, 0, 800, 600) << QPoint(1024, 129);
+    }
+    void openingPosition()
+    {
+        QFETCH(QRect, area);
+        QFETCH(QPoint, position);
+        QCOMPARE(OpeningPosition(area, QSize(541, 433), QPoint(174, 129)), position);
+    }
+
+    // The window opens at its design size, where designed when it fits the
+    // screen there, and otherwise inside the screen's available area.
+    void opensOnTheScreen()
+    {
+        QCOMPARE(form_->size(), QSize(533, 406));
+        const QRect area = form_->screen()->availableGeometry();
+        const QRect designed(QPoint(174, 129), QSize(541, 433));
+        if (area.contains(designed))
+            QCOMPARE(form_->pos(), designed.topLeft());
+        else
+            QCOMPARE(form_->pos(), OpeningPosition(area, designed.size(), designed.topLeft()));
+        QVERIFY(area.contains(form_->pos()));
+    }
+
+    // Enter and the keypad's Enter press the focused Start, Next and Compute buttons.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("keypad");
+        for (const bool keypad : {false, true}) {
+            const char *key = keypad ? "keypad Enter" : "Enter";
+            QTest::addRow("%s on Start", key) << 0 << "BitBtn7" << keypad;
+            QTest::addRow("%s on Next", key) << 2 << "BitBtn8" << keypad;
+            QTest::addRow("%s on Compute", key) << 5 << "BitBtn3" << keypad;
+        }
+    }
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, button);
+        QFETCH(bool, keypad);
+        form_->Panel3->setVisible(page != 0);
+        showPage(page);
+        auto *target = form_->findChild<QPushButton *>(button);
+        target->setFocus(Qt::TabFocusReason);
+        QSignalSpy clicks(target, &QPushButton::clicked);
+        if (keypad)
+            QTest::keyClick(target, Qt::Key_Enter, Qt::KeypadModifier);
+        else
+            QTest::keyClick(target, Qt::Key_Return);
+        QCOMPARE(clicks.size(), 1);
+    }
+
+    // The keyboard focus shows: on the tab strip, where it is at start-up,
+    // and on a read-only memo of the coefficient table.
+    void focusIsShown()
+    {
+        QWidget *tabs = form_->PageControl1->tabBar();
+        QCOMPARE(QApplication::focusWidget(), tabs);
+        const QRect strip(tabs->mapTo(form_.get(), QPoint()), tabs->size());
+        const QImage focused = picture(strip);
+        form_->BitBtn7->setFocus(Qt::TabFocusReason);
+        QVERIFY(picture(strip) != focused);
+
+        form_->Panel3->show();
+        showPage(2);
+        // The memo with a margin around it, where a frame may stand.
+        const QRect around = QRect(form_->Memo5->mapTo(form_.get(), QPoint()), form_->Memo5->size())
+                                 .adjusted(-3, -3, 3, 3);
+        form_->BitBtn8->setFocus(Qt::TabFocusReason);
+        const QImage unfocused = picture(around);
+        form_->Memo5->setFocus(Qt::TabFocusReason);
+        QVERIFY(picture(around) != unfocused);
+    }
+
+    // The headings of the coefficient table are on the info colour, its
+    // values on the button face.
+    void tableColours()
+    {
+        const QColor infoBk(255, 255, 225);
+        const QColor buttonFace = form_->palette().color(QPalette::Button);
+        for (QTextEdit *memo :
+             {form_->Memo3, form_->Memo4, form_->Memo5, form_->Memo6, form_->Memo7, form_->Memo8})
+            QCOMPARE(memo->palette().color(QPalette::Base), infoBk);
+        for (QTextEdit *memo :
+             {form_->Memo9, form_->Memo10, form_->Memo11, form_->Memo12, form_->Memo13})
+            QCOMPARE(memo->palette().color(QPalette::Base), buttonFace);
+    }
+};
+
+QTEST_MAIN(WindowUseTest)
+#include "window_use_test.moc"

@@ -1,0 +1,108 @@
+#include "ChartAxes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QChart>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QValueAxis>
+
+namespace {
+
+// Room a tick's label needs along its axis, in pixels, besides its text.
+constexpr int kLabelGap = 24;
+// Between the ticks of a vertical axis: this many label heights.
+constexpr double kVerticalPitch = 2.5;
+
+int decimalExponent(double value)
+{
+    return static_cast<int>(std::floor(std::log10(value)));
+}
+
+// Sets an axis's ticks for its present range and its length in pixels.
+void fitTicks(QValueAxis *axis, double length)
+{
+    const double low = axis->min(), high = axis->max();
+    const double span = high - low;
+    if (!(span > 0) || !std::isfinite(span) || length <= 0)
+        return;
+    const QFontMetrics metrics(axis->labelsFont());
+    const bool horizontal = axis->orientation() == Qt::Horizontal;
+
+    // The label width depends on the step and the step on the room for
+    // labels: start from the labels of a step of a tenth of the span.
+    double step = RoundTickStep(span, 10);
+    for (int pass = 0; pass < 2; ++pass) {
+        double pitch = metrics.height() * kVerticalPitch;
+        if (horizontal) {
+            const QByteArray format = TickLabelFormat(low, high, step).toLatin1();
+            pitch =
+                kLabelGap + std::max(metrics.horizontalAdvance(QString::asprintf(format, low)),
+                                     metrics.horizontalAdvance(QString::asprintf(format, high)));
+        }
+        step = RoundTickStep(span, std::max(1, static_cast<int>(length / pitch)));
+    }
+    // The ticks lie on multiples of the step, counted from one inside the range.
+    const double anchor = std::floor(low / step) * step;
+    const QString format = TickLabelFormat(low, high, step);
+    if (axis->tickType() != QValueAxis::TicksDynamic)
+        axis->setTickType(QValueAxis::TicksDynamic);
+    if (axis->tickAnchor() != anchor)
+        axis->setTickAnchor(anchor);
+    if (axis->tickInterval() != step)
+        axis->setTickInterval(step);
+    if (axis->labelFormat() != format)
+        axis->setLabelFormat(format);
+}
+
+void fitAllTicks(QChart *chart)
+{
+    const QRectF plot = chart->plotArea();
+    for (QAbstractAxis *a : chart->axes())
+        if (auto *axis = qobject_cast<QValueAxis *>(a))
+            fitTicks(axis, axis->orientation() == Qt::Horizontal ? plot.width() : plot.height());
+}
+
+} // namespace
+
+double RoundTickStep(double span, int maxIntervals)
+{
+    const double least = span / std::max(maxIntervals, 1);
+    const double power = std::pow(10.0, decimalExponent(least));
+    for (const double factor : {1.0, 2.0, 5.0, 10.0})
+        if (factor * power >= least * (1 - 1e-12))
+            return factor * power;
+    return 10 * power;
+}
+
+QString TickLabelFormat(double low, double high, double step)
+{
+    const double magnitude = std::max(std::fabs(low), std::fabs(high));
+    if (magnitude >= 1e6 || magnitude < 1e-3) {
+        const int digits = decimalExponent(magnitude) - decimalExponent(step);
+        return QStringLiteral("%.%1e").arg(std::clamp(digits, 0, 15));
+    }
+    return QStringLiteral("%.%1f").arg(std::clamp(-decimalExponent(step), 0, 15));
+}
+
+void UseRoundTicks(QChart *chart)
+{
+    QLocale locale = QLocale::system();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart->setLocale(locale);
+    chart->setLocalizeNumbers(true);
+
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, [chart] { fitAllTicks(chart); });
+    for (QAbstractAxis *a : chart->axes())
+        if (auto *axis = qobject_cast<QValueAxis *>(a))
+            QObject::connect(axis, &QValueAxis::rangeChanged, chart,
+                             [chart] { fitAllTicks(chart); });
+    fitAllTicks(chart);
+}
+
+void SetAxisRange(QValueAxis *axis, double low, double high)
+{
+    axis->setTickType(QValueAxis::TicksFixed);
+    axis->setRange(low, high); // rangeChanged gives it its round ticks again
+}

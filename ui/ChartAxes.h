@@ -1,0 +1,32 @@
+#pragma once
+
+// Round, readable tick values on the value axes of a chart.
+
+#include <QString>
+
+class QChart;
+class QValueAxis;
+
+// The distance between ticks on an axis spanning `span` (> 0) that has room
+// for at most `maxIntervals` intervals: the least of 1, 2 or 5 times a power
+// of ten that gives no more intervals. For a span of 1.35 and 5 intervals it
+// is 0.5; for 1.35 and 20, 0.1.
+double RoundTickStep(double span, int maxIntervals);
+
+// The printf-style format of the tick labels on an axis from `low` to `high`
+// with ticks `step` apart: fixed-point with just the decimals the step needs
+// ("%.0f" for 1, "%.2f" for 0.05), or, for values of a million and more or
+// below a thousandth, mantissa and exponent with the digits that tell the
+// ticks apart ("%.2e" for ticks 2e36 apart about 1e38).
+QString TickLabelFormat(double low, double high, double step);
+
+// Gives the value axes of `chart` round ticks, as many as the axis's length
+// allows, kept up to date as the axis's range and the chart's size change,
+// and labels written with the user's decimal separator.
+void UseRoundTicks(QChart *chart);
+
+// Sets the range of an axis of such a chart. Qt lays the axis out with its
+// old tick distance before the new one is chosen, which on a range far wider
+// than the old one would mean billions of ticks: the axis takes a fixed
+// number of ticks while its range changes.
+void SetAxisRange(QValueAxis *axis, double low, double high);
