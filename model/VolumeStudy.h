@@ -75,6 +75,10 @@ const StudyDefinition &Study(StudyKind kind);
 struct VolumePoint {
     float X; // m, the swept value: L, L1 or Depth
     float V; // dm^3, metal volume of all rods and strips at X
+    // Number of rods the sizing left for this point, the N that V counts: a
+    // whole number from 1 to 100, or the search's last value above 100 (a
+    // fraction) when the system is uneconomical there.
+    float N;
 };
 
 // What one study produced; the same points and texts went to the sink.

@@ -11,7 +11,7 @@
 earthing_packages=(
     build-essential cmake git
     googletest libgtest-dev libbenchmark-dev
-    qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
+    qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libgl-dev poppler-utils
     fonts-liberation fonts-dejavu-core
     locales desktop-file-utils appstream librsvg2-bin file
 )

@@ -2,8 +2,8 @@
 
 // The parameter panel's fields, one row per parameter: its edit and the
 // letter beside it, the model's definition (letter, CalcState field,
-// default), the text the edit starts with, its hint and the pages it can be
-// edited on. The panel, the reading of the fields, the enabling rules and
+// default), the text the edit starts with, its hint, the pages it can be
+// edited on and the unit of its value. The panel, the reading of the fields, the enabling rules and
 // the window tests all read this table.
 
 #include <cstddef>
@@ -28,6 +28,7 @@ struct ParameterField {
     const char *defaultText; // the default as the panel shows it, with a decimal comma
     const char *hint;        // tooltip and status-bar text of the edit
     FieldGroup group;
+    const char *unit; // of the value, as the report and assistive technology name it; "" for none
 };
 
 // In the order of the model's table, which is the order of reading.

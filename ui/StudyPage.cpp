@@ -60,6 +60,7 @@ void StudyPage::ClearPoints()
 {
     points_.clear();
     pointsChanged_ = true;
+    cleared_ = true;
 }
 
 void StudyPage::AddPoint(const VolumePoint &point)

@@ -38,6 +38,9 @@ public:
     void AddPoint(const VolumePoint &point) override;
     void ShowSummary(const std::string &text) override;
 
+    // The study has cleared the curve to draw a new one.
+    bool cleared() const { return cleared_; }
+
 private:
     // The points reach the series in one replace(), twenty times cheaper for
     // a whole curve than one append() each; before a warning, so that its box
@@ -53,4 +56,5 @@ private:
     const bool &abandoned_;
     QList<QPointF> points_;
     bool pointsChanged_ = false;
+    bool cleared_ = false;
 };

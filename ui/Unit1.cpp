@@ -21,6 +21,7 @@
 #include "PageTable.h"
 #include "ParameterFields.h"
 #include "Placements.h"
+#include "ResultTools.h"
 #include "Sizing.h"
 #include "StudyPage.h"
 #include "TextToFloat.h"
@@ -55,6 +56,7 @@ TForm1::TForm1(Dialogs &dialogs, CalcState &calc, QWidget *parent)
     // window is shown: the designed outer size stands for it.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(OpeningPosition(screen->availableGeometry(), kDesignOuterSize, kDesignPosition));
+    resultTools_ = new ResultTools(*this, dialogs_); // read-out, exports, report, accessibility
 
     guarded([this] { FormCreate(this); });
 }
@@ -176,7 +178,13 @@ void TForm1::runStudy(StudyKind kind)
                        this->*row.summary.member,
                        row.composition.member ? this->*row.composition.member : nullptr,
                        studyAbandoned_);
-        RunVolumeStudy(kind, calc_, page);
+        QChartView *chart = this->*row.chart.member;
+        try {
+            resultTools_->studyFinished(chart, RunVolumeStudy(kind, calc_, page));
+        } catch (...) {
+            resultTools_->studyFailed(chart, page.cleared());
+            throw;
+        }
     } catch (const StudyAbandoned &) {
         // The window is closed and the program is ending: nothing to show.
     }

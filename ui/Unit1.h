@@ -19,6 +19,7 @@ class QTextEdit;
 class QPushButton;
 class QScatterSeries;
 class QStatusBar;
+class ResultTools;
 
 // The pages of PageControl1, in their order.
 enum class Page { Title, Task, Coefficients, StudyL, StudyL1, StudyF };
@@ -148,6 +149,8 @@ private:
     Dialogs &dialogs_;
     CalcState &calc_;
     Anchoring *anchoring_;
+    // The read-out, the optimum markers, the exports and the report.
+    ResultTools *resultTools_;
     // A study is under way: it waits in one of its warnings, whose boxes leave
     // this window usable. Nothing that writes the record may start meanwhile.
     bool studyRunning_ = false;

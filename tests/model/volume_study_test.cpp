@@ -428,6 +428,9 @@ TEST(VolumeStudy, WorkedExamples)
         for (std::size_t i = 0; i < added.size(); ++i) {
             EXPECT_EQ(result.Points[i].X, added[i].point.X);
             EXPECT_EQ(result.Points[i].V, added[i].point.V);
+            // The point carries the N its V was computed from.
+            EXPECT_EQ(result.Points[i].N, added[i].point.N);
+            EXPECT_EQ(added[i].point.N, added[i].N);
             if (i > 0) {
                 EXPECT_GT(added[i].point.X, added[i - 1].point.X);
             }
@@ -441,7 +444,7 @@ TEST(VolumeStudy, WorkedExamples)
                 EXPECT_EQ(added[i].point.V, p.V);
             }
             if (!std::isnan(p.N)) {
-                EXPECT_EQ(added[i].N, p.N);
+                EXPECT_EQ(added[i].point.N, p.N);
             }
         }
 

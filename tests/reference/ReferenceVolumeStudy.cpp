@@ -112,7 +112,7 @@ StudyResult RunVolumeStudy(StudyKind kind, CalcState &s, StudySink &sink)
     for (float x = start; !(Ext(x) > end);) {
         s.*swept = x;
         reference::CalculateEarthing(s, sink);
-        const VolumePoint point{x, Volume(s)};
+        const VolumePoint point{x, Volume(s), s.N};
         if (!(Ext(point.V) > m)) {
             m = point.V;
             optimum = x;

@@ -56,7 +56,7 @@ public:
     void ClearPoints() override { lines.push_back("ClearPoints"); }
     void AddPoint(const VolumePoint &p) override
     {
-        lines.push_back("AddPoint " + Bits(p.X) + ' ' + Bits(p.V));
+        lines.push_back("AddPoint " + Bits(p.X) + ' ' + Bits(p.V) + ' ' + Bits(p.N));
     }
     void ShowSummary(const std::string &text) override { lines.push_back("ShowSummary " + text); }
 };
@@ -81,7 +81,7 @@ inline std::string ResultText(const StudyResult &r)
     text += (r.DiameterWarning ? "warned " : "") + std::string(r.OptimumFound ? "found " : "");
     text += Bits(r.Optimum) + ' ' + Bits(r.MinimumV) + " points";
     for (const VolumePoint &p : r.Points)
-        text += ' ' + Bits(p.X) + ' ' + Bits(p.V);
+        text += ' ' + Bits(p.X) + ' ' + Bits(p.V) + ' ' + Bits(p.N);
     return text;
 }
 

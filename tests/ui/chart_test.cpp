@@ -14,6 +14,7 @@
 #include <QChartView>
 #include <QGraphicsTextItem>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QTextEdit>
@@ -193,8 +194,12 @@ private slots:
         QValueAxis *y = axis(form_->Chart1, Qt::Vertical);
         const QPointF xRange(x->min(), x->max()), yRange(y->min(), y->max());
         QWidget *viewport = form_->Chart1->viewport();
-        form_->Chart1->setContextMenuPolicy(Qt::CustomContextMenu);
         QSignalSpy menus(form_->Chart1, &QWidget::customContextMenuRequested);
+        // The chart's menu runs its own loop: it is closed as soon as it shows.
+        const auto windowMenus = form_->findChildren<QMenu *>();
+        for (QMenu *menu : windowMenus)
+            connect(menu, &QMenu::aboutToShow, menu,
+                    [menu] { QTimer::singleShot(0, menu, &QMenu::close); });
 
         QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(100, 60));
         QTest::mouseMove(viewport, QPoint(200, 120));

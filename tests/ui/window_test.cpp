@@ -490,10 +490,15 @@ private slots:
     {
         for (QChartView *view : {form_->Chart1, form_->Chart2, form_->Chart3}) {
             QChart *chart = view->chart();
-            QCOMPARE(chart->series().size(), 1);
+            // The study's series first, then the optimum's marker: both empty.
+            QCOMPARE(chart->series().size(), 2);
             auto *series = qobject_cast<QScatterSeries *>(chart->series().first());
             QVERIFY(series);
             QCOMPARE(series->count(), 0);
+            auto *marker = qobject_cast<QScatterSeries *>(chart->series().last());
+            QVERIFY(marker);
+            QCOMPARE(marker->objectName(), series->objectName() + QStringLiteral("Optimum"));
+            QCOMPARE(marker->count(), 0);
             QCOMPARE(series->color(), QColor(Qt::red));
             QCOMPARE(series->markerShape(), QScatterSeries::MarkerShapeCircle);
             QCOMPARE(series->pen().style(), Qt::NoPen);

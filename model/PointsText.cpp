@@ -1,0 +1,112 @@
+#include "PointsText.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "Format.h"
+
+namespace {
+
+// Replaces the "." of a number written by the C++ library.
+std::string WithSeparator(std::string text, std::string_view decimalSeparator)
+{
+    const std::size_t dot = text.find('.');
+    if (dot != std::string::npos)
+        text.replace(dot, 1, decimalSeparator);
+    return text;
+}
+
+// A field of a delimited line, quoted when it holds the separator, a quote
+// or a line break.
+std::string Field(const std::string &text, const TableFormat &format)
+{
+    if (text.find(format.fieldSeparator) == std::string::npos &&
+        text.find_first_of("\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+void AppendLine(std::string &out, const std::vector<std::string> &fields, const TableFormat &format)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            out += format.fieldSeparator;
+        out += Field(fields[i], format);
+    }
+    out += format.lineEnd;
+}
+
+} // namespace
+
+std::string FloatText(float value, std::string_view decimalSeparator)
+{
+    char buffer[64];
+    const float magnitude = std::fabs(value);
+    const bool plain = value == 0 || (magnitude >= 1e-4f && magnitude < 1e15f);
+    const auto written =
+        plain ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
+              : std::to_chars(buffer, buffer + sizeof buffer, value);
+    return WithSeparator(std::string(buffer, written.ptr), decimalSeparator);
+}
+
+TableFormat ClipboardFormat(std::string_view decimalSeparator)
+{
+    return {"\t", std::string(decimalSeparator), "\n"};
+}
+
+TableFormat CsvFormat(std::string_view decimalSeparator)
+{
+    return {decimalSeparator == "," ? ";" : ",", std::string(decimalSeparator), "\r\n"};
+}
+
+const char *SweptLetter(StudyKind kind)
+{
+    switch (kind) {
+    case StudyKind::StudyL:
+        return "L";
+    case StudyKind::StudyL1:
+        return "L1";
+    case StudyKind::StudyF:
+        break;
+    }
+    return "F";
+}
+
+std::vector<std::string> TableHeader(StudyKind kind)
+{
+    return {std::string(SweptLetter(kind)) + ", м", "V, куб. дм", "N"};
+}
+
+std::string PointsTable(StudyKind kind, const std::vector<VolumePoint> &points,
+                        const TableFormat &format)
+{
+    std::string out;
+    AppendLine(out, TableHeader(kind), format);
+    for (const VolumePoint &p : points)
+        AppendLine(out,
+                   {FloatText(p.X, format.decimalSeparator),
+                    FloatText(p.V, format.decimalSeparator),
+                    FloatText(p.N, format.decimalSeparator)},
+                   format);
+    return out;
+}
+
+std::string PointReadout(StudyKind kind, const VolumePoint &point, bool optimum,
+                         std::string_view decimalSeparator)
+{
+    char volume[64];
+    const auto written = std::to_chars(volume, volume + sizeof volume, static_cast<double>(point.V),
+                                       std::chars_format::general, 7);
+    std::string text = optimum ? "Оптимум: " : "";
+    text += std::string(SweptLetter(kind)) + " = " +
+            WithSeparator(FormatText("%f", {point.X}), decimalSeparator) +
+            " м; V = " + WithSeparator(std::string(volume, written.ptr), decimalSeparator) +
+            " дм³; N = " + FloatText(point.N, decimalSeparator);
+    return text;
+}

@@ -1,0 +1,499 @@
+// What leaves the window with a study's results: the read-out of a point,
+// the optimum's marker, the context menu and the keyboard's way to the same
+// actions, the clipboard text, the CSV, PNG and SVG files, the PDF report,
+// and the accessible names and descriptions of the controls. Runs under
+// Russian regional settings (a decimal comma).
+
+#include <memory>
+#include <optional>
+
+#include <QAccessible>
+#include <QAction>
+#include <QChartView>
+#include <QClipboard>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QToolTip>
+#include <QtTest>
+
+#include "CalcState.h"
+#include "PageControl.h"
+#include "ParameterTable.h"
+#include "QuietSink.h"
+#include "RecordingDialogs.h"
+#include "ResultTools.h"
+#include "ResultsExport.h"
+#include "SafeSave.h"
+#include "StudyChart.h"
+#include "Unit1.h"
+
+namespace {
+
+// Answers the save dialogs with the names queued, the size dialog with `size`.
+class QueuedFiles : public FileChooser {
+public:
+    QStringList names;
+    std::optional<QSize> size;
+    QStringList captions;
+
+    QString saveFileName(QWidget *, const QString &caption, const QString &,
+                         const QString &) override
+    {
+        captions << caption;
+        return names.isEmpty() ? QString() : names.takeFirst();
+    }
+    std::optional<QSize> imageSize(QWidget *, QSize) override { return size; }
+};
+
+// The study of `kind` as the model runs it with the panel's defaults.
+StudyResult defaultStudy(StudyKind kind)
+{
+    CalcState state = DefaultParameters();
+    QuietSink sink;
+    return RunVolumeStudy(kind, state, sink);
+}
+
+// A table's lines, each split into fields; the header line first.
+QList<QStringList> table(const QString &text, const QString &lineEnd, const QString &separator)
+{
+    QList<QStringList> rows;
+    QStringList lines = text.split(lineEnd);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (const QString &line : lines)
+        rows << line.split(separator);
+    return rows;
+}
+
+float number(QString text)
+{
+    bool ok = false;
+    const float value = text.replace(u',', u'.').toFloat(&ok);
+    if (!ok)
+        qWarning() << "not a number:" << text;
+    return value;
+}
+
+// Checks that the rows after the header hold exactly the study's points.
+void compareWithStudy(const QList<QStringList> &rows, StudyKind kind)
+{
+    const StudyResult study = defaultStudy(kind);
+    QCOMPARE(rows.size(), static_cast<qsizetype>(study.Points.size()) + 1);
+    for (std::size_t i = 0; i < study.Points.size(); ++i) {
+        const QStringList &f = rows[static_cast<int>(i) + 1];
+        QCOMPARE(f.size(), 3);
+        QCOMPARE(number(f[0]), study.Points[i].X);
+        QCOMPARE(number(f[1]), study.Points[i].V);
+        QCOMPARE(number(f[2]), study.Points[i].N);
+    }
+}
+
+// Runs a command line tool of poppler on `file`; its output, or nothing
+// when the tool is missing.
+std::optional<QString> poppler(const QString &tool, const QStringList &arguments)
+{
+    if (QStandardPaths::findExecutable(tool).isEmpty())
+        return std::nullopt;
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class ResultsTest : public QObject {
+    Q_OBJECT
+
+    CalcState calc_{}; // the window's record
+    std::unique_ptr<RecordingDialogs> dialogs_;
+    std::unique_ptr<TForm1> form_;
+    QueuedFiles files_;
+    QTemporaryDir dir_;
+
+    ResultTools *tools() const { return form_->findChild<ResultTools *>(); }
+    ResultsExport *exports() const { return tools()->exports(); }
+    StudyChart *chartL() const { return tools()->chart(form_->Chart1); }
+
+    void showPage(int index)
+    {
+        form_->PageControl1->setCurrentIndex(index);
+        form_->PageControl1Change(nullptr);
+    }
+
+    // Shows a study page and clicks its Compute button.
+    void compute(int index)
+    {
+        showPage(index);
+        QPushButton *buttons[] = {form_->BitBtn1, form_->BitBtn2, form_->BitBtn3};
+        QTest::mouseClick(buttons[index - 3], Qt::LeftButton);
+        // The chart lays itself out again in the event loop: the new axis
+        // labels change the plot area, and with it where each point is drawn.
+        QTest::qWait(50);
+    }
+
+    QString path(const char *name) const { return dir_.filePath(QString::fromUtf8(name)); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(","));
+    }
+
+    void init()
+    {
+        calc_ = CalcState{};
+        dialogs_ = std::make_unique<RecordingDialogs>();
+        form_ = std::make_unique<TForm1>(*dialogs_, calc_);
+        files_ = QueuedFiles();
+        exports()->setFileChooser(files_);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+    void cleanup()
+    {
+        form_.reset();
+        dialogs_.reset();
+    }
+
+    // Pointing at the optimum of V(L) reads it out in a tooltip and in the
+    // status bar; the ring marks it; the red series is untouched.
+    void readoutAndOptimum()
+    {
+        compute(3);
+        StudyChart *chart = chartL();
+        QVERIFY(chart->computed());
+        QCOMPARE(form_->Series1->count(), 400);
+        QCOMPARE(form_->Series1->color(), QColor(Qt::red));
+        QScatterSeries *marker = chart->optimumMarker();
+        QCOMPARE(marker->count(), 1);
+        QCOMPARE(marker->at(0), QPointF(3.13538194f, 53.2673721f));
+
+        const int optimum = chart->optimumIndex();
+        const QString expected =
+            QStringLiteral("Оптимум: L = 3,135382 м; V = 53,26737 дм³; N = 30");
+        QCOMPARE(chart->readout(optimum), expected);
+        QWidget *viewport = form_->Chart1->viewport();
+        const QPoint at = chart->pointPosition(optimum);
+        QCOMPARE(chart->pointAt(at), optimum);
+        QTest::mouseMove(viewport, at);
+        QTRY_COMPARE(form_->StatusBar1->currentMessage(), expected);
+        QTRY_COMPARE(QToolTip::text(), expected);
+
+        // The first point, not the optimum; then away from every point.
+        QCOMPARE(chart->readout(0), QStringLiteral("L = 2,700000 м; V = 53,33093 дм³; N = 31"));
+        QCOMPARE(chart->pointAt(QPoint(1, 1)), -1);
+        QTest::mouseMove(viewport, QPoint(1, 1));
+        QTRY_COMPARE(form_->StatusBar1->currentMessage(), QString());
+
+        // A new study moves the marker with it: still one ring.
+        form_->Edit_L->setText(QStringLiteral("3,5"));
+        QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+        QCOMPARE(marker->count(), 1);
+        QCOMPARE(marker->at(0).x(), static_cast<double>(3.88062334f));
+    }
+
+    // A study that fails in its first sizing leaves the page as it was, and
+    // with it the last study to read out and export.
+    void failedStudies()
+    {
+        compute(3);
+        QVERIFY(chartL()->computed());
+        form_->Edit_L->setText(QStringLiteral("0"));
+        QTest::mouseClick(form_->BitBtn1, Qt::LeftButton); // fails in the first sizing
+        QVERIFY(chartL()->computed());
+        QVERIFY(exports()->copyPoints->isEnabled());
+    }
+
+    // Before any study the export actions are there but disabled; the
+    // report can always be saved; off the study pages there is no chart menu.
+    void actionsFollowTheStudy()
+    {
+        ResultsExport *e = exports();
+        showPage(1);
+        QVERIFY(!e->openMenu->isEnabled());
+        QVERIFY(e->saveReport->isEnabled());
+        showPage(4);
+        QVERIFY(e->openMenu->isEnabled());
+        const QList<QAction *> exportsOfChart = {e->copyPoints, e->savePoints, e->saveImage,
+                                                 e->saveImageAt, e->saveSvg};
+        for (QAction *a : exportsOfChart) {
+            QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+            QVERIFY(e->menu()->actions().contains(a));
+        }
+        compute(4);
+        for (QAction *a : exportsOfChart)
+            QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+        showPage(5); // V(F) has not been computed
+        for (QAction *a : exportsOfChart)
+            QVERIFY(!a->isEnabled());
+    }
+
+    // A right click without moving opens the menu; a right drag (panning)
+    // does not.
+    void rightClickOpensTheMenu()
+    {
+        compute(3);
+        QWidget *viewport = form_->Chart1->viewport();
+        QMenu *menu = exports()->menu();
+        // The menu runs its own loop: it is closed as soon as it shows.
+        int opened = 0;
+        connect(menu, &QMenu::aboutToShow, this, [&] {
+            ++opened;
+            QTimer::singleShot(0, menu, &QMenu::close);
+        });
+        // Shift+F10 opens it from the keyboard.
+        QTest::keyClick(form_.get(), Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_COMPARE(opened, 1);
+
+        QTest::mousePress(viewport, Qt::RightButton, {}, QPoint(100, 100));
+        QTest::mouseRelease(viewport, Qt::RightButton, {}, QPoint(100, 100));
+        QTRY_COMPARE(opened, 2);
+
+        QTest::mousePress(viewport, Qt::RightButton, {}, QPoint(100, 100));
+        QMouseEvent move(QEvent::MouseMove, QPointF(160, 130),
+                         viewport->mapToGlobal(QPointF(160, 130)), Qt::NoButton, Qt::RightButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QTest::mouseRelease(viewport, Qt::RightButton, {}, QPoint(160, 130));
+        QTest::qWait(50);
+        QCOMPARE(opened, 2);
+    }
+
+    // The clipboard's and the CSV file's numbers read back as the study's
+    // floats, for each study with the defaults; the keyboard reaches both.
+    void pointsReadBack_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("V(L)") << 3 << static_cast<int>(StudyKind::StudyL);
+        QTest::newRow("V(L1)") << 4 << static_cast<int>(StudyKind::StudyL1);
+        QTest::newRow("V(F)") << 5 << static_cast<int>(StudyKind::StudyF);
+    }
+
+    void pointsReadBack()
+    {
+        QFETCH(int, page);
+        QFETCH(int, kind);
+        compute(page);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(form_.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        const QString clip = QGuiApplication::clipboard()->text();
+        QList<QStringList> rows = table(clip, QStringLiteral("\n"), QStringLiteral("\t"));
+        QVERIFY(!rows.isEmpty());
+        QCOMPARE(rows[0].size(), 3);
+        QCOMPARE(rows[0][1], QStringLiteral("V, куб. дм"));
+        compareWithStudy(rows, static_cast<StudyKind>(kind));
+
+        files_.names << path("points"); // the extension is added
+        QTest::keyClick(form_.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QFile csv(path("points.csv"));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        rows = table(QString::fromUtf8(csv.readAll()), QStringLiteral("\r\n"), QStringLiteral(";"));
+        compareWithStudy(rows, static_cast<StudyKind>(kind));
+        QVERIFY(dialogs_->shown.isEmpty());
+        QVERIFY(form_->StatusBar1->currentMessage().contains(QStringLiteral("points.csv")));
+    }
+
+    // The chart as PNG, at the screen's size and at a chosen one, and as SVG:
+    // Qt reads each back.
+    void chartFilesOpen()
+    {
+        compute(5);
+        files_.names << path("chart.png") << path("big.png") << path("chart.svg");
+        exports()->saveImage->trigger();
+        files_.size = QSize(1200, 800);
+        exports()->saveImageAt->trigger();
+        exports()->saveSvg->trigger();
+        QVERIFY(dialogs_->shown.isEmpty());
+
+        const QImage shown(path("chart.png"));
+        QVERIFY(!shown.isNull());
+        QCOMPARE(shown.size(), form_->Chart3->size() * form_->Chart3->devicePixelRatioF());
+        const QImage big(path("big.png"));
+        QCOMPARE(big.size(), QSize(1200, 800));
+        // The curve is drawn: red pixels.
+        int red = 0;
+        for (int y = 0; y < big.height(); y += 2)
+            for (int x = 0; x < big.width(); x += 2)
+                red += big.pixelColor(x, y) == QColor(Qt::red);
+        QVERIFY(red > 100);
+
+        QSvgRenderer svg(path("chart.svg"));
+        QVERIFY(svg.isValid());
+        QFile svgFile(path("chart.svg"));
+        QVERIFY(svgFile.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(svgFile.readAll()).contains(QStringLiteral("V( F )")));
+    }
+
+    // A file that cannot be written: a clear message, and the file already
+    // there stays as it was with no temporary file left beside it.
+    void failedSaves()
+    {
+        QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("kept")));
+        QFile old(path("kept/keep.csv"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        const QString failure = SaveFile(path("kept/keep.csv"), [](QIODevice &file) {
+            file.write("half of it");
+            return false;
+        });
+        QVERIFY(failure.startsWith(QStringLiteral("Не удалось сохранить файл")));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old"));
+        old.close();
+        QCOMPARE(QDir(path("kept")).entryList(QDir::Files), QStringList{"keep.csv"});
+
+        compute(3);
+        QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("taken.csv")));
+        files_.names << path("no such folder/points.csv") << path("taken.csv");
+        exports()->savePoints->trigger();
+        exports()->savePoints->trigger();
+        QCOMPARE(dialogs_->shown.size(), 2);
+        QCOMPARE(dialogs_->shown[0].caption, QStringLiteral("Ошибка"));
+        QCOMPARE(dialogs_->shown[0].owner, Owner::MainWindow);
+        QVERIFY2(dialogs_->shown[0].text.contains(QStringLiteral("папки")),
+                 qPrintable(dialogs_->shown[0].text));
+        QVERIFY2(dialogs_->shown[1].text.contains(dir_.path()),
+                 qPrintable(dialogs_->shown[1].text));
+    }
+
+    // The report: A4 pages, every parameter with its unit, the composition,
+    // each computed study's chart as vectors with its summary, the others
+    // named as not computed, in embedded fonts.
+    void report()
+    {
+        compute(3);
+        compute(5);
+        form_->Edit_K1->setText(QStringLiteral("1,5")); // changed after both studies
+        files_.names << path("report.pdf");
+        QTest::keyClick(form_.get(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(dialogs_->shown.isEmpty());
+        const QString pdf = path("report.pdf");
+        QVERIFY(QFileInfo(pdf).size() > 0);
+
+        const std::optional<QString> info = poppler(QStringLiteral("pdfinfo"), {pdf});
+        if (!info)
+            QSKIP("poppler-utils are not installed");
+        QVERIFY2(info->contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))),
+                 qPrintable(*info));
+        QVERIFY(info->contains(QStringLiteral("(A4)")));
+
+        const QString text = *poppler(QStringLiteral("pdftotext"),
+                                      {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QStringList expected = {
+            QStringLiteral("Исследование и расчёт рабочего заземления"),
+            QStringLiteral("Дата: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+            QStringLiteral("Длина вертикальных электродов"),
+            QStringLiteral("2,7 м"),
+            QStringLiteral("210 Ом·м"),
+            QStringLiteral("40 А"),
+            QStringLiteral("Система заземления состоит из 24 вертикальных электродов и 23"),
+            QStringLiteral("Исследование V(L)"),
+            QStringLiteral("Lopt=3.135382"),
+            QStringLiteral("Оптимум: L = 3,135382 м; V = 53,26737 дм³; N = 30"),
+            QStringLiteral("Исследование V(L1): не вычислено."),
+            QStringLiteral("Fopt=0.800000"),
+            QStringLiteral("K1 = 1,7"),   // the value the studies were computed with
+            QStringLiteral("V, куб. дм"), // the charts' axis titles, as text
+        };
+        for (const QString &line : expected)
+            QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + text));
+
+        // Every font embedded, with its Unicode map; no raster images: the charts are vectors.
+        const QString fonts = *poppler(QStringLiteral("pdffonts"), {pdf});
+        const QStringList fontLines = fonts.split(u'\n', Qt::SkipEmptyParts).mid(2);
+        QVERIFY(!fontLines.isEmpty());
+        for (const QString &line : fontLines)
+            QVERIFY2(
+                line.contains(QRegularExpression(QStringLiteral("\\byes\\s+(yes|no)\\s+yes\\b"))),
+                qPrintable(fonts));
+        const QString images =
+            *poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        QCOMPARE(images.split(u'\n', Qt::SkipEmptyParts).size(), 2); // the heading only
+    }
+
+    // With nothing computed the report is one page naming each study as not
+    // computed.
+    void reportBeforeAnyStudy()
+    {
+        files_.names << path("empty.pdf");
+        exports()->saveReport->trigger();
+        const std::optional<QString> info = poppler(QStringLiteral("pdfinfo"), {path("empty.pdf")});
+        if (!info)
+            QSKIP("poppler-utils are not installed");
+        QVERIFY(info->contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+        const QString text =
+            *poppler(QStringLiteral("pdftotext"), {path("empty.pdf"), QStringLiteral("-")});
+        for (const char *study : {"V(L)", "V(L1)", "V(F)"})
+            QVERIFY(text.contains(QStringLiteral("Исследование %1: не вычислено.").arg(study)));
+        QVERIFY(text.contains(QStringLiteral("Не вычислено: состав даёт исследование V(L).")));
+    }
+
+    // Every control the keyboard reaches, and every chart, has a name and a
+    // description through Qt's accessibility interface.
+    void accessibleNames()
+    {
+        QList<QWidget *> reachable;
+        for (QWidget *w : form_->findChildren<QWidget *>())
+            if ((w->focusPolicy() & Qt::TabFocus) && !qobject_cast<QTabBar *>(w->parentWidget()))
+                reachable << w;
+        reachable << form_->Chart1 << form_->Chart2 << form_->Chart3;
+        QVERIFY(reachable.size() > 30);
+        // The tab strip speaks for its current tab; each tab has a name and a description.
+        for (QWidget *w : reachable) {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+            QVERIFY(a);
+            const QString what = w->objectName() + QLatin1Char(' ') + w->metaObject()->className();
+            QVERIFY2(!a->text(QAccessible::Name).isEmpty(), qPrintable(what));
+            if (qobject_cast<QTabBar *>(w)) {
+                QVERIFY(a->childCount() >= 6); // the six tabs, then its scroll buttons
+                for (int i = 0; i < 6; ++i) {
+                    QVERIFY(!a->child(i)->text(QAccessible::Name).isEmpty());
+                    QVERIFY(!a->child(i)->text(QAccessible::Description).isEmpty());
+                }
+                continue;
+            }
+            QVERIFY2(!a->text(QAccessible::Description).isEmpty(), qPrintable(what));
+        }
+        QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(form_->Edit_F);
+        QCOMPARE(edit->text(QAccessible::Name), QStringLiteral("F"));
+        QCOMPARE(edit->text(QAccessible::Description),
+                 QStringLiteral("Глуьина размещения полос, м"));
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(form_->BitBtn2);
+        QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Вычислить"));
+
+        QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(form_->Chart1);
+        QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("График V(L)"));
+        QCOMPARE(chart->text(QAccessible::Description),
+                 QStringLiteral("Исследование V(L): не вычислено."));
+        compute(3);
+        QCOMPARE(
+            chart->text(QAccessible::Description),
+            QStringLiteral("Исследование V(L): L от 2,7 до 4,046646 м, 400 точек. Оптимум: L = "
+                           "3,135382 м; V = 53,26737 дм³; N = 30."));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    qputenv("LC_ALL", "ru_RU.UTF-8");
+    QApplication application(argc, argv);
+    ResultsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "results_test.moc"

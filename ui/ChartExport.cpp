@@ -1,0 +1,157 @@
+#include "ChartExport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include <QChart>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QMetaProperty>
+#include <QPainter>
+#include <QScatterSeries>
+#include <QSvgGenerator>
+#include <QValueAxis>
+
+namespace {
+
+// Copies the readable, writable properties that `from` has beyond those of
+// `base` onto `to`, an object of the same class, except those that would pin
+// the copy to the original's geometry or animate it.
+void copyProperties(const QObject &from, QObject &to, const QMetaObject &base)
+{
+    const QMetaObject *meta = from.metaObject();
+    for (int i = base.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        const QByteArray name = property.name();
+        if (!property.isReadable() || !property.isWritable() || name == "plotArea" ||
+            name == "theme" || name == "animationOptions")
+            continue;
+        property.write(&to, property.read(&from));
+    }
+}
+
+// Widens [low, high] by 2 % on each side; a single value gets a band around it.
+void spanRange(QValueAxis &axis, double low, double high)
+{
+    const double margin = low == high ? std::max(std::fabs(low) * 0.01, 1.0) : (high - low) * 0.02;
+    axis.setRange(low - margin, high + margin);
+}
+
+// A copy of `chart` with its own series and axes, in a scene of its own,
+// laid out at `size`.
+class ChartCopy {
+public:
+    ChartCopy(const QChart &chart, QSizeF size, bool fitData)
+    {
+        copy_ = new QChart;
+        copy_->setTheme(chart.theme());
+        copy_->setAnimationOptions(QChart::NoAnimation);
+        copyProperties(chart, *copy_, QGraphicsWidget::staticMetaObject);
+        copy_->setFont(chart.font());
+        copy_->setTitleFont(chart.titleFont());
+        copy_->setTitleBrush(chart.titleBrush());
+        copy_->setBackgroundBrush(chart.backgroundBrush());
+        copy_->setBackgroundPen(chart.backgroundPen());
+        copy_->setPlotAreaBackgroundBrush(chart.plotAreaBackgroundBrush());
+        copy_->setPlotAreaBackgroundPen(chart.plotAreaBackgroundPen());
+        copy_->setMargins(chart.margins());
+        qreal left, top, right, bottom;
+        chart.layout()->getContentsMargins(&left, &top, &right, &bottom);
+        copy_->layout()->setContentsMargins(left, top, right, bottom);
+        copy_->legend()->setVisible(chart.legend()->isVisible());
+
+        QList<QAbstractAxis *> axes;
+        for (QAbstractAxis *axis : chart.axes()) {
+            auto *valueAxis = qobject_cast<QValueAxis *>(axis);
+            auto *axisCopy = new QValueAxis;
+            if (valueAxis)
+                copyProperties(*valueAxis, *axisCopy, QObject::staticMetaObject);
+            copy_->addAxis(axisCopy, axis->alignment());
+            axes.append(axisCopy);
+        }
+        double low[2] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+        double high[2] = {std::numeric_limits<double>::lowest(),
+                          std::numeric_limits<double>::lowest()};
+        for (QAbstractSeries *series : chart.series()) {
+            auto *scatter = qobject_cast<QScatterSeries *>(series);
+            if (!scatter)
+                continue;
+            auto *seriesCopy = new QScatterSeries;
+            copyProperties(*scatter, *seriesCopy, QObject::staticMetaObject);
+            seriesCopy->setPen(scatter->pen());
+            seriesCopy->setBrush(scatter->brush());
+            const QList<QPointF> points = scatter->points();
+            seriesCopy->replace(points);
+            copy_->addSeries(seriesCopy);
+            for (QAbstractAxis *axis : scatter->attachedAxes())
+                seriesCopy->attachAxis(axes.value(chart.axes().indexOf(axis)));
+            for (const QPointF &p : points) {
+                low[0] = std::min(low[0], p.x());
+                high[0] = std::max(high[0], p.x());
+                low[1] = std::min(low[1], p.y());
+                high[1] = std::max(high[1], p.y());
+            }
+        }
+        if (fitData && low[0] <= high[0]) {
+            for (QAbstractAxis *axis : axes) {
+                const int i = axis->orientation() == Qt::Horizontal ? 0 : 1;
+                spanRange(*static_cast<QValueAxis *>(axis), low[i], high[i]);
+            }
+        }
+        scene_.addItem(copy_);
+        copy_->setGeometry(QRectF(QPointF(0, 0), size));
+        // Lays the copy out now: the layout is otherwise done in the event loop.
+        copy_->layout()->activate();
+    }
+
+    void paint(QPainter &painter, const QRectF &target)
+    {
+        scene_.render(&painter, target, copy_->geometry(), Qt::IgnoreAspectRatio);
+    }
+
+private:
+    QGraphicsScene scene_; // owns the copy
+    QChart *copy_;
+};
+
+} // namespace
+
+void PaintChart(const QChart &chart, QPainter &painter, const QRectF &target, QSizeF layoutSize,
+                bool fitData)
+{
+    ChartCopy(chart, layoutSize, fitData).paint(painter, target);
+}
+
+QImage ChartImage(const QChart &chart, QSize size, qreal devicePixelRatio)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QSizeF layout = QSizeF(size) / devicePixelRatio;
+    PaintChart(chart, painter, QRectF(QPointF(0, 0), layout), layout);
+    return image;
+}
+
+bool WriteChartPng(const QChart &chart, QSize size, qreal devicePixelRatio, QIODevice &device)
+{
+    return ChartImage(chart, size, devicePixelRatio).save(&device, "PNG");
+}
+
+bool WriteChartSvg(const QChart &chart, QSize size, QIODevice &device)
+{
+    QSvgGenerator generator;
+    generator.setOutputDevice(&device);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setTitle(chart.title());
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return false;
+    PaintChart(chart, painter, QRectF(QPointF(0, 0), size), size);
+    return painter.end();
+}

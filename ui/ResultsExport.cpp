@@ -1,0 +1,268 @@
+#include "ResultsExport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QChartView>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QMenu>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QStatusTipEvent>
+#include <QWindow>
+
+#include "ChartExport.h"
+#include "Dialogs.h"
+#include "PointsText.h"
+#include "SafeSave.h"
+#include "Sizing.h"
+#include "StudyChart.h"
+
+namespace {
+
+constexpr int kLargestImageSide = 10000; // pixels
+
+QAction *makeAction(QWidget *window, const char *name, const QString &text,
+                    const QKeySequence &shortcut = {})
+{
+    auto *action = new QAction(text, window);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(action);
+    return action;
+}
+
+// A name without an extension gets `suffix`; one the user gave is kept.
+QString withSuffix(const QString &path, const QString &suffix)
+{
+    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + suffix : path;
+}
+
+} // namespace
+
+QString DialogFileChooser::saveFileName(QWidget *window, const QString &caption,
+                                        const QString &suggested, const QString &filter)
+{
+    // The documents folder at first, the home folder where there is none.
+    if (folder_.isEmpty()) {
+        folder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QDir(folder_).exists())
+            folder_ = QDir::homePath();
+    }
+    QFileDialog dialog(window, caption, QDir(folder_).filePath(suggested), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension gets the one of the filter, and the
+    // dialog asks before it replaces a file of that name.
+    dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString path = dialog.selectedFiles().front();
+    folder_ = QFileInfo(path).absolutePath();
+    return path;
+}
+
+std::optional<QSize> DialogFileChooser::imageSize(QWidget *window, QSize suggested)
+{
+    QDialog dialog(window);
+    dialog.setWindowTitle(QStringLiteral("Размер изображения"));
+    auto *form = new QFormLayout(&dialog);
+    QSpinBox *sides[2];
+    const struct {
+        const char *label;
+        int value;
+    } rows[] = {{"&Ширина, пикс.:", suggested.width()}, {"&Высота, пикс.:", suggested.height()}};
+    for (int i = 0; i < 2; ++i) {
+        sides[i] = new QSpinBox(&dialog);
+        sides[i]->setRange(16, kLargestImageSide);
+        sides[i]->setValue(rows[i].value);
+        sides[i]->setAccessibleName(QString::fromUtf8(rows[i].label).remove(u'&').chopped(1));
+        form->addRow(QString::fromUtf8(rows[i].label), sides[i]);
+    }
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return QSize(sides[0]->value(), sides[1]->value());
+}
+
+ResultsExport::ResultsExport(QWidget *window, Dialogs &dialogs,
+                             std::function<ReportContent()> report)
+    : QObject(window), window_(window), dialogs_(dialogs), report_(std::move(report))
+{
+    copyPoints = makeAction(window, "CopyPointsAction", QStringLiteral("&Копировать точки"),
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    savePoints = makeAction(window, "SavePointsAction", QStringLiteral("Сохранить точки в &CSV…"),
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    saveImage = makeAction(window, "SaveImageAction", QStringLiteral("Сохранить график в &PNG…"));
+    saveImageAt = makeAction(window, "SaveImageAtAction",
+                             QStringLiteral("Сохранить график в PNG заданного &размера…"));
+    saveSvg = makeAction(window, "SaveSvgAction", QStringLiteral("Сохранить график в &SVG…"));
+    saveReport = makeAction(window, "SaveReportAction", QStringLiteral("Сохранить &отчёт в PDF…"),
+                            QKeySequence(Qt::CTRL | Qt::Key_P));
+    openMenu = makeAction(window, "ChartMenuAction", QStringLiteral("Меню графика"),
+                          QKeySequence(Qt::SHIFT | Qt::Key_F10));
+
+    connect(copyPoints, &QAction::triggered, this, &ResultsExport::copyPointsToClipboard);
+    connect(savePoints, &QAction::triggered, this, &ResultsExport::savePointsAsCsv);
+    connect(saveImage, &QAction::triggered, this, [this] { saveChartAsPng(false); });
+    connect(saveImageAt, &QAction::triggered, this, [this] { saveChartAsPng(true); });
+    connect(saveSvg, &QAction::triggered, this, &ResultsExport::saveChartAsSvg);
+    connect(saveReport, &QAction::triggered, this, &ResultsExport::saveReportAsPdf);
+    connect(openMenu, &QAction::triggered, this, [this] { showMenu(); });
+
+    menu_ = new QMenu(window);
+    menu_->setObjectName(QStringLiteral("ChartMenu"));
+    menu_->addActions({copyPoints, savePoints});
+    menu_->addSeparator();
+    menu_->addActions({saveImage, saveImageAt, saveSvg});
+    menu_->addSeparator();
+    menu_->addAction(saveReport);
+
+    // The menu key on a control that has no menu of its own reaches the window.
+    window->installEventFilter(this);
+    update();
+}
+
+void ResultsExport::setCurrent(StudyChart *chart)
+{
+    if (current_ == chart)
+        return;
+    if (current_)
+        disconnect(current_, nullptr, this, nullptr);
+    current_ = chart;
+    if (current_)
+        connect(current_, &StudyChart::menuRequested, this,
+                [this](QPoint global) { showMenu(global); });
+    update();
+}
+
+void ResultsExport::update()
+{
+    const bool computed = current_ && current_->computed();
+    for (QAction *action : {copyPoints, savePoints, saveImage, saveImageAt, saveSvg})
+        action->setEnabled(computed);
+    openMenu->setEnabled(current_ != nullptr);
+}
+
+void ResultsExport::showMenu(QPoint globalPosition)
+{
+    if (!current_)
+        return;
+    update();
+    if (globalPosition.isNull()) {
+        QChartView *view = current_->view();
+        globalPosition = view->mapToGlobal(view->rect().center());
+    }
+    menu_->exec(globalPosition);
+}
+
+bool ResultsExport::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window_ && event->type() == QEvent::ContextMenu && current_ &&
+        static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard) {
+        showMenu();
+        return true;
+    }
+    return false;
+}
+
+QString ResultsExport::clipboardText() const
+{
+    if (!current_ || !current_->computed())
+        return {};
+    return QString::fromStdString(PointsTable(current_->kind(), current_->result().Points,
+                                              ClipboardFormat(StudyChart::decimalSeparator())));
+}
+
+void ResultsExport::copyPointsToClipboard()
+{
+    if (!current_ || !current_->computed())
+        return;
+    QGuiApplication::clipboard()->setText(clipboardText());
+    tell(QStringLiteral("Точки %1 скопированы в буфер обмена: %2")
+             .arg(current_->title())
+             .arg(current_->result().Points.size()));
+}
+
+void ResultsExport::savePointsAsCsv()
+{
+    if (!current_ || !current_->computed())
+        return;
+    const std::string csv = PointsTable(current_->kind(), current_->result().Points,
+                                        CsvFormat(StudyChart::decimalSeparator()));
+    save(QStringLiteral("Сохранить точки в CSV"), current_->title() + QStringLiteral(".csv"),
+         QStringLiteral("Таблица CSV (*.csv)"), QStringLiteral("csv"), [&csv](QIODevice &file) {
+             return file.write(csv.data(), static_cast<qint64>(csv.size())) ==
+                    static_cast<qint64>(csv.size());
+         });
+}
+
+void ResultsExport::saveChartAsPng(bool chooseSize)
+{
+    if (!current_ || !current_->computed())
+        return;
+    QChartView *view = current_->view();
+    const qreal ratio = view->devicePixelRatioF();
+    QSize size = view->size() * ratio;
+    if (chooseSize) {
+        const std::optional<QSize> chosen = files_->imageSize(window_, size);
+        if (!chosen)
+            return;
+        size = *chosen;
+    }
+    const qreal scale = chooseSize ? 1 : ratio;
+    const QChart &chart = *view->chart();
+    save(QStringLiteral("Сохранить график в PNG"), current_->title() + QStringLiteral(".png"),
+         QStringLiteral("Изображение PNG (*.png)"), QStringLiteral("png"),
+         [&](QIODevice &file) { return WriteChartPng(chart, size, scale, file); });
+}
+
+void ResultsExport::saveChartAsSvg()
+{
+    if (!current_ || !current_->computed())
+        return;
+    QChartView *view = current_->view();
+    const QChart &chart = *view->chart();
+    const QSize size = view->size();
+    save(QStringLiteral("Сохранить график в SVG"), current_->title() + QStringLiteral(".svg"),
+         QStringLiteral("Рисунок SVG (*.svg)"), QStringLiteral("svg"),
+         [&](QIODevice &file) { return WriteChartSvg(chart, size, file); });
+}
+
+void ResultsExport::saveReportAsPdf()
+{
+    const ReportContent content = report_();
+    save(QStringLiteral("Сохранить отчёт в PDF"), QStringLiteral("Отчёт.pdf"),
+         QStringLiteral("Документ PDF (*.pdf)"), QStringLiteral("pdf"),
+         [&](QIODevice &file) { return WriteReport(content, file); });
+}
+
+void ResultsExport::save(const QString &caption, const QString &suggested, const QString &filter,
+                         const QString &suffix, const std::function<bool(QIODevice &)> &write)
+{
+    const QString chosen = files_->saveFileName(window_, caption, suggested, filter);
+    if (chosen.isEmpty())
+        return;
+    const QString path = withSuffix(chosen, suffix);
+    const QString failure = SaveFile(path, write);
+    if (!failure.isEmpty()) {
+        dialogs_.message(window_, failure, QString::fromUtf8(kErrorCaption), Owner::MainWindow);
+        return;
+    }
+    tell(QStringLiteral("Сохранено: %1").arg(QDir::toNativeSeparators(path)));
+}
+
+void ResultsExport::tell(const QString &text)
+{
+    QStatusTipEvent tip(text);
+    QApplication::sendEvent(window_, &tip);
+}

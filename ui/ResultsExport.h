@@ -1,0 +1,105 @@
+#pragma once
+
+// The ways a study's results leave the program, as actions of the window:
+// copy the points to the clipboard, save them as CSV, save the chart as PNG
+// (at the screen's scale or a chosen size) or SVG, and save the report as
+// PDF. They act on the chart of the page shown; with no study on it they are
+// disabled. The mouse reaches them through the chart's context menu, the
+// keyboard through their shortcuts and Shift+F10 or the menu key.
+
+#include <functional>
+#include <optional>
+
+#include <QObject>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include "Report.h"
+
+class Dialogs;
+class QAction;
+class QIODevice;
+class QMenu;
+class QWidget;
+class StudyChart;
+
+// What the exports ask the user: a file name to save under, a picture size.
+class FileChooser {
+public:
+    virtual ~FileChooser() = default;
+    // The name to save under, or an empty string when the user cancelled.
+    // `suggested` is a file name; `filter` as QFileDialog takes it.
+    virtual QString saveFileName(QWidget *window, const QString &caption, const QString &suggested,
+                                 const QString &filter) = 0;
+    // The size of a picture in pixels, starting from `suggested`; nothing
+    // when the user cancelled.
+    virtual std::optional<QSize> imageSize(QWidget *window, QSize suggested) = 0;
+};
+
+// The real dialogs. Remembers the folder last saved to.
+class DialogFileChooser final : public FileChooser {
+public:
+    QString saveFileName(QWidget *window, const QString &caption, const QString &suggested,
+                         const QString &filter) override;
+    std::optional<QSize> imageSize(QWidget *window, QSize suggested) override;
+
+private:
+    QString folder_;
+};
+
+class ResultsExport : public QObject {
+    Q_OBJECT
+public:
+    // The actions are added to `window`, so that their shortcuts work
+    // anywhere in it. `report` gathers what the report shows.
+    ResultsExport(QWidget *window, Dialogs &dialogs, std::function<ReportContent()> report);
+
+    // Where the file names and picture sizes come from: the real dialogs
+    // unless a test sets others.
+    void setFileChooser(FileChooser &files) { files_ = &files; }
+
+    // The chart of the page shown, null on a page without one.
+    void setCurrent(StudyChart *chart);
+    StudyChart *current() const { return current_; }
+    // Enables the actions for the current chart; call when its study changed.
+    void update();
+
+    // Opens the context menu at `globalPosition` (the current chart's
+    // centre when null) and returns when it is closed.
+    void showMenu(QPoint globalPosition = {});
+    QMenu *menu() const { return menu_; }
+
+    // The text the clipboard gets for the current chart.
+    QString clipboardText() const;
+
+    QAction *copyPoints;  // Ctrl+Shift+C
+    QAction *savePoints;  // Ctrl+Shift+S, CSV
+    QAction *saveImage;   // PNG at the size on the screen
+    QAction *saveImageAt; // PNG at a chosen size
+    QAction *saveSvg;     // SVG
+    QAction *saveReport;  // Ctrl+P, PDF
+    QAction *openMenu;    // Shift+F10
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void copyPointsToClipboard();
+    void savePointsAsCsv();
+    void saveChartAsPng(bool chooseSize);
+    void saveChartAsSvg();
+    void saveReportAsPdf();
+    // Asks for a name and saves through `write`; tells the user how it went.
+    void save(const QString &caption, const QString &suggested, const QString &filter,
+              const QString &suffix, const std::function<bool(QIODevice &)> &write);
+    void tell(const QString &text);
+
+    QWidget *window_;
+    Dialogs &dialogs_;
+    DialogFileChooser dialogFiles_;
+    FileChooser *files_ = &dialogFiles_;
+    std::function<ReportContent()> report_;
+    StudyChart *current_ = nullptr;
+    QMenu *menu_;
+};

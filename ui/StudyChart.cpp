@@ -1,0 +1,222 @@
+#include "StudyChart.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QMouseEvent>
+#include <QScatterSeries>
+#include <QStatusTipEvent>
+#include <QToolTip>
+
+#include "ParameterFields.h"
+#include "PointsText.h"
+
+namespace {
+
+// How far from a point's centre, in pixels, the mouse still reads it out.
+constexpr int kPickRadius = 6;
+
+// The optimum's ring: drawn over the study's red point, larger and hollow.
+constexpr qreal kMarkerSize = 13;
+
+QString fromUtf8(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+StudyChart::StudyChart(StudyKind kind, QChartView *view, QScatterSeries *series)
+    : QObject(view), kind_(kind), view_(view), series_(series)
+{
+    setObjectName(series->objectName() + QStringLiteral("Tools"));
+    marker_ = new QScatterSeries;
+    marker_->setObjectName(series->objectName() + QStringLiteral("Optimum"));
+    marker_->setName(QStringLiteral("Оптимум"));
+    marker_->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    marker_->setMarkerSize(kMarkerSize);
+    marker_->setBrush(Qt::NoBrush);
+    marker_->setPen(QPen(QColor(0, 0, 128), 1.5));
+    QChart *chart = view->chart();
+    chart->addSeries(marker_);
+    for (QAbstractAxis *axis : series->attachedAxes())
+        marker_->attachAxis(axis);
+    // The legend, where a chart shows one, names only the study's series.
+    const auto markers = chart->legend()->markers(marker_);
+    for (auto *legendMarker : markers)
+        legendMarker->setVisible(false);
+
+    view->setMouseTracking(true);
+    view->viewport()->setMouseTracking(true);
+    view->viewport()->installEventFilter(this);
+    // The panning tells a right click from a right drag and lets only a
+    // click's menu request through, once the button is released; the menu
+    // key's request comes the same way. The menu opens after the event.
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view, &QWidget::customContextMenuRequested, this, [this](QPoint position) {
+        const QPoint global = view_->viewport()->mapToGlobal(position);
+        QMetaObject::invokeMethod(
+            this, [this, global] { emit menuRequested(global); }, Qt::QueuedConnection);
+    });
+    view->setAccessibleName(QStringLiteral("График %1").arg(title()));
+    view->setToolTip(QStringLiteral(
+        "Наведите указатель на точку, чтобы прочитать её значения. Правая кнопка мыши или "
+        "Shift+F10 — меню: копировать точки (Ctrl+Shift+C), сохранить их в CSV (Ctrl+Shift+S), "
+        "сохранить график в PNG или SVG, отчёт в PDF (Ctrl+P)."));
+    updateDescription();
+}
+
+QString StudyChart::title() const
+{
+    return QStringLiteral("V(%1)").arg(QLatin1String(SweptLetter(kind_)));
+}
+
+std::string StudyChart::decimalSeparator()
+{
+    return RegionalDecimalSeparator();
+}
+
+void StudyChart::setResult(const StudyResult &result, const QStringList &parameterTexts)
+{
+    result_ = result;
+    parameterTexts_ = parameterTexts;
+    computed_ = true;
+    optimumIndex_ = -1;
+    for (int i = 0; i < static_cast<int>(result_.Points.size()); ++i)
+        if (result_.Points[i].X == result_.Optimum)
+            optimumIndex_ = i;
+    QList<QPointF> optimum;
+    if (optimumIndex_ >= 0) {
+        const VolumePoint &p = result_.Points[optimumIndex_];
+        optimum.append(QPointF(static_cast<double>(p.X), static_cast<double>(p.V)));
+    }
+    marker_->replace(optimum);
+    hideReadout();
+    updateDescription();
+}
+
+void StudyChart::clearResult()
+{
+    result_ = {};
+    parameterTexts_.clear();
+    computed_ = false;
+    optimumIndex_ = -1;
+    marker_->clear();
+    hideReadout();
+    updateDescription();
+}
+
+QPoint StudyChart::pointPosition(int index) const
+{
+    const VolumePoint &p = result_.Points[index];
+    QChart *chart = view_->chart();
+    const QPointF inChart =
+        chart->mapToPosition(QPointF(static_cast<double>(p.X), static_cast<double>(p.V)), series_);
+    return view_->mapFromScene(chart->mapToScene(inChart));
+}
+
+int StudyChart::pointAt(QPoint viewportPosition) const
+{
+    if (!computed_)
+        return -1;
+    int nearest = -1;
+    int nearestDistance = kPickRadius * kPickRadius + 1;
+    for (int i = 0; i < static_cast<int>(result_.Points.size()); ++i) {
+        const QPoint d = pointPosition(i) - viewportPosition;
+        const int distance = d.x() * d.x() + d.y() * d.y();
+        if (distance < nearestDistance) {
+            nearest = i;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+QString StudyChart::readout(int index) const
+{
+    return fromUtf8(
+        PointReadout(kind_, result_.Points[index], index == optimumIndex_, decimalSeparator()));
+}
+
+QString StudyChart::description() const
+{
+    return view_->accessibleDescription();
+}
+
+void StudyChart::updateDescription()
+{
+    QString text = QStringLiteral("Исследование %1: ").arg(title());
+    if (!computed_ || result_.Points.empty()) {
+        text += QStringLiteral("не вычислено.");
+    } else {
+        const std::string separator = decimalSeparator();
+        text += QStringLiteral("%1 от %2 до %3 м, %4 точек.")
+                    .arg(QLatin1String(SweptLetter(kind_)))
+                    .arg(fromUtf8(FloatText(result_.Points.front().X, separator)))
+                    .arg(fromUtf8(FloatText(result_.Points.back().X, separator)))
+                    .arg(result_.Points.size());
+        if (optimumIndex_ >= 0)
+            text += QLatin1Char(' ') + readout(optimumIndex_) + QLatin1Char('.');
+    }
+    view_->setAccessibleDescription(text);
+}
+
+void StudyChart::showReadout(QPoint viewportPosition, QPoint globalPosition)
+{
+    const int index = pointAt(viewportPosition);
+    if (index < 0) {
+        hideReadout();
+        return;
+    }
+    const QString text = readout(index);
+    QToolTip::showText(globalPosition, text, view_->viewport());
+    if (index != shownPoint_) {
+        QStatusTipEvent tip(text);
+        QApplication::sendEvent(view_, &tip);
+    }
+    shownPoint_ = index;
+}
+
+void StudyChart::hideReadout()
+{
+    if (shownPoint_ < 0)
+        return;
+    shownPoint_ = -1;
+    QToolTip::hideText();
+    QStatusTipEvent tip{QString()};
+    QApplication::sendEvent(view_, &tip);
+}
+
+bool StudyChart::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != view_->viewport())
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->buttons() == Qt::NoButton)
+            showReadout(mouse->position().toPoint(), mouse->globalPosition().toPoint());
+        else
+            hideReadout();
+        break;
+    }
+    case QEvent::ToolTip: {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        if (pointAt(help->pos()) >= 0)
+            showReadout(help->pos(), help->globalPos());
+        else
+            QToolTip::showText(help->globalPos(), view_->toolTip(), view_->viewport());
+        return true;
+    }
+    case QEvent::Leave:
+        hideReadout();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
