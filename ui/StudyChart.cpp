@@ -1,5 +1,7 @@
 #include "StudyChart.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -110,24 +112,34 @@ void StudyChart::clearResult()
     updateDescription();
 }
 
-QPoint StudyChart::pointPosition(int index) const
+QPointF StudyChart::exactPosition(int index) const
 {
     const VolumePoint &p = result_.Points[index];
     QChart *chart = view_->chart();
     const QPointF inChart =
         chart->mapToPosition(QPointF(static_cast<double>(p.X), static_cast<double>(p.V)), series_);
-    return view_->mapFromScene(chart->mapToScene(inChart));
+    return view_->viewportTransform().map(chart->mapToScene(inChart));
+}
+
+QPoint StudyChart::pointPosition(int index) const
+{
+    return exactPosition(index).toPoint();
 }
 
 int StudyChart::pointAt(QPoint viewportPosition) const
 {
     if (!computed_)
         return -1;
+    // Points lie closer together than a pixel, so distances are measured
+    // to where they are drawn, not to the pixel they round to; and the
+    // optimum, which the ring invites the user to point at, wins when it is
+    // within half a pixel of the nearest.
+    const QPointF at(viewportPosition);
     int nearest = -1;
-    int nearestDistance = kPickRadius * kPickRadius + 1;
+    qreal nearestDistance = kPickRadius + 0.5;
     for (int i = 0; i < static_cast<int>(result_.Points.size()); ++i) {
-        const QPoint d = pointPosition(i) - viewportPosition;
-        const int distance = d.x() * d.x() + d.y() * d.y();
+        const QPointF d = exactPosition(i) - at;
+        const qreal distance = std::hypot(d.x(), d.y()) - (i == optimumIndex_ ? 0.5 : 0.0);
         if (distance < nearestDistance) {
             nearest = i;
             nearestDistance = distance;

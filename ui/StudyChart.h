@@ -43,8 +43,10 @@ public:
     // The point drawn within a few pixels of `viewportPosition`, the nearest
     // one; -1 when there is none.
     int pointAt(QPoint viewportPosition) const;
-    // Where point `index` is drawn, in viewport coordinates.
+    // Where point `index` is drawn, in viewport coordinates: to the pixel,
+    // and exactly.
     QPoint pointPosition(int index) const;
+    QPointF exactPosition(int index) const;
     // The read-out of point `index`: "L = 3,135382 м; V = 53,26737 дм³; N = 31",
     // the optimum introduced as such.
     QString readout(int index) const;
