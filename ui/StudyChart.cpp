@@ -54,7 +54,8 @@ StudyChart::StudyChart(StudyKind kind, QChartView *view, QScatterSeries *series)
 
     view->setMouseTracking(true);
     view->viewport()->setMouseTracking(true);
-    view->viewport()->installEventFilter(this);
+    viewport_ = view->viewport();
+    viewport_->installEventFilter(this);
     // The panning tells a right click from a right drag and lets only a
     // click's menu request through, once the button is released; the menu
     // key's request comes the same way. The menu opens after the event.
@@ -205,9 +206,15 @@ void StudyChart::hideReadout()
 
 bool StudyChart::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != view_->viewport())
+    if (watched != viewport_)
         return false;
     switch (event->type()) {
+    case QEvent::Destroy:
+        // The view is being destroyed (its viewport goes before this
+        // object): nothing of it may be used any more.
+        viewport_->removeEventFilter(this);
+        viewport_ = nullptr;
+        break;
     case QEvent::MouseMove: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->buttons() == Qt::NoButton)

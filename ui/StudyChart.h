@@ -71,6 +71,7 @@ private:
 
     StudyKind kind_;
     QChartView *view_;
+    QWidget *viewport_ = nullptr; // the view's, whose events are watched; null once destroyed
     QScatterSeries *series_;
     QScatterSeries *marker_;
     bool computed_ = false;
