@@ -106,3 +106,23 @@ void SetAxisRange(QValueAxis *axis, double low, double high)
     axis->setTickType(QValueAxis::TicksFixed);
     axis->setRange(low, high); // rangeChanged gives it its round ticks again
 }
+
+AxisSpan PointsSpan(const QList<QPointF> &points, Qt::Orientation orientation)
+{
+    const auto value = [orientation](const QPointF &p) {
+        return orientation == Qt::Horizontal ? p.x() : p.y();
+    };
+    AxisSpan span{value(points.front()), value(points.front())};
+    for (const QPointF &p : points) {
+        span.low = std::min(span.low, value(p));
+        span.high = std::max(span.high, value(p));
+    }
+    return span;
+}
+
+AxisSpan PaddedSpan(AxisSpan span)
+{
+    const double margin = span.low == span.high ? std::max(std::fabs(span.low) * 0.01, 1.0)
+                                                : (span.high - span.low) * 0.02;
+    return {span.low - margin, span.high + margin};
+}

@@ -2,6 +2,8 @@
 
 // Round, readable tick values on the value axes of a chart.
 
+#include <QList>
+#include <QPointF>
 #include <QString>
 
 class QChart;
@@ -30,3 +32,17 @@ void UseRoundTicks(QChart *chart);
 // than the old one would mean billions of ticks: the axis takes a fixed
 // number of ticks while its range changes.
 void SetAxisRange(QValueAxis *axis, double low, double high);
+
+struct AxisSpan {
+    double low, high;
+};
+
+// From the least to the greatest x (Qt::Horizontal) or y (Qt::Vertical) of
+// `points`, which must not be empty.
+AxisSpan PointsSpan(const QList<QPointF> &points, Qt::Orientation orientation);
+
+// The range an axis gets to show the values of `span`: 2 % wider on each
+// side, so that the curve fills the chart and the markers at its ends are
+// drawn whole. A single value gets a band around it: a flat curve (every V
+// the same) lies mid-chart.
+AxisSpan PaddedSpan(AxisSpan span);

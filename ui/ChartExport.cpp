@@ -1,10 +1,5 @@
 #include "ChartExport.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-#include <memory>
-
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -13,6 +8,8 @@
 #include <QScatterSeries>
 #include <QSvgGenerator>
 #include <QValueAxis>
+
+#include "ChartAxes.h"
 
 namespace {
 
@@ -30,13 +27,6 @@ void copyProperties(const QObject &from, QObject &to, const QMetaObject &base)
             continue;
         property.write(&to, property.read(&from));
     }
-}
-
-// Widens [low, high] by 2 % on each side; a single value gets a band around it.
-void spanRange(QValueAxis &axis, double low, double high)
-{
-    const double margin = low == high ? std::max(std::fabs(low) * 0.01, 1.0) : (high - low) * 0.02;
-    axis.setRange(low - margin, high + margin);
 }
 
 // A copy of `chart` with its own series and axes, in a scene of its own,
@@ -71,9 +61,7 @@ public:
             copy_->addAxis(axisCopy, axis->alignment());
             axes.append(axisCopy);
         }
-        double low[2] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
-        double high[2] = {std::numeric_limits<double>::lowest(),
-                          std::numeric_limits<double>::lowest()};
+        QList<QPointF> allPoints;
         for (QAbstractSeries *series : chart.series()) {
             auto *scatter = qobject_cast<QScatterSeries *>(series);
             if (!scatter)
@@ -87,17 +75,12 @@ public:
             copy_->addSeries(seriesCopy);
             for (QAbstractAxis *axis : scatter->attachedAxes())
                 seriesCopy->attachAxis(axes.value(chart.axes().indexOf(axis)));
-            for (const QPointF &p : points) {
-                low[0] = std::min(low[0], p.x());
-                high[0] = std::max(high[0], p.x());
-                low[1] = std::min(low[1], p.y());
-                high[1] = std::max(high[1], p.y());
-            }
+            allPoints.append(points);
         }
-        if (fitData && low[0] <= high[0]) {
+        if (fitData && !allPoints.isEmpty()) {
             for (QAbstractAxis *axis : axes) {
-                const int i = axis->orientation() == Qt::Horizontal ? 0 : 1;
-                spanRange(*static_cast<QValueAxis *>(axis), low[i], high[i]);
+                const AxisSpan span = PaddedSpan(PointsSpan(allPoints, axis->orientation()));
+                static_cast<QValueAxis *>(axis)->setRange(span.low, span.high);
             }
         }
         scene_.addItem(copy_);

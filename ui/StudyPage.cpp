@@ -1,8 +1,5 @@
 #include "StudyPage.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <QChartView>
 #include <QScatterSeries>
 #include <QTextEdit>
@@ -11,22 +8,6 @@
 #include "ChartAxes.h"
 #include "Dialogs.h"
 #include "Extended.h"
-
-namespace {
-
-// Sets an axis to span [low, high] with a small margin, so that the curve
-// fills the chart and the markers at its ends are drawn whole. A single value
-// gets a band around it: a flat curve (every V the same) lies mid-chart.
-void spanAxis(QAbstractAxis *axis, double low, double high)
-{
-    auto *valueAxis = qobject_cast<QValueAxis *>(axis);
-    if (!valueAxis)
-        return;
-    const double margin = low == high ? std::max(std::fabs(low) * 0.01, 1.0) : (high - low) * 0.02;
-    SetAxisRange(valueAxis, low - margin, high + margin);
-}
-
-} // namespace
 
 StudyPage::StudyPage(Dialogs &dialogs, QWidget *window, QChartView *chart, QScatterSeries *series,
                      QTextEdit *summary, QTextEdit *composition, const bool &abandoned)
@@ -86,15 +67,12 @@ void StudyPage::showPoints()
 
     if (points_.isEmpty())
         return;
-    double xLow = points_.front().x(), xHigh = xLow;
-    double yLow = points_.front().y(), yHigh = yLow;
-    for (const QPointF &p : points_) {
-        xLow = std::min(xLow, p.x());
-        xHigh = std::max(xHigh, p.x());
-        yLow = std::min(yLow, p.y());
-        yHigh = std::max(yHigh, p.y());
+    for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+        auto *axis =
+            qobject_cast<QValueAxis *>(chart_->chart()->axes(orientation, series_).value(0));
+        if (!axis)
+            continue;
+        const AxisSpan span = PaddedSpan(PointsSpan(points_, orientation));
+        SetAxisRange(axis, span.low, span.high);
     }
-    QChart *chart = chart_->chart();
-    spanAxis(chart->axes(Qt::Horizontal, series_).value(0), xLow, xHigh);
-    spanAxis(chart->axes(Qt::Vertical, series_).value(0), yLow, yHigh);
 }
