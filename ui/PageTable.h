@@ -1,11 +1,10 @@
 #pragma once
 
-// The pages of the window, one row each (tab sheet, caption, the button that
-// leads on to the next page), and the study pages, one row each: the page and
-// its study, the controls that show the study (Compute button, chart and
-// series, summary memo, and the composition memo on the page that has one),
-// the chart's texts and the button's handler. The window builds and connects
-// its pages, and runs each study, from these rows.
+// The pages of the window, one row each (tab sheet, caption, what the page
+// holds, the button that leads on to the next page and what it does), and the study pages, one row
+// each: the page and its study, the controls that show the study (Compute button, chart and series,
+// summary memo, and the composition memo on the page that has one), the chart's texts and the
+// button's handler. The window builds and connects its pages, and runs each study, from these rows.
 
 #include <iterator>
 
@@ -27,18 +26,35 @@ struct PageRow {
     Page page;
     Named<QWidget> sheet;
     const char *caption;     // of its tab
+    const char *description; // its tab's tooltip, which assistive technology reads
     Named<QPushButton> next; // Start or Next: one page on; null member on the last page
     const char *nextCaption;
+    const char *nextDescription; // the button's accessible description
 };
 
 // In the order of Page.
 inline constexpr PageRow kPages[] = {
-    {Page::Title, NAMED(TabSheet1), "Титульный лист", NAMED(BitBtn7), "Приступить"},
-    {Page::Task, NAMED(TabSheet2), "Параметры", NAMED(BitBtn9), "Далее"},
-    {Page::Coefficients, NAMED(TabSheet3), "Доп. параметры", NAMED(BitBtn8), "Далее"},
-    {Page::StudyL, NAMED(TabSheet4), "V(L)", NAMED(BitBtn6), "Далее"},
-    {Page::StudyL1, NAMED(TabSheet5), "V(L1)", NAMED(BitBtn4), "Далее"},
-    {Page::StudyF, NAMED(TabSheet6), "V(F)", {}, nullptr},
+    {Page::Title, NAMED(TabSheet1), "Титульный лист",
+     "Название лабораторной работы; «Приступить» — начать", NAMED(BitBtn7), "Приступить",
+     "Начать работу: перейти к описанию задания"},
+    {Page::Task, NAMED(TabSheet2), "Параметры",
+     "Описание задания; здесь вводятся L, L1, D, D1, F, Q, Q1, I, R", NAMED(BitBtn9), "Далее",
+     "Перейти к таблице коэффициентов сезонности"},
+    {Page::Coefficients, NAMED(TabSheet3), "Доп. параметры",
+     "Таблица коэффициентов сезонности; здесь вводятся K1 и K2", NAMED(BitBtn8), "Далее",
+     "Перейти к исследованию V(L)"},
+    {Page::StudyL, NAMED(TabSheet4), "V(L)",
+     "Исследование V(L): график, итог и состав системы заземления", NAMED(BitBtn6), "Далее",
+     "Перейти к исследованию V(L1)"},
+    {Page::StudyL1, NAMED(TabSheet5), "V(L1)", "Исследование V(L1): график и итог", NAMED(BitBtn4),
+     "Далее", "Перейти к исследованию V(F)"},
+    {Page::StudyF,
+     NAMED(TabSheet6),
+     "V(F)",
+     "Исследование V(F): график и итог",
+     {},
+     nullptr,
+     nullptr},
 };
 
 constexpr bool PagesInOrder()

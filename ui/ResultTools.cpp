@@ -16,26 +16,6 @@
 #include "StudyChart.h"
 #include "Unit1.h"
 
-namespace {
-
-// The parameter fields in the panel's order, each with the letter beside it
-// and the unit of its value.
-struct Field {
-    QLineEdit *edit;
-    QLabel *letter;
-    QString unit;
-};
-
-QList<Field> parameterFields(const TForm1 &form)
-{
-    QList<Field> fields;
-    for (const ParameterField &f : kParameterFields)
-        fields.append({form.*f.edit, form.*f.letter, QString::fromUtf8(f.unit)});
-    return fields;
-}
-
-} // namespace
-
 ResultTools::ResultTools(TForm1 &form, Dialogs &dialogs) : QObject(&form), form_(form)
 {
     setObjectName(QStringLiteral("ResultTools"));
@@ -68,8 +48,8 @@ void ResultTools::pageChanged()
 QStringList ResultTools::parameterTexts() const
 {
     QStringList texts;
-    for (const Field &f : parameterFields(form_))
-        texts << f.edit->text();
+    for (const ParameterField &f : kParameterFields)
+        texts << (form_.*f.edit)->text();
     return texts;
 }
 
@@ -94,11 +74,11 @@ ReportContent ResultTools::reportContent() const
     content.title = form_.windowTitle();
     content.subtitle = form_.Memo2->toPlainText().simplified();
     content.date = QDate::currentDate();
-    const QList<Field> fields = parameterFields(form_);
-    for (const Field &f : fields)
-        content.parameters.append({f.letter->text(), f.edit->toolTip(), f.edit->text(), f.unit});
+    for (const ParameterField &f : kParameterFields)
+        content.parameters.append({(form_.*f.letter)->text(), (form_.*f.edit)->toolTip(),
+                                   (form_.*f.edit)->text(), QString::fromUtf8(f.unit)});
     for (const StudyChart *c : charts_) {
-        if (c->kind() == StudyKind::StudyL && c->computed())
+        if (Study(c->kind()).showsComposition && c->computed())
             content.composition = QString::fromStdString(c->result().Composition);
         ReportStudy study{c->title(), nullptr, {}, {}, {}};
         if (c->computed()) {
@@ -108,10 +88,12 @@ ReportContent ResultTools::reportContent() const
                 study.optimum = c->readout(c->optimumIndex());
             // The fields whose texts have changed since the study was computed.
             const QStringList then = c->parameterTexts();
-            for (int i = 0; i < fields.size() && i < then.size(); ++i)
-                if (then[i] != fields[i].edit->text())
+            for (int i = 0; i < int(kParameterCount) && i < then.size(); ++i) {
+                const ParameterField &f = kParameterFields[i];
+                if (then[i] != (form_.*f.edit)->text())
                     study.otherValues
-                        << QStringLiteral("%1 = %2").arg(fields[i].letter->text(), then[i]);
+                        << QStringLiteral("%1 = %2").arg((form_.*f.letter)->text(), then[i]);
+            }
         }
         content.studies.append(study);
     }
@@ -120,29 +102,35 @@ ReportContent ResultTools::reportContent() const
 
 void DescribeControls(TForm1 &form)
 {
-    for (const Field &f : parameterFields(form)) {
-        f.edit->setAccessibleName(f.letter->text());
-        f.edit->setAccessibleDescription(
-            f.unit.isEmpty() ? f.edit->toolTip()
-                             : QStringLiteral("%1, %2").arg(f.edit->toolTip(), f.unit));
+    for (const ParameterField &f : kParameterFields) {
+        QLineEdit *edit = form.*f.edit;
+        edit->setAccessibleName((form.*f.letter)->text());
+        edit->setAccessibleDescription(
+            *f.unit ? QStringLiteral("%1, %2").arg(edit->toolTip(), QString::fromUtf8(f.unit))
+                    : edit->toolTip());
     }
 
-    const struct {
-        QPushButton *button;
-        const char *description;
-    } buttons[] = {
-        {form.BitBtn7, "Начать работу: перейти к описанию задания"},
-        {form.BitBtn9, "Перейти к таблице коэффициентов сезонности"},
-        {form.BitBtn8, "Перейти к исследованию V(L)"},
-        {form.BitBtn6, "Перейти к исследованию V(L1)"},
-        {form.BitBtn4, "Перейти к исследованию V(F)"},
-        {form.BitBtn1, "Вычислить исследование V(L) для введённых параметров"},
-        {form.BitBtn2, "Вычислить исследование V(L1) для введённых параметров"},
-        {form.BitBtn3, "Вычислить исследование V(F) для введённых параметров"},
+    const auto describe = [](QWidget *control, const QString &name, const QString &description) {
+        control->setAccessibleName(name);
+        control->setAccessibleDescription(description);
     };
-    for (const auto &b : buttons) {
-        b.button->setAccessibleName(b.button->text());
-        b.button->setAccessibleDescription(QString::fromUtf8(b.description));
+    // The tab strip describes the page whose tab is current by that tab's tooltip.
+    for (const PageRow &row : kPages) {
+        form.PageControl1->setTabToolTip(static_cast<int>(row.page),
+                                         QString::fromUtf8(row.description));
+        if (QPushButton *next = row.next.member ? form.*row.next.member : nullptr)
+            describe(next, next->text(), QString::fromUtf8(row.nextDescription));
+    }
+    for (const StudyPageRow &row : kStudyPages) {
+        const QString study = StudyChart::title(row.kind);
+        QPushButton *compute = form.*row.compute.member;
+        describe(compute, compute->text(),
+                 QStringLiteral("Вычислить исследование %1 для введённых параметров").arg(study));
+        describe(form.*row.summary.member, QStringLiteral("Итог исследования %1").arg(study),
+                 QStringLiteral("Диапазон %1 и оптимум").arg(QLatin1String(SweptLetter(row.kind))));
+        if (row.composition.member)
+            describe(form.*row.composition.member, QStringLiteral("Состав системы заземления"),
+                     QStringLiteral("Состав по исследованию %1").arg(study));
     }
 
     const struct {
@@ -163,27 +151,9 @@ void DescribeControls(TForm1 &form)
         {form.Memo11, "Для L=5 м", "Коэффициенты сезонности для L = 5 м по зонам 1–4"},
         {form.Memo12, "Для L=10 м", "Коэффициенты сезонности для L = 10 м по зонам 1–4"},
         {form.Memo13, "Для L=50 м", "Коэффициенты сезонности для L = 50 м по зонам 1–4"},
-        {form.Memo15, "Состав системы заземления", "Состав по исследованию V(L)"},
-        {form.Memo14, "Итог исследования V(L)", "Диапазон L и оптимум"},
-        {form.Memo16, "Итог исследования V(L1)", "Диапазон L1 и оптимум"},
-        {form.Memo17, "Итог исследования V(F)", "Диапазон F и оптимум"},
     };
-    for (const auto &m : memos) {
-        m.memo->setAccessibleName(QString::fromUtf8(m.name));
-        m.memo->setAccessibleDescription(QString::fromUtf8(m.description));
-    }
-
-    // The tab strip describes the page whose tab is current by that tab's tooltip.
-    const char *pages[] = {
-        "Название лабораторной работы; «Приступить» — начать",
-        "Описание задания; здесь вводятся L, L1, D, D1, F, Q, Q1, I, R",
-        "Таблица коэффициентов сезонности; здесь вводятся K1 и K2",
-        "Исследование V(L): график, итог и состав системы заземления",
-        "Исследование V(L1): график и итог",
-        "Исследование V(F): график и итог",
-    };
-    for (int i = 0; i < form.PageControl1->count() && i < 6; ++i)
-        form.PageControl1->setTabToolTip(i, QString::fromUtf8(pages[i]));
+    for (const auto &m : memos)
+        describe(m.memo, QString::fromUtf8(m.name), QString::fromUtf8(m.description));
     form.PageControl1->setAccessibleName(QStringLiteral("Страницы работы"));
     form.PageControl1->setAccessibleDescription(
         QStringLiteral("Шесть страниц: титульный лист, параметры, доп. параметры, V(L), V(L1), "

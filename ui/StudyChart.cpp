@@ -73,9 +73,9 @@ StudyChart::StudyChart(StudyKind kind, QChartView *view, QScatterSeries *series)
     updateDescription();
 }
 
-QString StudyChart::title() const
+QString StudyChart::title(StudyKind kind)
 {
-    return QStringLiteral("V(%1)").arg(QLatin1String(SweptLetter(kind_)));
+    return QStringLiteral("V(%1)").arg(QLatin1String(SweptLetter(kind)));
 }
 
 std::string StudyChart::decimalSeparator()

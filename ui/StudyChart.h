@@ -25,7 +25,9 @@ public:
     StudyKind kind() const { return kind_; }
     QChartView *view() const { return view_; }
     // The study's title, as its page calls it: "V(L)", "V(L1)" or "V(F)".
-    QString title() const;
+    QString title() const { return title(kind_); }
+    // "V(L)", "V(L1)", "V(F)".
+    static QString title(StudyKind kind);
 
     // A study has finished on this chart: its points, optimum and summary,
     // and the texts of the eleven parameter fields it was computed from.
