@@ -65,22 +65,9 @@ TableFormat CsvFormat(std::string_view decimalSeparator)
     return {decimalSeparator == "," ? ";" : ",", std::string(decimalSeparator), "\r\n"};
 }
 
-const char *SweptLetter(StudyKind kind)
-{
-    switch (kind) {
-    case StudyKind::StudyL:
-        return "L";
-    case StudyKind::StudyL1:
-        return "L1";
-    case StudyKind::StudyF:
-        break;
-    }
-    return "F";
-}
-
 std::vector<std::string> TableHeader(StudyKind kind)
 {
-    return {std::string(SweptLetter(kind)) + ", м", "V, куб. дм", "N"};
+    return {std::string(Study(kind).letter) + ", м", "V, куб. дм", "N"};
 }
 
 std::string PointsTable(StudyKind kind, const std::vector<VolumePoint> &points,
@@ -104,7 +91,7 @@ std::string PointReadout(StudyKind kind, const VolumePoint &point, bool optimum,
     const auto written = std::to_chars(volume, volume + sizeof volume, static_cast<double>(point.V),
                                        std::chars_format::general, 7);
     std::string text = optimum ? "Оптимум: " : "";
-    text += std::string(SweptLetter(kind)) + " = " +
+    text += std::string(Study(kind).letter) + " = " +
             WithSeparator(FormatText("%f", {point.X}), decimalSeparator) +
             " м; V = " + WithSeparator(std::string(volume, written.ptr), decimalSeparator) +
             " дм³; N = " + FloatText(point.N, decimalSeparator);

@@ -43,13 +43,10 @@ std::vector<std::string> TableHeader(StudyKind kind);
 std::string PointsTable(StudyKind kind, const std::vector<VolumePoint> &points,
                         const TableFormat &format);
 
-// The letter of the swept value: "L", "L1" or "F".
-const char *SweptLetter(StudyKind kind);
-
-// One point read out for the user: "L = 3,135382 м; V = 53,26737 дм³; N = 31".
+// One point read out for the user: "L = 3,135382 м; V = 53,26737 дм³; N = 30".
 // X with six decimals as the summaries print it, V with seven significant
-// digits, N as FloatText writes it (a whole count, "31", where the sizing
-// found N; the fraction it left where the system is uneconomical); an optimum is introduced as
-// such: "Оптимум: L = ...".
+// digits, N as FloatText writes it (a whole count, "30", where the sizing
+// found N; the fraction it left where the system is uneconomical); an
+// optimum is introduced as such: "Оптимум: L = ...".
 std::string PointReadout(StudyKind kind, const VolumePoint &point, bool optimum,
                          std::string_view decimalSeparator);

@@ -33,6 +33,7 @@ constexpr StudyDefinition kStudies[] = {
     {
         .kind = StudyKind::StudyL,
         .swept = &CalcState::L,
+        .letter = "L",
         .startFactor = 1.0, // L as read,
         .rodLimit = 10,     // at most 10
         .companion = &CalcState::L1,
@@ -47,6 +48,7 @@ constexpr StudyDefinition kStudies[] = {
     {
         .kind = StudyKind::StudyL1,
         .swept = &CalcState::L1,
+        .letter = "L1",
         .startFactor = 1.03,
         .startRecord = &CalcState::SweepStartL1,
         .endFactor = 1.5f,
@@ -56,6 +58,7 @@ constexpr StudyDefinition kStudies[] = {
     {
         .kind = StudyKind::StudyF,
         .swept = &CalcState::Depth,
+        .letter = "F",
         .startValue = 0.8f,
         .endValue = 3.2,
         .stepValue = 0.006,

@@ -44,6 +44,7 @@ enum class StudyKind { StudyL, StudyL1, StudyF };
 struct StudyDefinition {
     StudyKind kind;
     float CalcState::*swept; // the field the sweep writes: L, L1 or Depth
+    const char *letter;      // how the texts name it: "L", "L1" or "F"
 
     // s = startFactor * L as read, the rod length limited to rodLimit first
     // when that is above 0; or startValue when startFactor is 0.

@@ -10,7 +10,6 @@
 #include "PageControl.h"
 #include "PageTable.h"
 #include "ParameterFields.h"
-#include "PointsText.h"
 #include "Report.h"
 #include "ResultsExport.h"
 #include "StudyChart.h"
@@ -126,8 +125,9 @@ void DescribeControls(TForm1 &form)
         QPushButton *compute = form.*row.compute.member;
         describe(compute, compute->text(),
                  QStringLiteral("Вычислить исследование %1 для введённых параметров").arg(study));
-        describe(form.*row.summary.member, QStringLiteral("Итог исследования %1").arg(study),
-                 QStringLiteral("Диапазон %1 и оптимум").arg(QLatin1String(SweptLetter(row.kind))));
+        describe(
+            form.*row.summary.member, QStringLiteral("Итог исследования %1").arg(study),
+            QStringLiteral("Диапазон %1 и оптимум").arg(QLatin1String(Study(row.kind).letter)));
         if (row.composition.member)
             describe(form.*row.composition.member, QStringLiteral("Состав системы заземления"),
                      QStringLiteral("Состав по исследованию %1").arg(study));

@@ -75,7 +75,7 @@ StudyChart::StudyChart(StudyKind kind, QChartView *view, QScatterSeries *series)
 
 QString StudyChart::title(StudyKind kind)
 {
-    return QStringLiteral("V(%1)").arg(QLatin1String(SweptLetter(kind)));
+    return QStringLiteral("V(%1)").arg(QLatin1String(Study(kind).letter));
 }
 
 std::string StudyChart::decimalSeparator()
@@ -168,7 +168,7 @@ void StudyChart::updateDescription()
     } else {
         const std::string separator = decimalSeparator();
         text += QStringLiteral("%1 от %2 до %3 м, %4 точек.")
-                    .arg(QLatin1String(SweptLetter(kind_)))
+                    .arg(QLatin1String(Study(kind_).letter))
                     .arg(fromUtf8(FloatText(result_.Points.front().X, separator)))
                     .arg(fromUtf8(FloatText(result_.Points.back().X, separator)))
                     .arg(result_.Points.size());

@@ -74,8 +74,8 @@ TEST(PointsText, TablesReadBackToTheStudysFloats)
         const StudyResult result = RunVolumeStudy(kind, state, sink);
         for (const char *decimal : {",", "."}) {
             for (const TableFormat &format : {ClipboardFormat(decimal), CsvFormat(decimal)}) {
-                SCOPED_TRACE(std::string(SweptLetter(kind)) + " '" + format.fieldSeparator + "' '" +
-                             decimal + "'");
+                SCOPED_TRACE(std::string(Study(kind).letter) + " '" + format.fieldSeparator +
+                             "' '" + decimal + "'");
                 std::vector<std::string> lines =
                     Split(PointsTable(kind, result.Points, format), format.lineEnd);
                 ASSERT_EQ(lines.back(), ""); // the last line ends too
