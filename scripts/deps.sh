@@ -3,6 +3,7 @@
 # Works as root, or through sudo for an ordinary user.
 
 # Building the program, its tests and its Debian package, and running them.
+# emscripten builds the model for WebAssembly (scripts/build-wasm).
 # libqt6opengl6-dev is only a recommendation of qt6-base-dev, but Qt Charts'
 # CMake files need it. locales gives the definitions a test makes its
 # decimal-comma locale from; desktop-file-utils and appstream check the
@@ -14,6 +15,7 @@ earthing_packages=(
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libgl-dev poppler-utils
     fonts-liberation fonts-dejavu-core
     locales desktop-file-utils appstream librsvg2-bin file
+    emscripten
 )
 
 # The fuzz targets (fuzz/run): clang and its libFuzzer runtime.
@@ -44,4 +46,11 @@ ensure_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
         -o DPkg::Lock::Timeout=300 "${missing[@]}"
+}
+
+# node runs the WebAssembly builds. Any node will do: Debian's nodejs is
+# installed only when there is none, as another one (from another package of
+# that name, say) may be there and conflict with it.
+ensure_node() {
+    command -v node >/dev/null 2>&1 || ensure_packages nodejs
 }
