@@ -19,8 +19,16 @@ int main(int argc, char **argv)
     using Clock = std::chrono::steady_clock;
     const double seconds = argc > 1 ? std::strtod(argv[1], nullptr) : 1;
     const char *const names[] = {"V(L)", "V(L1)", "V(F)"};
+    const StudyKind kinds[] = {StudyKind::StudyL, StudyKind::StudyL1, StudyKind::StudyF};
     float checksum = 0;
-    for (StudyKind kind : {StudyKind::StudyL, StudyKind::StudyL1, StudyKind::StudyF}) {
+    // Once each before the timing: a WebAssembly engine compiles the hot
+    // code again, optimised, while it runs.
+    for (StudyKind kind : kinds) {
+        QuietSink sink;
+        CalcState state = DefaultParameters();
+        checksum += RunVolumeStudy(kind, state, sink).Optimum;
+    }
+    for (StudyKind kind : kinds) {
         QuietSink sink;
         double least = 1e300;
         const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
