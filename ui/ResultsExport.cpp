@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QWindow>
 
@@ -27,6 +28,8 @@
 namespace {
 
 constexpr int kLargestImageSide = 10000; // pixels
+
+const char kNoExportsWhileStudying[] = "Сохранение и отчёт недоступны, пока идёт расчёт";
 
 QAction *makeAction(QWidget *window, const char *name, const QString &text,
                     const QKeySequence &shortcut = {})
@@ -147,10 +150,25 @@ void ResultsExport::setCurrent(StudyChart *chart)
 
 void ResultsExport::update()
 {
-    const bool computed = current_ && current_->computed();
+    const bool computed = current_ && current_->computed() && !studyRunning_;
     for (QAction *action : {copyPoints, savePoints, saveImage, saveImageAt, saveSvg})
         action->setEnabled(computed);
+    saveReport->setEnabled(!studyRunning_);
     openMenu->setEnabled(current_ != nullptr);
+}
+
+void ResultsExport::setStudyRunning(bool running)
+{
+    if (studyRunning_ == running)
+        return;
+    studyRunning_ = running;
+    update();
+    const QString why = QString::fromUtf8(kNoExportsWhileStudying);
+    if (running)
+        tell(why);
+    else if (auto *status = window_->findChild<QStatusBar *>();
+             status && status->currentMessage() == why)
+        tell(QString());
 }
 
 void ResultsExport::showMenu(QPoint globalPosition)

@@ -64,6 +64,9 @@ public:
     StudyChart *current() const { return current_; }
     // Enables the actions for the current chart; call when its study changed.
     void update();
+    // While a study runs its chart holds half a curve under the last
+    // study's summary: nothing is exported or reported until it has ended.
+    void setStudyRunning(bool running);
 
     // Opens the context menu at `globalPosition` (the current chart's
     // centre when null) and returns when it is closed.
@@ -101,5 +104,6 @@ private:
     FileChooser *files_ = &dialogFiles_;
     std::function<ReportContent()> report_;
     StudyChart *current_ = nullptr;
+    bool studyRunning_ = false;
     QMenu *menu_;
 };
