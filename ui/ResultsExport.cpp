@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -95,6 +97,20 @@ std::optional<QSize> DialogFileChooser::imageSize(QWidget *window, QSize suggest
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return QSize(sides[0]->value(), sides[1]->value());
+}
+
+bool DialogFileChooser::replaceFile(QWidget *window, const QString &caption, const QString &path)
+{
+    QMessageBox box(
+        QMessageBox::Warning, caption,
+        QStringLiteral("Файл «%1» уже существует.\nЗаменить его?").arg(QFileInfo(path).fileName()),
+        QMessageBox::NoButton, window);
+    QPushButton *replace = box.addButton(QStringLiteral("Заменить"), QMessageBox::AcceptRole);
+    QPushButton *keep = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == replace;
 }
 
 ResultsExport::ResultsExport(QWidget *window, Dialogs &dialogs,
@@ -271,6 +287,10 @@ void ResultsExport::save(const QString &caption, const QString &suggested, const
     if (chosen.isEmpty())
         return;
     const QString path = withSuffix(chosen, suffix);
+    // The dialog asked about the name it returned; one that got its extension
+    // only now ("data." gives "data..csv") is asked about here.
+    if (path != chosen && QFileInfo::exists(path) && !files_->replaceFile(window_, caption, path))
+        return;
     const QString failure = SaveFile(path, write);
     if (!failure.isEmpty()) {
         dialogs_.message(window_, failure, QString::fromUtf8(kErrorCaption), Owner::MainWindow);

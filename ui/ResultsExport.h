@@ -35,6 +35,10 @@ public:
     // The size of a picture in pixels, starting from `suggested`; nothing
     // when the user cancelled.
     virtual std::optional<QSize> imageSize(QWidget *window, QSize suggested) = 0;
+    // Whether to replace the file `path`, which exists: asked when the name
+    // to write is not the one the save dialog asked about. `caption` is the
+    // save dialog's.
+    virtual bool replaceFile(QWidget *window, const QString &caption, const QString &path) = 0;
 };
 
 // The real dialogs. Remembers the folder last saved to.
@@ -43,6 +47,7 @@ public:
     QString saveFileName(QWidget *window, const QString &caption, const QString &suggested,
                          const QString &filter) override;
     std::optional<QSize> imageSize(QWidget *window, QSize suggested) override;
+    bool replaceFile(QWidget *window, const QString &caption, const QString &path) override;
 
 private:
     QString folder_;

@@ -38,7 +38,18 @@ public:
         return names.isEmpty() ? QString() : names.takeFirst();
     }
     std::optional<QSize> imageSize(QWidget *, QSize suggested) override { return suggested; }
+    bool replaceFile(QWidget *, const QString &, const QString &path) override
+    {
+        replaceAsked << QFileInfo(path).fileName();
+        return replace;
+    }
 };
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 } // namespace
 
@@ -121,6 +132,36 @@ private slots:
         QCOMPARE(dialogs_->shown.last().kind, ShownBox::ErrorDisplay);
         QVERIFY(exports()->saveReport->isEnabled());
         QCOMPARE(form_->StatusBar1->currentMessage(), QString());
+    }
+
+    // The question before a file is replaced is about the name written: a
+    // name the extension is added to after the dialog ("data." becomes
+    // "data..csv") is asked about once it has its extension. A name the
+    // dialog returned as it is was asked about there.
+    void replacingAsksAboutTheNameWritten()
+    {
+        showPage(3);
+        QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+        for (const char *name : {"data..csv", "taken.csv"}) {
+            QFile file(path(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old");
+        }
+        files_.names << path(QStringLiteral("data.")) << path(QStringLiteral("data."))
+                     << path(QStringLiteral("new")) << path(QStringLiteral("taken.csv"));
+        exports()->savePoints->trigger(); // refused
+        QCOMPARE(files_.replaceAsked, QStringList{"data..csv"});
+        QCOMPARE(contents(path(QStringLiteral("data..csv"))), QByteArray("old"));
+        files_.replace = true;
+        exports()->savePoints->trigger(); // replaced
+        QCOMPARE(files_.replaceAsked, QStringList({"data..csv", "data..csv"}));
+        QVERIFY(contents(path(QStringLiteral("data..csv"))).size() > 1000);
+        exports()->savePoints->trigger(); // new.csv: nothing to replace
+        exports()->savePoints->trigger(); // the dialog's own name
+        QCOMPARE(files_.replaceAsked.size(), 2);
+        QVERIFY(QFileInfo::exists(path(QStringLiteral("new.csv"))));
+        QVERIFY(contents(path(QStringLiteral("taken.csv"))).size() > 1000);
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("data."))));
     }
 };
 

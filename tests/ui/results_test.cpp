@@ -52,6 +52,7 @@ public:
         return names.isEmpty() ? QString() : names.takeFirst();
     }
     std::optional<QSize> imageSize(QWidget *, QSize) override { return size; }
+    bool replaceFile(QWidget *, const QString &, const QString &) override { return true; }
 };
 
 // The study of `kind` as the model runs it with the panel's defaults.

@@ -125,6 +125,7 @@ public:
         return names.isEmpty() ? QString() : names.takeFirst();
     }
     std::optional<QSize> imageSize(QWidget *, QSize suggested) override { return suggested; }
+    bool replaceFile(QWidget *, const QString &, const QString &) override { return true; }
 };
 
 } // namespace
