@@ -3,8 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "Format.h"
-
 namespace {
 
 // Replaces the "." of a number written by the C++ library.
@@ -87,13 +85,9 @@ std::string PointsTable(StudyKind kind, const std::vector<VolumePoint> &points,
 std::string PointReadout(StudyKind kind, const VolumePoint &point, bool optimum,
                          std::string_view decimalSeparator)
 {
-    char volume[64];
-    const auto written = std::to_chars(volume, volume + sizeof volume, static_cast<double>(point.V),
-                                       std::chars_format::general, 7);
     std::string text = optimum ? "Оптимум: " : "";
-    text += std::string(Study(kind).letter) + " = " +
-            WithSeparator(FormatText("%f", {point.X}), decimalSeparator) +
-            " м; V = " + WithSeparator(std::string(volume, written.ptr), decimalSeparator) +
+    text += std::string(Study(kind).letter) + " = " + FloatText(point.X, decimalSeparator) +
+            " м; V = " + FloatText(point.V, decimalSeparator) +
             " дм³; N = " + FloatText(point.N, decimalSeparator);
     return text;
 }
