@@ -55,22 +55,14 @@ QString withSuffix(const QString &path, const QString &suffix)
 QString DialogFileChooser::saveFileName(QWidget *window, const QString &caption,
                                         const QString &suggested, const QString &filter)
 {
-    // The documents folder at first, the home folder where there is none.
-    if (folder_.isEmpty()) {
-        folder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (!QDir(folder_).exists())
-            folder_ = QDir::homePath();
-    }
-    QFileDialog dialog(window, caption, QDir(folder_).filePath(suggested), filter);
+    QFileDialog dialog(window, caption, suggested, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without an extension gets the one of the filter, and the
     // dialog asks before it replaces a file of that name.
     dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    const QString path = dialog.selectedFiles().front();
-    folder_ = QFileInfo(path).absolutePath();
-    return path;
+    return dialog.selectedFiles().front();
 }
 
 std::optional<QSize> DialogFileChooser::imageSize(QWidget *window, QSize suggested)
@@ -283,7 +275,15 @@ void ResultsExport::saveReportAsPdf()
 void ResultsExport::save(const QString &caption, const QString &suggested, const QString &filter,
                          const QString &suffix, const std::function<bool(QIODevice &)> &write)
 {
-    const QString chosen = files_->saveFileName(window_, caption, suggested, filter);
+    // The documents folder at first, the home folder where there is none.
+    QString folder = folders_.value(suffix);
+    if (folder.isEmpty()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QDir(folder).exists())
+            folder = QDir::homePath();
+    }
+    const QString chosen =
+        files_->saveFileName(window_, caption, QDir(folder).filePath(suggested), filter);
     if (chosen.isEmpty())
         return;
     const QString path = withSuffix(chosen, suffix);
@@ -296,6 +296,7 @@ void ResultsExport::save(const QString &caption, const QString &suggested, const
         dialogs_.message(window_, failure, QString::fromUtf8(kErrorCaption), Owner::MainWindow);
         return;
     }
+    folders_.insert(suffix, QFileInfo(path).absolutePath());
     tell(QStringLiteral("Сохранено: %1").arg(QDir::toNativeSeparators(path)));
 }
 

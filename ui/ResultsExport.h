@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include <QHash>
 #include <QObject>
 #include <QPoint>
 #include <QSize>
@@ -29,7 +30,8 @@ class FileChooser {
 public:
     virtual ~FileChooser() = default;
     // The name to save under, or an empty string when the user cancelled.
-    // `suggested` is a file name; `filter` as QFileDialog takes it.
+    // `suggested` is the path proposed, folder and file name; `filter` as
+    // QFileDialog takes it.
     virtual QString saveFileName(QWidget *window, const QString &caption, const QString &suggested,
                                  const QString &filter) = 0;
     // The size of a picture in pixels, starting from `suggested`; nothing
@@ -41,16 +43,13 @@ public:
     virtual bool replaceFile(QWidget *window, const QString &caption, const QString &path) = 0;
 };
 
-// The real dialogs. Remembers the folder last saved to.
+// The real dialogs.
 class DialogFileChooser final : public FileChooser {
 public:
     QString saveFileName(QWidget *window, const QString &caption, const QString &suggested,
                          const QString &filter) override;
     std::optional<QSize> imageSize(QWidget *window, QSize suggested) override;
     bool replaceFile(QWidget *window, const QString &caption, const QString &path) override;
-
-private:
-    QString folder_;
 };
 
 class ResultsExport : public QObject {
@@ -108,6 +107,9 @@ private:
     DialogFileChooser dialogFiles_;
     FileChooser *files_ = &dialogFiles_;
     std::function<ReportContent()> report_;
+    // Where the last file of each kind, by its extension, was saved in this
+    // run; the save dialog opens there. Nothing of it outlives the run.
+    QHash<QString, QString> folders_;
     StudyChart *current_ = nullptr;
     bool studyRunning_ = false;
     QMenu *menu_;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include <QAction>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -31,10 +32,13 @@ public:
     QStringList replaceAsked;
     bool replace = false;
 
-    QString saveFileName(QWidget *, const QString &caption, const QString &,
+    QStringList suggested; // the paths the save dialogs proposed, in order
+
+    QString saveFileName(QWidget *, const QString &caption, const QString &proposed,
                          const QString &) override
     {
         asked << caption;
+        suggested << proposed;
         return names.isEmpty() ? QString() : names.takeFirst();
     }
     std::optional<QSize> imageSize(QWidget *, QSize suggested) override { return suggested; }
@@ -162,6 +166,37 @@ private slots:
         QVERIFY(QFileInfo::exists(path(QStringLiteral("new.csv"))));
         QVERIFY(contents(path(QStringLiteral("taken.csv"))).size() > 1000);
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("data."))));
+    }
+
+    // The save dialog opens where the last file of its kind was saved in
+    // this run; a kind not saved yet, and a new run, start in the documents.
+    void saveFolderPerKind()
+    {
+        showPage(3);
+        QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("a")));
+        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("b")));
+        ResultsExport *e = exports();
+        files_.names << path(QStringLiteral("a/points.csv")) << path(QStringLiteral("b/chart.png"));
+        e->savePoints->trigger();
+        e->saveImage->trigger();
+        const QString start = QFileInfo(files_.suggested[0]).absolutePath();
+        QVERIFY(start != path(QStringLiteral("a")) && start != path(QStringLiteral("b")));
+
+        files_.suggested.clear();
+        for (QAction *a : {e->savePoints, e->saveImage, e->saveImageAt, e->saveSvg, e->saveReport})
+            a->trigger();
+        QCOMPARE(
+            files_.suggested,
+            QStringList({path(QStringLiteral("a/V(L).csv")), path(QStringLiteral("b/V(L).png")),
+                         path(QStringLiteral("b/V(L).png")),
+                         QDir(start).filePath(QStringLiteral("V(L).svg")),
+                         QDir(start).filePath(QStringLiteral("Отчёт.pdf"))}));
+
+        cleanup();
+        init();
+        exports()->saveReport->trigger();
+        QCOMPARE(files_.suggested, QStringList{QDir(start).filePath(QStringLiteral("Отчёт.pdf"))});
     }
 };
 
