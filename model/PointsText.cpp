@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "DecimalText.h"
-#include "Format.h"
 
 namespace {
 
@@ -84,9 +83,8 @@ std::string PointReadout(StudyKind kind, const VolumePoint &point, bool optimum,
                          std::string_view decimalSeparator)
 {
     std::string text = optimum ? "Оптимум: " : "";
-    text += std::string(Study(kind).letter) + " = " +
-            WithSeparator(FormatText("%f", {point.X}), decimalSeparator) +
-            " м; V = " + WithSeparator(GeneralText(point.V, 7), decimalSeparator) +
+    text += std::string(Study(kind).letter) + " = " + FloatText(point.X, decimalSeparator) +
+            " м; V = " + FloatText(point.V, decimalSeparator) +
             " дм³; N = " + FloatText(point.N, decimalSeparator);
     return text;
 }

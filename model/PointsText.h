@@ -13,7 +13,7 @@
 
 // The shortest decimal text that reads back as the same 32-bit float, with
 // `decimalSeparator` in place of ".": 2.7f gives "2,7" and 53.2673721f gives
-// "53,26737" under a decimal comma. Plain digits from 1e-4 to below 1e15 in
+// "53,267372" under a decimal comma. Plain digits from 1e-4 to below 1e15 in
 // magnitude ("1000000", "0,0125"), an exponent outside that ("1e-05"); "inf",
 // "-inf" and "nan" as they are.
 std::string FloatText(float value, std::string_view decimalSeparator);
@@ -43,10 +43,9 @@ std::vector<std::string> TableHeader(StudyKind kind);
 std::string PointsTable(StudyKind kind, const std::vector<VolumePoint> &points,
                         const TableFormat &format);
 
-// One point read out for the user: "L = 3,135382 м; V = 53,26737 дм³; N = 30".
-// X with six decimals as the summaries print it, V with seven significant
-// digits, N as FloatText writes it (a whole count, "30", where the sizing
-// found N; the fraction it left where the system is uneconomical); an
-// optimum is introduced as such: "Оптимум: L = ...".
+// One point read out for the user: "L = 3,135382 м; V = 53,267372 дм³; N = 30".
+// Each number as FloatText writes it, as the tables do (N a whole count,
+// "30", where the sizing found N; the fraction it left where the system is
+// uneconomical); an optimum is introduced as such: "Оптимум: L = ...".
 std::string PointReadout(StudyKind kind, const VolumePoint &point, bool optimum,
                          std::string_view decimalSeparator);

@@ -103,6 +103,10 @@ void UseRoundTicks(QChart *chart)
 
 void SetAxisRange(QValueAxis *axis, double low, double high)
 {
+    // The same range again gives no rangeChanged, which alone would bring the
+    // round ticks back: the axis keeps the ticks it has.
+    if (axis->min() == low && axis->max() == high)
+        return;
     axis->setTickType(QValueAxis::TicksFixed);
     axis->setRange(low, high); // rangeChanged gives it its round ticks again
 }

@@ -30,7 +30,8 @@ void UseRoundTicks(QChart *chart);
 // Sets the range of an axis of such a chart. Qt lays the axis out with its
 // old tick distance before the new one is chosen, which on a range far wider
 // than the old one would mean billions of ticks: the axis takes a fixed
-// number of ticks while its range changes.
+// number of ticks while its range changes. The range it already has leaves
+// it as it is.
 void SetAxisRange(QValueAxis *axis, double low, double high);
 
 struct AxisSpan {

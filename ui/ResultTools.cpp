@@ -52,6 +52,11 @@ QStringList ResultTools::parameterTexts() const
     return texts;
 }
 
+void ResultTools::setStudyRunning(bool running)
+{
+    exports_->setStudyRunning(running);
+}
+
 void ResultTools::studyFinished(QChartView *view, const StudyResult &result)
 {
     if (StudyChart *c = chart(view))

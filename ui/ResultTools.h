@@ -24,6 +24,8 @@ class ResultTools : public QObject {
 public:
     ResultTools(TForm1 &form, Dialogs &dialogs);
 
+    // A study starts or has ended, whichever way it ended.
+    void setStudyRunning(bool running);
     // The study on `chart` finished with `result`, computed from the fields'
     // present texts.
     void studyFinished(QChartView *chart, const StudyResult &result);

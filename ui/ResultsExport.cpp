@@ -12,8 +12,11 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QWindow>
 
@@ -27,6 +30,8 @@
 namespace {
 
 constexpr int kLargestImageSide = 10000; // pixels
+
+const char kNoExportsWhileStudying[] = "Сохранение и отчёт недоступны, пока идёт расчёт";
 
 QAction *makeAction(QWidget *window, const char *name, const QString &text,
                     const QKeySequence &shortcut = {})
@@ -50,22 +55,14 @@ QString withSuffix(const QString &path, const QString &suffix)
 QString DialogFileChooser::saveFileName(QWidget *window, const QString &caption,
                                         const QString &suggested, const QString &filter)
 {
-    // The documents folder at first, the home folder where there is none.
-    if (folder_.isEmpty()) {
-        folder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (!QDir(folder_).exists())
-            folder_ = QDir::homePath();
-    }
-    QFileDialog dialog(window, caption, QDir(folder_).filePath(suggested), filter);
+    QFileDialog dialog(window, caption, suggested, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without an extension gets the one of the filter, and the
     // dialog asks before it replaces a file of that name.
     dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    const QString path = dialog.selectedFiles().front();
-    folder_ = QFileInfo(path).absolutePath();
-    return path;
+    return dialog.selectedFiles().front();
 }
 
 std::optional<QSize> DialogFileChooser::imageSize(QWidget *window, QSize suggested)
@@ -92,6 +89,20 @@ std::optional<QSize> DialogFileChooser::imageSize(QWidget *window, QSize suggest
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return QSize(sides[0]->value(), sides[1]->value());
+}
+
+bool DialogFileChooser::replaceFile(QWidget *window, const QString &caption, const QString &path)
+{
+    QMessageBox box(
+        QMessageBox::Warning, caption,
+        QStringLiteral("Файл «%1» уже существует.\nЗаменить его?").arg(QFileInfo(path).fileName()),
+        QMessageBox::NoButton, window);
+    QPushButton *replace = box.addButton(QStringLiteral("Заменить"), QMessageBox::AcceptRole);
+    QPushButton *keep = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == replace;
 }
 
 ResultsExport::ResultsExport(QWidget *window, Dialogs &dialogs,
@@ -147,10 +158,25 @@ void ResultsExport::setCurrent(StudyChart *chart)
 
 void ResultsExport::update()
 {
-    const bool computed = current_ && current_->computed();
+    const bool computed = current_ && current_->computed() && !studyRunning_;
     for (QAction *action : {copyPoints, savePoints, saveImage, saveImageAt, saveSvg})
         action->setEnabled(computed);
+    saveReport->setEnabled(!studyRunning_);
     openMenu->setEnabled(current_ != nullptr);
+}
+
+void ResultsExport::setStudyRunning(bool running)
+{
+    if (studyRunning_ == running)
+        return;
+    studyRunning_ = running;
+    update();
+    const QString why = QString::fromUtf8(kNoExportsWhileStudying);
+    if (running)
+        tell(why);
+    else if (auto *status = window_->findChild<QStatusBar *>();
+             status && status->currentMessage() == why)
+        tell(QString());
 }
 
 void ResultsExport::showMenu(QPoint globalPosition)
@@ -249,15 +275,28 @@ void ResultsExport::saveReportAsPdf()
 void ResultsExport::save(const QString &caption, const QString &suggested, const QString &filter,
                          const QString &suffix, const std::function<bool(QIODevice &)> &write)
 {
-    const QString chosen = files_->saveFileName(window_, caption, suggested, filter);
+    // The documents folder at first, the home folder where there is none.
+    QString folder = folders_.value(suffix);
+    if (folder.isEmpty()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QDir(folder).exists())
+            folder = QDir::homePath();
+    }
+    const QString chosen =
+        files_->saveFileName(window_, caption, QDir(folder).filePath(suggested), filter);
     if (chosen.isEmpty())
         return;
     const QString path = withSuffix(chosen, suffix);
+    // The dialog asked about the name it returned; one that got its extension
+    // only now ("data." gives "data..csv") is asked about here.
+    if (path != chosen && QFileInfo::exists(path) && !files_->replaceFile(window_, caption, path))
+        return;
     const QString failure = SaveFile(path, write);
     if (!failure.isEmpty()) {
         dialogs_.message(window_, failure, QString::fromUtf8(kErrorCaption), Owner::MainWindow);
         return;
     }
+    folders_.insert(suffix, QFileInfo(path).absolutePath());
     tell(QStringLiteral("Сохранено: %1").arg(QDir::toNativeSeparators(path)));
 }
 

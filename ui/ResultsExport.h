@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include <QHash>
 #include <QObject>
 #include <QPoint>
 #include <QSize>
@@ -29,23 +30,26 @@ class FileChooser {
 public:
     virtual ~FileChooser() = default;
     // The name to save under, or an empty string when the user cancelled.
-    // `suggested` is a file name; `filter` as QFileDialog takes it.
+    // `suggested` is the path proposed, folder and file name; `filter` as
+    // QFileDialog takes it.
     virtual QString saveFileName(QWidget *window, const QString &caption, const QString &suggested,
                                  const QString &filter) = 0;
     // The size of a picture in pixels, starting from `suggested`; nothing
     // when the user cancelled.
     virtual std::optional<QSize> imageSize(QWidget *window, QSize suggested) = 0;
+    // Whether to replace the file `path`, which exists: asked when the name
+    // to write is not the one the save dialog asked about. `caption` is the
+    // save dialog's.
+    virtual bool replaceFile(QWidget *window, const QString &caption, const QString &path) = 0;
 };
 
-// The real dialogs. Remembers the folder last saved to.
+// The real dialogs.
 class DialogFileChooser final : public FileChooser {
 public:
     QString saveFileName(QWidget *window, const QString &caption, const QString &suggested,
                          const QString &filter) override;
     std::optional<QSize> imageSize(QWidget *window, QSize suggested) override;
-
-private:
-    QString folder_;
+    bool replaceFile(QWidget *window, const QString &caption, const QString &path) override;
 };
 
 class ResultsExport : public QObject {
@@ -64,6 +68,9 @@ public:
     StudyChart *current() const { return current_; }
     // Enables the actions for the current chart; call when its study changed.
     void update();
+    // While a study runs its chart holds half a curve under the last
+    // study's summary: nothing is exported or reported until it has ended.
+    void setStudyRunning(bool running);
 
     // Opens the context menu at `globalPosition` (the current chart's
     // centre when null) and returns when it is closed.
@@ -100,6 +107,10 @@ private:
     DialogFileChooser dialogFiles_;
     FileChooser *files_ = &dialogFiles_;
     std::function<ReportContent()> report_;
+    // Where the last file of each kind, by its extension, was saved in this
+    // run; the save dialog opens there. Nothing of it outlives the run.
+    QHash<QString, QString> folders_;
     StudyChart *current_ = nullptr;
+    bool studyRunning_ = false;
     QMenu *menu_;
 };

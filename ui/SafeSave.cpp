@@ -1,8 +1,12 @@
 #include "SafeSave.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -30,26 +34,65 @@ QString openFailure(const QString &path, const QSaveFile &file)
                              .arg(file.errorString()));
 }
 
+QString writeFailure(const QString &path, const QSaveFile &file)
+{
+    return failure(
+        path,
+        QStringLiteral("запись не удалась, возможно, диск заполнен (%1)").arg(file.errorString()));
+}
+
 } // namespace
 
-QString SaveFile(const QString &path, const std::function<bool(QIODevice &)> &write)
+bool SaveTarget::syncToDisk()
+{
+#ifdef Q_OS_UNIX
+    return ::fsync(handle()) == 0;
+#else
+    return true;
+#endif
+}
+
+QString SaveFile(const QString &path, const std::function<bool(QIODevice &)> &write,
+                 const SaveTargetFactory &makeTarget)
 {
     if (path.isEmpty())
         return failure(path, QStringLiteral("не задано имя файла"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return openFailure(path, file);
-    if (!write(file)) {
-        const QString reason =
-            file.error() != QFileDevice::NoError
-                ? QStringLiteral("запись не удалась, возможно, диск заполнен (%1)")
-                      .arg(file.errorString())
-                : QStringLiteral("не удалось подготовить содержимое файла");
-        file.cancelWriting();
-        return failure(path, reason);
+
+    // The whole content first: nothing is touched on the disk unless it is complete.
+    QByteArray content;
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::WriteOnly);
+    if (!write(buffer))
+        return failure(path, QStringLiteral("не удалось подготовить содержимое файла"));
+    buffer.close();
+
+    const std::unique_ptr<SaveTarget> file =
+        makeTarget ? makeTarget(path) : std::make_unique<SaveTarget>(path);
+    // Unbuffered, each write reaches the system at once and reports what it
+    // wrote: a disk that fills up shows as a short write, not at the close.
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return openFailure(path, *file);
+    // A short write leaves the rest to write; one that writes nothing fails.
+    for (qsizetype written = 0; written < content.size();) {
+        const qint64 n = file->write(content.constData() + written, content.size() - written);
+        if (n <= 0) {
+            const QString reason = writeFailure(path, *file);
+            file->cancelWriting();
+            return reason;
+        }
+        written += n;
     }
-    if (!file.commit())
-        return failure(path, QStringLiteral("запись не удалась, возможно, диск заполнен (%1)")
-                                 .arg(file.errorString()));
+    if (!file->flush()) {
+        const QString reason = writeFailure(path, *file);
+        file->cancelWriting();
+        return reason;
+    }
+    if (!file->syncToDisk()) {
+        file->cancelWriting();
+        return failure(path, QStringLiteral("не удалось записать файл на диск"));
+    }
+    // The rename replaces the old file only now that the new one is whole.
+    if (!file->commit())
+        return writeFailure(path, *file);
     return {};
 }

@@ -49,7 +49,7 @@ public:
     // and exactly.
     QPoint pointPosition(int index) const;
     QPointF exactPosition(int index) const;
-    // The read-out of point `index`: "L = 3,135382 м; V = 53,26737 дм³; N = 30",
+    // The read-out of point `index`: "L = 3,135382 м; V = 53,267372 дм³; N = 30",
     // the optimum introduced as such.
     QString readout(int index) const;
     // The chart's description for assistive technology: not computed yet, or

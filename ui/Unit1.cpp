@@ -168,10 +168,16 @@ void TForm1::runStudy(StudyKind kind)
     }
     ReadParameters();
     studyRunning_ = true;
+    resultTools_->setStudyRunning(true);
+    // However the study ends, the window is free again.
     struct Finished {
-        bool &running;
-        ~Finished() { running = false; }
-    } finished{studyRunning_};
+        TForm1 &form;
+        ~Finished()
+        {
+            form.studyRunning_ = false;
+            form.resultTools_->setStudyRunning(false);
+        }
+    } finished{*this};
     const StudyPageRow &row = StudyPageOf(kind);
     try {
         StudyPage page(dialogs_, this, this->*row.chart.member, this->*row.series.member,

@@ -172,6 +172,33 @@ private slots:
         }
     }
 
+    // A second Compute with the same fields gives each chart the same round
+    // ticks as the first.
+    void computingAgainKeepsTheTicks_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("V(L)") << 3;
+        QTest::newRow("V(F)") << 5;
+    }
+    void computingAgainKeepsTheTicks()
+    {
+        QFETCH(int, page);
+        QChartView *view = page == 3 ? form_->Chart1 : form_->Chart3;
+        QPushButton *compute = page == 3 ? form_->BitBtn1 : form_->BitBtn3;
+        showPage(page);
+        QStringList first[2], second[2];
+        for (QStringList *labels : {first, second}) {
+            QTest::mouseClick(compute, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+                QCOMPARE(axis(view, o)->tickType(), QValueAxis::TicksDynamic);
+                labels[o == Qt::Horizontal ? 0 : 1] = tickLabels(view, o);
+            }
+        }
+        QCOMPARE(second[0], first[0]);
+        QCOMPARE(second[1], first[1]);
+    }
+
     // Volumes near the float's limit still give short labels.
     void hugeValuesStayReadable()
     {

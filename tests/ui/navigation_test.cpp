@@ -378,6 +378,37 @@ private slots:
         QVERIFY(form_->isVisible());
     }
 
+    // A NUL character is read the same way when the task page is left and by
+    // Compute: part of the text, which both refuse with the same message.
+    void textWithNul_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QChar nul(0);
+        QTest::newRow("inside") << QStringLiteral("2,") + nul + QStringLiteral("7");
+        QTest::newRow("alone") << QString(nul);
+        QTest::newRow("after the number") << QStringLiteral("2,7") + nul;
+        QTest::newRow("before the number") << nul + QStringLiteral("2,7");
+    }
+
+    void textWithNul()
+    {
+        QFETCH(QString, text);
+        const QList<ShownBox> refused = {
+            errorBox(u'\'' + text + QStringLiteral("' is not a valid floating point value."),
+                     ApplicationTitle())};
+        setPage(1);
+        edit("L")->setText(text);
+        ask(CtrlTab, 2);
+        QCOMPARE(dialogs_->shown, refused);
+        QCOMPARE(pages()->currentIndex(), 1);
+
+        dialogs_->shown.clear();
+        setPage(3);
+        QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+        QCOMPARE(dialogs_->shown, refused);
+        QCOMPARE(form_->Edit_L->text(), text);
+    }
+
     // The limits of the task page, tested on the stored 32-bit values.
     void checkParameters_data()
     {

@@ -52,6 +52,7 @@ public:
         return names.isEmpty() ? QString() : names.takeFirst();
     }
     std::optional<QSize> imageSize(QWidget *, QSize) override { return size; }
+    bool replaceFile(QWidget *, const QString &, const QString &) override { return true; }
 };
 
 // The study of `kind` as the model runs it with the panel's defaults.
@@ -183,7 +184,7 @@ private slots:
 
         const int optimum = chart->optimumIndex();
         const QString expected =
-            QStringLiteral("Оптимум: L = 3,135382 м; V = 53,26737 дм³; N = 30");
+            QStringLiteral("Оптимум: L = 3,135382 м; V = 53,267372 дм³; N = 30");
         QCOMPARE(chart->readout(optimum), expected);
         QWidget *viewport = form_->Chart1->viewport();
         const QPoint at = chart->pointPosition(optimum);
@@ -193,7 +194,7 @@ private slots:
         QTRY_COMPARE(QToolTip::text(), expected);
 
         // The first point, not the optimum; then away from every point.
-        QCOMPARE(chart->readout(0), QStringLiteral("L = 2,700000 м; V = 53,33093 дм³; N = 31"));
+        QCOMPARE(chart->readout(0), QStringLiteral("L = 2,7 м; V = 53,330933 дм³; N = 31"));
         QCOMPARE(chart->pointAt(QPoint(1, 1)), -1);
         QTest::mouseMove(viewport, QPoint(1, 1));
         QTRY_COMPARE(form_->StatusBar1->currentMessage(), QString());
@@ -404,7 +405,7 @@ private slots:
             QStringLiteral("Система заземления состоит из 24 вертикальных электродов и 23"),
             QStringLiteral("Исследование V(L)"),
             QStringLiteral("Lopt=3.135382"),
-            QStringLiteral("Оптимум: L = 3,135382 м; V = 53,26737 дм³; N = 30"),
+            QStringLiteral("Оптимум: L = 3,135382 м; V = 53,267372 дм³; N = 30"),
             QStringLiteral("Исследование V(L1): не вычислено."),
             QStringLiteral("Fopt=0.800000"),
             QStringLiteral("K1 = 1,7"),   // the value the studies were computed with
@@ -484,7 +485,7 @@ private slots:
         QCOMPARE(
             chart->text(QAccessible::Description),
             QStringLiteral("Исследование V(L): L от 2,7 до 4,046646 м, 400 точек. Оптимум: L = "
-                           "3,135382 м; V = 53,26737 дм³; N = 30."));
+                           "3,135382 м; V = 53,267372 дм³; N = 30."));
     }
 };
 

@@ -1,0 +1,211 @@
+// The exports as a user meets them around a study: none while a study is
+// under way, the question before a file is replaced, the folder the save
+// dialog opens in, the status bar's messages and the CSV as spreadsheets
+// read it. Runs under Russian regional settings (a decimal comma).
+
+#include <memory>
+#include <optional>
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "CalcState.h"
+#include "PageControl.h"
+#include "RecordingDialogs.h"
+#include "ResultTools.h"
+#include "ResultsExport.h"
+#include "Unit1.h"
+
+namespace {
+
+// Answers the save dialogs with the names queued and the replace questions
+// with `replace`; records what was asked.
+class QueuedFiles : public FileChooser {
+public:
+    QStringList names;
+    QStringList asked; // the captions of the save dialogs, in order
+    QStringList replaceAsked;
+    bool replace = false;
+
+    QStringList suggested; // the paths the save dialogs proposed, in order
+
+    QString saveFileName(QWidget *, const QString &caption, const QString &proposed,
+                         const QString &) override
+    {
+        asked << caption;
+        suggested << proposed;
+        return names.isEmpty() ? QString() : names.takeFirst();
+    }
+    std::optional<QSize> imageSize(QWidget *, QSize suggested) override { return suggested; }
+    bool replaceFile(QWidget *, const QString &, const QString &path) override
+    {
+        replaceAsked << QFileInfo(path).fileName();
+        return replace;
+    }
+};
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class ExportsTest : public QObject {
+    Q_OBJECT
+
+    CalcState calc_{};
+    std::unique_ptr<RecordingDialogs> dialogs_;
+    std::unique_ptr<TForm1> form_;
+    QueuedFiles files_;
+    QTemporaryDir dir_;
+
+    ResultsExport *exports() const { return form_->findChild<ResultTools *>()->exports(); }
+    QList<QAction *> fileActions() const
+    {
+        ResultsExport *e = exports();
+        return {e->copyPoints,  e->savePoints, e->saveImage,
+                e->saveImageAt, e->saveSvg,    e->saveReport};
+    }
+    QString path(const QString &name) const { return dir_.filePath(name); }
+
+    void showPage(int index)
+    {
+        form_->PageControl1->setCurrentIndex(index);
+        form_->PageControl1Change(nullptr);
+    }
+
+private slots:
+    void init()
+    {
+        calc_ = CalcState{};
+        dialogs_ = std::make_unique<RecordingDialogs>();
+        form_ = std::make_unique<TForm1>(*dialogs_, calc_);
+        files_ = QueuedFiles();
+        exports()->setFileChooser(files_);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+    void cleanup()
+    {
+        form_.reset();
+        dialogs_.reset();
+    }
+
+    // While a study waits in one of its warnings no export and no report can
+    // start, by menu or key, and the status bar says why; once it has ended,
+    // normally or with an error, they are back.
+    void noExportsWhileStudying()
+    {
+        showPage(4);
+        QTest::mouseClick(form_->BitBtn2, Qt::LeftButton);
+        form_->Edit_R->setText(QStringLiteral("0,5")); // a warning at every point
+        int warnings = 0;
+        dialogs_->whileOpen = [&] {
+            if (++warnings > 1)
+                return;
+            for (QAction *a : fileActions())
+                QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+            QCOMPARE(form_->StatusBar1->currentMessage(),
+                     QStringLiteral("Сохранение и отчёт недоступны, пока идёт расчёт"));
+            QTest::keyClick(form_.get(), Qt::Key_P, Qt::ControlModifier);
+            QTest::keyClick(form_.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+            exports()->saveReport->trigger();
+        };
+        QTest::mouseClick(form_->BitBtn2, Qt::LeftButton);
+        QVERIFY(warnings > 1);
+        QCOMPARE(files_.asked, QStringList());
+        for (QAction *a : fileActions())
+            QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+        QCOMPARE(form_->StatusBar1->currentMessage(), QString());
+
+        // A study that ends with an error gives them back as well.
+        warnings = 0;
+        form_->Edit_R->setText(QStringLiteral("4"));
+        form_->Edit_L->setText(QStringLiteral("0"));
+        showPage(3);
+        QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+        QVERIFY(!dialogs_->shown.isEmpty());
+        QCOMPARE(dialogs_->shown.last().kind, ShownBox::ErrorDisplay);
+        QVERIFY(exports()->saveReport->isEnabled());
+        QCOMPARE(form_->StatusBar1->currentMessage(), QString());
+    }
+
+    // The question before a file is replaced is about the name written: a
+    // name the extension is added to after the dialog ("data." becomes
+    // "data..csv") is asked about once it has its extension. A name the
+    // dialog returned as it is was asked about there.
+    void replacingAsksAboutTheNameWritten()
+    {
+        showPage(3);
+        QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+        for (const char *name : {"data..csv", "taken.csv"}) {
+            QFile file(path(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old");
+        }
+        files_.names << path(QStringLiteral("data.")) << path(QStringLiteral("data."))
+                     << path(QStringLiteral("new")) << path(QStringLiteral("taken.csv"));
+        exports()->savePoints->trigger(); // refused
+        QCOMPARE(files_.replaceAsked, QStringList{"data..csv"});
+        QCOMPARE(contents(path(QStringLiteral("data..csv"))), QByteArray("old"));
+        files_.replace = true;
+        exports()->savePoints->trigger(); // replaced
+        QCOMPARE(files_.replaceAsked, QStringList({"data..csv", "data..csv"}));
+        QVERIFY(contents(path(QStringLiteral("data..csv"))).size() > 1000);
+        exports()->savePoints->trigger(); // new.csv: nothing to replace
+        exports()->savePoints->trigger(); // the dialog's own name
+        QCOMPARE(files_.replaceAsked.size(), 2);
+        QVERIFY(QFileInfo::exists(path(QStringLiteral("new.csv"))));
+        QVERIFY(contents(path(QStringLiteral("taken.csv"))).size() > 1000);
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("data."))));
+    }
+
+    // The save dialog opens where the last file of its kind was saved in
+    // this run; a kind not saved yet, and a new run, start in the documents.
+    void saveFolderPerKind()
+    {
+        showPage(3);
+        QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("a")));
+        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("b")));
+        ResultsExport *e = exports();
+        files_.names << path(QStringLiteral("a/points.csv")) << path(QStringLiteral("b/chart.png"));
+        e->savePoints->trigger();
+        e->saveImage->trigger();
+        const QString start = QFileInfo(files_.suggested[0]).absolutePath();
+        QVERIFY(start != path(QStringLiteral("a")) && start != path(QStringLiteral("b")));
+
+        files_.suggested.clear();
+        for (QAction *a : {e->savePoints, e->saveImage, e->saveImageAt, e->saveSvg, e->saveReport})
+            a->trigger();
+        QCOMPARE(
+            files_.suggested,
+            QStringList({path(QStringLiteral("a/V(L).csv")), path(QStringLiteral("b/V(L).png")),
+                         path(QStringLiteral("b/V(L).png")),
+                         QDir(start).filePath(QStringLiteral("V(L).svg")),
+                         QDir(start).filePath(QStringLiteral("Отчёт.pdf"))}));
+
+        cleanup();
+        init();
+        exports()->saveReport->trigger();
+        QCOMPARE(files_.suggested, QStringList{QDir(start).filePath(QStringLiteral("Отчёт.pdf"))});
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    qputenv("LC_ALL", "ru_RU.UTF-8");
+    QApplication application(argc, argv);
+    ExportsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "exports_test.moc"

@@ -1,0 +1,263 @@
+// Saving over a file that is already there: a save that cannot be completed
+// (a full disk, a write, flush or sync refused) says why and leaves the old
+// file as it was, with nothing beside it; the four exports of the window
+// (CSV, PNG, SVG and the PDF report) all save that way. The full disk is a
+// real small tmpfs where the test may mount one (as root); everywhere else
+// a file whose writes fail stands in for it.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include <QAction>
+#include <QDir>
+#include <QProcess>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "CalcState.h"
+#include "PageControl.h"
+#include "RecordingDialogs.h"
+#include "ResultTools.h"
+#include "ResultsExport.h"
+#include "SafeSave.h"
+#include "Unit1.h"
+
+namespace {
+
+const QByteArray kOld = "the file saved before\n";
+
+// A tmpfs of 64 KiB mounted on a temporary folder for the life of the
+// object, filled until only `free` bytes are left; mounted() is false where
+// the test may not mount one.
+class SmallDisk {
+public:
+    explicit SmallDisk(qint64 free)
+    {
+        if (geteuid() != 0 || !folder_.isValid())
+            return;
+        if (QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=64k"), QStringLiteral("tmpfs"),
+                               folder_.path()}) != 0)
+            return;
+        mounted_ = true;
+        QFile filler(path(".filler"));
+        filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        const QByteArray block(1024, 'x');
+        while (QStorageInfo(folder_.path()).bytesAvailable() > free)
+            if (filler.write(block) != block.size())
+                break;
+    }
+    ~SmallDisk()
+    {
+        if (mounted_)
+            QProcess::execute(QStringLiteral("umount"), {folder_.path()});
+    }
+
+    bool mounted() const { return mounted_; }
+    QString path(const char *name) const { return folder_.filePath(QString::fromUtf8(name)); }
+    // The files in the folder but the filler.
+    QStringList files() const
+    {
+        QStringList names = QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden);
+        names.removeAll(QStringLiteral(".filler"));
+        return names;
+    }
+
+private:
+    QTemporaryDir folder_;
+    bool mounted_ = false;
+};
+
+void writeOld(const QString &path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(kOld), kOld.size());
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+// A temporary file on a disk that takes `room` bytes, in short writes of at
+// most 1000 bytes, and then refuses every write; its sync fails when
+// `syncFails`.
+class FailingTarget final : public SaveTarget {
+public:
+    FailingTarget(const QString &path, qint64 room, bool syncFails)
+        : SaveTarget(path), room_(room), syncFails_(syncFails)
+    {
+    }
+    bool syncToDisk() override { return !syncFails_ && SaveTarget::syncToDisk(); }
+
+protected:
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        const qint64 n = std::min({length, room_, qint64(1000)});
+        if (n <= 0) {
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        room_ -= n;
+        return SaveTarget::writeData(data, n);
+    }
+
+private:
+    qint64 room_;
+    bool syncFails_;
+};
+
+// Answers the save dialogs with the names queued.
+class QueuedFiles : public FileChooser {
+public:
+    QStringList names;
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return names.isEmpty() ? QString() : names.takeFirst();
+    }
+    std::optional<QSize> imageSize(QWidget *, QSize suggested) override { return suggested; }
+    bool replaceFile(QWidget *, const QString &, const QString &) override { return true; }
+};
+
+} // namespace
+
+class SafeSaveTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Content larger than the room left: the save fails, saying the disk may
+    // be full, and the old file keeps every byte.
+    void fullDisk()
+    {
+        SmallDisk disk(8 * 1024);
+        if (!disk.mounted())
+            QSKIP("a tmpfs can be mounted only as root");
+        writeOld(disk.path("points.csv"));
+        const QByteArray content(20000, 'n');
+        const QString failure = SaveFile(disk.path("points.csv"), [&](QIODevice &file) {
+            return file.write(content) == content.size();
+        });
+        QVERIFY2(failure.contains(QStringLiteral("диск заполнен")), qPrintable(failure));
+        QCOMPARE(contents(disk.path("points.csv")), kOld);
+        QCOMPARE(disk.files(), QStringList{"points.csv"});
+
+        // Content that fits replaces the old file.
+        QCOMPARE(SaveFile(disk.path("points.csv"),
+                          [](QIODevice &file) { return file.write("new\n") == 4; }),
+                 QString());
+        QCOMPARE(contents(disk.path("points.csv")), QByteArray("new\n"));
+        QCOMPARE(disk.files(), QStringList{"points.csv"});
+    }
+
+    // A disk that refuses a write or the sync, wherever the test runs: the
+    // save fails with the reason and the old file keeps every byte.
+    void refusedWrites_data()
+    {
+        QTest::addColumn<qint64>("room");
+        QTest::addColumn<bool>("syncFails");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no room at all") << qint64(0) << false << "диск заполнен (No space left";
+        QTest::newRow("short writes, then full") << qint64(8192) << false << "диск заполнен";
+        QTest::newRow("the sync fails")
+            << qint64(1 << 20) << true << "не удалось записать файл на диск";
+    }
+
+    void refusedWrites()
+    {
+        QFETCH(qint64, room);
+        QFETCH(bool, syncFails);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("points.csv"));
+        writeOld(path);
+        const QByteArray content(20000, 'n');
+        const auto write = [&](QIODevice &file) { return file.write(content) == content.size(); };
+        const QString failure = SaveFile(path, write, [&](const QString &target) {
+            return std::make_unique<FailingTarget>(target, room, syncFails);
+        });
+        QVERIFY2(failure.startsWith(QStringLiteral("Не удалось сохранить файл «%1»: ")
+                                        .arg(QDir::toNativeSeparators(path))),
+                 qPrintable(failure));
+        QVERIFY2(failure.contains(reason), qPrintable(failure));
+        QCOMPARE(contents(path), kOld);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"points.csv"});
+
+        // With room enough and a sync that works the same content is saved whole.
+        QCOMPARE(SaveFile(path, write,
+                          [&](const QString &target) {
+                              return std::make_unique<FailingTarget>(target, 1 << 20, false);
+                          }),
+                 QString());
+        QCOMPARE(contents(path), content);
+    }
+
+    // Each export on a full disk: an error box, the old file unchanged, no
+    // "Сохранено" in the status bar.
+    void exportsOnAFullDisk_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("CSV") << "SavePointsAction"
+                             << "points.csv";
+        QTest::newRow("PNG") << "SaveImageAction"
+                             << "chart.png";
+        QTest::newRow("SVG") << "SaveSvgAction"
+                             << "chart.svg";
+        QTest::newRow("PDF") << "SaveReportAction"
+                             << "report.pdf";
+    }
+
+    void exportsOnAFullDisk()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, name);
+        SmallDisk disk(8 * 1024);
+        if (!disk.mounted())
+            QSKIP("a tmpfs can be mounted only as root");
+        const QString path = disk.path(name.toUtf8().constData());
+        writeOld(path);
+
+        CalcState calc{};
+        RecordingDialogs dialogs;
+        TForm1 form(dialogs, calc);
+        QueuedFiles files;
+        ResultsExport *exports = form.findChild<ResultTools *>()->exports();
+        exports->setFileChooser(files);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.PageControl1->setCurrentIndex(3);
+        form.PageControl1Change(nullptr);
+        QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+        QVERIFY(dialogs.shown.isEmpty());
+
+        files.names << path;
+        form.findChild<QAction *>(action)->trigger();
+        QCOMPARE(dialogs.shown.size(), 1);
+        QCOMPARE(dialogs.shown[0].caption, QStringLiteral("Ошибка"));
+        QVERIFY2(dialogs.shown[0].text.contains(QStringLiteral("диск заполнен")),
+                 qPrintable(dialogs.shown[0].text));
+        QVERIFY(!form.StatusBar1->currentMessage().startsWith(QStringLiteral("Сохранено")));
+        QCOMPARE(contents(path), kOld);
+        QCOMPARE(disk.files(), QStringList{name});
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    qputenv("LC_ALL", "ru_RU.UTF-8");
+    QApplication application(argc, argv);
+    SafeSaveTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "safe_save_test.moc"
