@@ -293,7 +293,8 @@ VariantTable ReadVariantTable(std::string_view bytes, const std::string &name)
             idColumn = c;
         else if (!heading.empty())
             table.notes.push_back(Place(name, header.line, c + 1) + ": столбец «" + heading +
-                                  "» не читается");
+                                  "» не читается: варианты обозначены столбцом «" +
+                                  Trimmed(header.fields[idColumn].text) + "»");
     }
     for (std::size_t p = 0; p < kParameterCount; ++p)
         if (columnOf[p] < 0)

@@ -5,6 +5,9 @@
 // any order, then one variant per row. Fields are separated by ";", "," or a
 // tab (the one the header uses), may be quoted as CSV quotes them, and hold
 // the numbers with a decimal comma or point, as the panel's fields would.
+// The letters are matched without regard to case; the first column whose
+// heading is none of them names the variants, and any later such column is
+// left unread (a note says so).
 
 #include <array>
 #include <string>
