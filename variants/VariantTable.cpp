@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstring>
 #include <map>
 
 #include "Errors.h"
@@ -89,10 +90,10 @@ struct Record {
 // Splits `text` into records of fields as CSV does: a field may be quoted,
 // a quote inside doubled, and then hold the separator and line breaks.
 // Lines end in "\n" or "\r\n". Blank lines hold no record.
-std::vector<Record> SplitRecords(std::string_view text, char separator)
+std::vector<Record> SplitRecords(std::string_view text, char separator, int firstLine)
 {
     std::vector<Record> records;
-    int line = 1;
+    int line = firstLine;
     std::size_t i = 0;
     while (i < text.size()) {
         Record record{{}, line};
@@ -264,8 +265,20 @@ VariantTable ReadVariantTable(std::string_view bytes, const std::string &name)
         if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n')
             return refuse("это не текстовый файл");
 
-    const char separator = DetectSeparator(text);
-    const std::vector<Record> records = SplitRecords(text, separator);
+    // A spreadsheet may name the separator in a first line "sep=;".
+    std::string_view body = text;
+    int firstLine = 1;
+    char separator;
+    if (body.size() >= 5 && body.starts_with("sep=") && std::strchr(";,\t", body[4]) &&
+        (body.size() == 5 || body[5] == '\r' || body[5] == '\n')) {
+        separator = body[4];
+        const std::size_t end = body.find('\n');
+        body.remove_prefix(end == std::string_view::npos ? body.size() : end + 1);
+        firstLine = 2;
+    } else {
+        separator = DetectSeparator(text);
+    }
+    const std::vector<Record> records = SplitRecords(body, separator, firstLine);
     if (records.empty())
         return refuse("файл пуст");
     table.notes.push_back(name + ": разделитель полей — " + SeparatorName(separator));

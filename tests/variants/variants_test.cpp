@@ -87,6 +87,8 @@ TEST(VariantTable, SeparatorsHeaderOrdersAndEncodings)
         {"comma.csv", "разделитель полей — запятая «,»", ".", {"1", "2"}},
         {"comma-quoted.csv", "разделитель полей — запятая «,»", ",", {"1", "2"}},
         {"tab.tsv", "разделитель полей — табуляция", ",", {"1", "2"}},
+        // A spreadsheet's "sep=" line names the separator.
+        {"sep-line.csv", "разделитель полей — запятая «,»", ",", {"1", "2"}},
         {"shuffled.csv",
          "столбец «Группа» не читается: варианты обозначены столбцом «№»",
          ",",
