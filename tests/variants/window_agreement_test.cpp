@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "Answers.h"
+#include "Generator.h"
 #include "KeyDocument.h"
 #include "PageTable.h"
 #include "ParameterFields.h"
@@ -105,6 +106,25 @@ private slots:
         // The memo keeps its designed text until a sizing finds N.
         if (answer.sized)
             QCOMPARE(window.Memo15->toPlainText(), QString::fromStdString(answer.composition));
+    }
+
+    // The variants draw K1 and K2 from the very table the coefficient page shows.
+    void seasonalTableIsTheWindows()
+    {
+        RecordingDialogs dialogs;
+        CalcState calc{};
+        TForm1 window(dialogs, calc);
+        QTextEdit *const headings[] = {window.Memo5, window.Memo6, window.Memo7, window.Memo8};
+        QTextEdit *const columns[] = {window.Memo10, window.Memo11, window.Memo12, window.Memo13};
+        for (int c = 0; c < 4; ++c) {
+            const SeasonalColumn &column = kSeasonalTable[c];
+            QCOMPARE(headings[c]->toPlainText().simplified(),
+                     QStringLiteral("Для L=%1 м").arg(column.length));
+            QStringList values;
+            for (const char *k : column.coefficients)
+                values << QString::fromUtf8(k);
+            QCOMPARE(columns[c]->toPlainText().split(u'\n', Qt::SkipEmptyParts), values);
+        }
     }
 
     void keyDocumentHasAPagePerVariant()
