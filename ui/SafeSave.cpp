@@ -36,6 +36,18 @@ QString SaveFile(const QString &path, const std::function<bool(QIODevice &)> &wr
 {
     if (path.isEmpty())
         return failure(path, QStringLiteral("не задано имя файла"));
+    // A device or a pipe (/dev/null, a FIFO) is written to as it is: a
+    // rename would put a plain file in its place.
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isFile() && !existing.isDir()) {
+        QFile device(path);
+        if (!device.open(QIODevice::WriteOnly))
+            return failure(path, device.errorString());
+        return write(device) && device.error() == QFileDevice::NoError
+                   ? QString()
+                   : failure(path,
+                             QStringLiteral("запись не удалась (%1)").arg(device.errorString()));
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return openFailure(path, file);

@@ -3,7 +3,7 @@
 // Saving a file so that nothing already saved is damaged: the content goes
 // to a temporary file beside the target and replaces it by a rename only
 // once it is complete. A failure leaves the old file as it was and no
-// temporary file behind.
+// temporary file behind. A device or a pipe is written to directly.
 
 #include <functional>
 
