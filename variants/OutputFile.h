@@ -3,6 +3,8 @@
 // Writing a file whole or not at all: the content goes to a temporary file
 // beside the target, reaches the disk, and replaces the target by a rename.
 // A failure leaves the old file as it was and no temporary file behind.
+// A link is followed to the file it names, which keeps its permissions; a
+// device or a pipe (/dev/null, /dev/stdout) is written to directly.
 
 #include <string>
 #include <string_view>

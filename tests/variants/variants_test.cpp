@@ -7,6 +7,8 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
+#include <thread>
 
 #include "AnswerOutput.h"
 #include "Answers.h"
@@ -510,5 +512,44 @@ TEST(Command, OutputFileWholeOrNotAtAll)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
                             std::filesystem::directory_iterator()),
               1);
+    std::filesystem::remove_all(folder);
+}
+
+// A link is followed and the file keeps its permissions; a pipe is written
+// to, not replaced by a plain file.
+TEST(Command, OutputFileLinksAndPipes)
+{
+    const std::string folder = TempPath("links");
+    std::filesystem::create_directory(folder);
+    const std::string file = folder + "/answers.csv", link = folder + "/link.csv";
+    {
+        std::ofstream old(file);
+        old << "old";
+    }
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write);
+    std::filesystem::create_symlink("answers.csv", link);
+    EXPECT_EQ(WriteFileWhole(link, "new"), "");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    std::ifstream written(file);
+    std::string text;
+    written >> text;
+    EXPECT_EQ(text, "new");
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    const std::string pipe = folder + "/pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] {
+        std::ifstream in(pipe, std::ios::binary);
+        std::ostringstream all;
+        all << in.rdbuf();
+        received = all.str();
+    });
+    EXPECT_EQ(WriteFileWhole(pipe, "through the pipe"), "");
+    reader.join();
+    EXPECT_EQ(received, "through the pipe");
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
     std::filesystem::remove_all(folder);
 }

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QChartView>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -14,6 +15,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
+#include <thread>
 
 #include "Answers.h"
 #include "Generator.h"
@@ -149,6 +152,20 @@ private slots:
         const int second = pages({answers[1]});
         QVERIFY(first > 0 && second > 0);
         QCOMPARE(pages(answers), first + second);
+
+        // A pipe gets the document and stays a pipe.
+        const QString pipe = folder.filePath(QStringLiteral("pipe"));
+        QVERIFY(::mkfifo(pipe.toLocal8Bit().constData(), 0600) == 0);
+        QByteArray received;
+        std::thread reader([&] {
+            QFile in(pipe);
+            if (in.open(QIODevice::ReadOnly))
+                received = in.readAll();
+        });
+        QCOMPARE(WriteKeyDocument(answers, pipe.toStdString()), std::string());
+        reader.join();
+        QVERIFY(received.startsWith("%PDF"));
+        QVERIFY(!QFileInfo(pipe).isFile());
 
         // Unwritable: a message, and no file.
         const std::string error = WriteKeyDocument(
