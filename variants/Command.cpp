@@ -197,7 +197,8 @@ int Deliver(const Options &o, CommandEnvironment &env, const std::vector<Answer>
             const std::string &content, int status)
 {
     if (!o.pdf.empty()) {
-        if (std::string error = env.writeKey(answers, o.pdf); !error.empty()) {
+        Progress progress(env, answers.size(), "Ключ PDF");
+        if (std::string error = env.writeKey(answers, o.pdf, progress.callback()); !error.empty()) {
             env.err << kProgram << ": " << error << '\n';
             return kExitRefused;
         }

@@ -17,10 +17,12 @@ inline constexpr int kExitRefused = 1;    // the file cannot be read or is refus
 inline constexpr int kExitSomeUnread = 2; // answers: some rows could not be read
 inline constexpr int kExitUsage = 64;     // the arguments are wrong
 
-// Writes the answers as a PDF document to `path`, whole or not at all;
-// returns an empty string, or the message of what went wrong.
+// Writes the answers as a PDF document to `path`, whole or not at all,
+// calling `progress` with the number of variants laid out so far; returns
+// an empty string, or the message of what went wrong.
 using KeyDocumentWriter =
-    std::function<std::string(const std::vector<Answer> &answers, const std::string &path)>;
+    std::function<std::string(const std::vector<Answer> &answers, const std::string &path,
+                              const std::function<void(std::size_t)> &progress)>;
 
 struct CommandEnvironment {
     std::ostream &out;

@@ -25,8 +25,10 @@ public:
 
 } // namespace
 
-std::string WriteKeyDocument(const std::vector<Answer> &answers, const std::string &path)
+std::string WriteKeyDocument(const std::vector<Answer> &answers, const std::string &path,
+                             const std::function<void(std::size_t)> &progress)
 {
+    std::size_t done = 0;
     SilentDialogs dialogs;
     const QString regional = QString::fromStdString(RegionalDecimalSeparator());
     // The reports refer to their windows' charts: every window lives until
@@ -56,6 +58,8 @@ std::string WriteKeyDocument(const std::vector<Answer> &answers, const std::stri
         content.title = QStringLiteral("Вариант %1. %2")
                             .arg(QString::fromStdString(answer.row.id), content.title);
         contents.append(content);
+        if (progress)
+            progress(++done);
     }
     const QString error = SaveFile(QString::fromStdString(path), [&](QIODevice &device) {
         return WriteReports(contents, device);

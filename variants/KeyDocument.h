@@ -5,6 +5,7 @@
 // was given the variant's texts and computed V(L), V(L1) and V(F) in turn.
 // Needs a QApplication (the offscreen platform will do).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,4 +13,6 @@
 
 // Writes the read variants of `answers` to `path`, whole or not at all.
 // Returns an empty string, or the message of what went wrong.
-std::string WriteKeyDocument(const std::vector<Answer> &answers, const std::string &path);
+// `progress`, when given, is called with the number of variants laid out.
+std::string WriteKeyDocument(const std::vector<Answer> &answers, const std::string &path,
+                             const std::function<void(std::size_t)> &progress = {});
