@@ -205,6 +205,10 @@ int Deliver(const Options &o, CommandEnvironment &env, const std::vector<Answer>
     }
     if (o.output.empty() || o.output == "-") {
         env.out << content << std::flush;
+        if (!env.out) {
+            env.err << kProgram << ": не удалось записать на стандартный вывод\n";
+            return kExitRefused;
+        }
         return status;
     }
     if (std::string error = WriteFileWhole(o.output, content); !error.empty()) {
