@@ -459,6 +459,16 @@ TEST(Command, ExitStatuses)
     }
 }
 
+// Answers that cannot reach standard output are a failure, not a success.
+TEST(Command, StandardOutputThatFails)
+{
+    std::ostringstream out, err;
+    out.setstate(std::ios::badbit);
+    CommandEnvironment env{out, err, false, ",", nullptr, {}};
+    EXPECT_EQ(RunCommand({"answers", kFixtures + "/semicolon.csv"}, env), kExitRefused);
+    EXPECT_TRUE(Contains(err.str(), "не удалось записать на стандартный вывод"));
+}
+
 TEST(Command, HelpIsRussian)
 {
     const CommandRun run = RunWith({"--help"});
