@@ -11,6 +11,9 @@
 
 namespace {
 
+// The column of links that make writes, which is no parameter.
+constexpr const char *kLinkHeading = "Ссылка";
+
 // Windows-1251 from 0x80 to 0xBF; 0xC0 to 0xFF are U+0410 to U+044F in
 // order. 0x98 has no character.
 constexpr char16_t kWindows1251High[64] = {
@@ -304,7 +307,7 @@ VariantTable ReadVariantTable(std::string_view bytes, const std::string &name)
             continue;
         if (idColumn < 0)
             idColumn = c;
-        else if (!heading.empty())
+        else if (!heading.empty() && heading != kLinkHeading)
             table.notes.push_back(Place(name, header.line, c + 1) + ": столбец «" + heading +
                                   "» не читается: варианты обозначены столбцом «" +
                                   Trimmed(header.fields[idColumn].text) + "»");

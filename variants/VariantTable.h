@@ -7,7 +7,7 @@
 // the numbers with a decimal comma or point, as the panel's fields would.
 // The letters are matched without regard to case; the first column whose
 // heading is none of them names the variants, and any later such column is
-// left unread (a note says so).
+// left unread (a note says so, except for the links column "Ссылка").
 
 #include <array>
 #include <string>

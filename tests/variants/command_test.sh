@@ -21,6 +21,7 @@ export LANG=C.UTF-8
 "$program" answers "$work/class.csv" -o "$work/key.csv" --pdf "$work/key.pdf" 2>"$work/err" ||
     fail "answers: status $?"
 grep -q "разделитель полей — точка с запятой" "$work/err" || fail "the separator is not stated"
+grep -q "Ссылка" "$work/err" && fail "the links column of make is noted as unread"
 head -c 4 "$work/key.pdf" | grep -q "%PDF" || fail "no PDF key"
 "$program" answers - <"$work/class.csv" >"$work/stdin.csv" 2>/dev/null || fail "answers -: status $?"
 cmp -s "$work/key.csv" "$work/stdin.csv" || fail "a file and standard input answer differently"
