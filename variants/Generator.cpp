@@ -96,16 +96,16 @@ std::string BeyondLimits(int index, float value)
 }
 
 // Splits "X=rest"; the letter's index, or a message.
-std::string SplitSpec(std::string_view spec, int &index, std::string_view &rest)
+std::string SplitSetting(std::string_view setting, int &index, std::string_view &rest)
 {
-    const std::size_t equals = spec.find('=');
+    const std::size_t equals = setting.find('=');
     if (equals == std::string_view::npos)
-        return "ожидается X=значение, а дано «" + std::string(spec) + "»";
-    index = IndexOf(spec.substr(0, equals));
+        return "ожидается X=значение, а дано «" + std::string(setting) + "»";
+    index = IndexOf(setting.substr(0, equals));
     if (index < 0)
-        return "нет параметра «" + std::string(spec.substr(0, equals)) +
+        return "нет параметра «" + std::string(setting.substr(0, equals)) +
                "»; параметры: L, L1, D, D1, F, Q, Q1, I, R, K1, K2";
-    rest = spec.substr(equals + 1);
+    rest = setting.substr(equals + 1);
     return {};
 }
 
@@ -192,11 +192,11 @@ MakeOptions DefaultMakeOptions()
     return o;
 }
 
-std::string SetRange(MakeOptions &options, std::string_view spec)
+std::string SetRange(MakeOptions &options, std::string_view setting)
 {
     int index;
     std::string_view rest;
-    if (std::string message = SplitSpec(spec, index, rest); !message.empty())
+    if (std::string message = SplitSetting(setting, index, rest); !message.empty())
         return "--range: " + message;
     ParameterChoice &c = options.choices[index];
     const std::string letter = kParameterTable[index].letter;
@@ -209,14 +209,14 @@ std::string SetRange(MakeOptions &options, std::string_view spec)
     if (dots == std::string_view::npos || !ParseDecimal(rest.substr(0, dots), low, lowDecimals) ||
         !ParseDecimal(rest.substr(dots + 2), high, highDecimals))
         return "--range: ожидается " + letter + "=a..b с числами вида 50 или 0,05, а дано «" +
-               std::string(spec) + "»";
+               std::string(setting) + "»";
     // The defaults' decimals at least, so that a range "2..10" keeps the grid.
     const int defaultDecimals = DefaultMakeOptions().choices[index].decimals;
     const int decimals = std::max({lowDecimals, highDecimals, defaultDecimals});
     low = Scaled(low, lowDecimals, decimals);
     high = Scaled(high, highDecimals, decimals);
     if (low > high)
-        return "--range: в «" + std::string(spec) + "» начало больше конца";
+        return "--range: в «" + std::string(setting) + "» начало больше конца";
     for (std::int64_t bound : {low, high})
         if (std::string beyond = BeyondLimits(index, ReadParameterText(UnitsText(bound, decimals)));
             !beyond.empty())
@@ -225,11 +225,11 @@ std::string SetRange(MakeOptions &options, std::string_view spec)
     return {};
 }
 
-std::string SetFix(MakeOptions &options, std::string_view spec)
+std::string SetFix(MakeOptions &options, std::string_view setting)
 {
     int index;
     std::string_view rest;
-    if (std::string message = SplitSpec(spec, index, rest); !message.empty())
+    if (std::string message = SplitSetting(setting, index, rest); !message.empty())
         return "--fix: " + message;
     float value;
     try {

@@ -65,12 +65,12 @@ struct MakeOptions {
 // The ranges above, nothing fixed.
 MakeOptions DefaultMakeOptions();
 
-// Applies "--range X=a..b" (`spec` is "X=a..b") or "--fix X=v" (`spec` is
+// Applies "--range X=a..b" (`setting` is "X=a..b") or "--fix X=v" (`setting` is
 // "X=v"). Returns an empty string, or the message of a usage error: an
 // unknown letter, a text the panel would refuse, a range of L, L1, D, D1 or
 // F beyond the task page's limits, a range for K1 or K2.
-std::string SetRange(MakeOptions &options, std::string_view spec);
-std::string SetFix(MakeOptions &options, std::string_view spec);
+std::string SetRange(MakeOptions &options, std::string_view setting);
+std::string SetFix(MakeOptions &options, std::string_view setting);
 
 struct MadeVariants {
     std::vector<Answer> answers; // the variants made, with their answers

@@ -372,7 +372,7 @@ TEST(Make, RangesAndFixedValues)
     }
 
     const struct {
-        const char *spec;
+        const char *setting;
         bool fix;
         const char *message;
     } refused[] = {
@@ -388,9 +388,9 @@ TEST(Make, RangesAndFixedValues)
         {"R", true, "--fix: ожидается X=значение"},
     };
     for (const auto &c : refused) {
-        SCOPED_TRACE(c.spec);
+        SCOPED_TRACE(c.setting);
         MakeOptions o = DefaultMakeOptions();
-        const std::string message = c.fix ? SetFix(o, c.spec) : SetRange(o, c.spec);
+        const std::string message = c.fix ? SetFix(o, c.setting) : SetRange(o, c.setting);
         EXPECT_TRUE(message.starts_with(c.message)) << message;
     }
 }
