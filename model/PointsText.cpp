@@ -60,6 +60,13 @@ TableFormat CsvFormat(std::string_view decimalSeparator)
     return {decimalSeparator == "," ? ";" : ",", std::string(decimalSeparator), "\r\n"};
 }
 
+std::string TableLine(const std::vector<std::string> &fields, const TableFormat &format)
+{
+    std::string out;
+    AppendLine(out, fields, format);
+    return out;
+}
+
 std::vector<std::string> TableHeader(StudyKind kind)
 {
     return {std::string(Study(kind).letter) + ", м", "V, куб. дм", "N"};

@@ -33,6 +33,10 @@ TableFormat ClipboardFormat(std::string_view decimalSeparator);
 // is quoted, its quotes doubled.
 TableFormat CsvFormat(std::string_view decimalSeparator);
 
+// One line of a table in `format`: the fields between separators, each
+// quoted where it must be, then the line end.
+std::string TableLine(const std::vector<std::string> &fields, const TableFormat &format);
+
 // The column headings: the swept value ("L, м", "L1, м" or "F, м", as the
 // chart's axis names it), the volume and the number of rods.
 std::vector<std::string> TableHeader(StudyKind kind);

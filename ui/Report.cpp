@@ -103,23 +103,9 @@ private:
     double y_ = 0;
 };
 
-} // namespace
-
-bool WriteReport(const ReportContent &content, QIODevice &device)
+// Lays out one report from where the flow stands.
+void layOut(Flow &flow, const ReportContent &content)
 {
-    QPdfWriter writer(&device);
-    writer.setResolution(kResolution);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(kPageMargins, QPageLayout::Millimeter);
-    writer.setTitle(content.title);
-    writer.setCreator(QStringLiteral("earthing"));
-
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    painter.setRenderHint(QPainter::Antialiasing);
-    Flow flow(writer, painter);
-
     const QFont title = face(16, true);
     const QFont heading = face(13, true);
     const QFont subheading = face(11.5, true);
@@ -168,6 +154,34 @@ bool WriteReport(const ReportContent &content, QIODevice &device)
                                .arg(study.otherValues.join(QStringLiteral("; "))),
                            body, gap);
         flow.paragraph(QString(), body, gap);
+    }
+}
+
+} // namespace
+
+bool WriteReport(const ReportContent &content, QIODevice &device)
+{
+    return WriteReports({content}, device);
+}
+
+bool WriteReports(const QList<ReportContent> &contents, QIODevice &device)
+{
+    QPdfWriter writer(&device);
+    writer.setResolution(kResolution);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(kPageMargins, QPageLayout::Millimeter);
+    writer.setTitle(contents.value(0).title);
+    writer.setCreator(QStringLiteral("earthing"));
+
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (qsizetype i = 0; i < contents.size(); ++i) {
+        if (i > 0)
+            writer.newPage();
+        Flow flow(writer, painter);
+        layOut(flow, contents[i]);
     }
     return painter.end();
 }

@@ -40,3 +40,6 @@ struct ReportContent {
 
 // Writes the report to `device` as PDF; false when it could not be written.
 bool WriteReport(const ReportContent &content, QIODevice &device);
+// Several reports in one PDF, each starting on a new page; the document
+// takes the first one's title.
+bool WriteReports(const QList<ReportContent> &contents, QIODevice &device);

@@ -66,6 +66,19 @@ QString SaveFile(const QString &path, const std::function<bool(QIODevice &)> &wr
         return failure(path, QStringLiteral("не удалось подготовить содержимое файла"));
     buffer.close();
 
+    // A device or a pipe (/dev/null, a FIFO) is written to as it is: a
+    // rename would put a plain file in its place.
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isFile() && !existing.isDir()) {
+        QFile device(path);
+        if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return failure(path, device.errorString());
+        return device.write(content) == content.size() && device.flush()
+                   ? QString()
+                   : failure(path,
+                             QStringLiteral("запись не удалась (%1)").arg(device.errorString()));
+    }
+
     const std::unique_ptr<SaveTarget> file =
         makeTarget ? makeTarget(path) : std::make_unique<SaveTarget>(path);
     // Unbuffered, each write reaches the system at once and reports what it

@@ -4,7 +4,8 @@
 // is produced in memory first, then written to a temporary file beside the
 // target, every write checked, flushed and synced to the disk; only then
 // does the temporary file replace the target, by a rename. A failure at any
-// step leaves the old file as it was and no temporary file behind.
+// step leaves the old file as it was and no temporary file behind. A device
+// or a pipe is written to directly.
 
 #include <functional>
 #include <memory>

@@ -1,0 +1,565 @@
+// The variants command: reading the teacher's tables, the answers, handing
+// out variants, the links and the command's statuses and streams.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <sys/stat.h>
+#include <thread>
+
+#include "AnswerOutput.h"
+#include "Answers.h"
+#include "Command.h"
+#include "Generator.h"
+#include "OutputFile.h"
+#include "PageLink.h"
+#include "ParameterTable.h"
+#include "PointsText.h"
+#include "Sizing.h"
+#include "VariantTable.h"
+
+namespace {
+
+const std::string kFixtures = VARIANTS_FIXTURES;
+
+std::string Fixture(const std::string &name)
+{
+    std::ifstream file(kFixtures + "/" + name, std::ios::binary);
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+VariantTable ReadFixture(const std::string &name)
+{
+    return ReadVariantTable(Fixture(name), name);
+}
+
+struct CommandRun {
+    int status;
+    std::string out, err;
+};
+
+CommandRun RunWith(const std::vector<std::string> &arguments)
+{
+    std::ostringstream out, err;
+    CommandEnvironment env{out, err, false, ",", nullptr, {}};
+    const int status = RunCommand(arguments, env);
+    return {status, out.str(), err.str()};
+}
+
+bool Contains(const std::string &text, const std::string &part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// The figures a study's page shows, to compare two answers by.
+std::string Figures(const Answer &a)
+{
+    std::ostringstream s;
+    s << a.sized << ' ' << a.N << ' ' << a.composition << ' ' << a.diameterTooSmall;
+    for (const StudyAnswer &study : a.studies)
+        s << " | " << study.finished << ' ' << study.optimum << ' ' << study.V << ' ' << study.N
+          << ' ' << study.summary << ' ' << study.warnings << ' ' << study.error;
+    return s.str();
+}
+
+std::string TempPath(const std::string &name)
+{
+    return (std::filesystem::temp_directory_path() /
+            ("variants-test-" + std::to_string(::getpid()) + "-" + name))
+        .string();
+}
+
+} // namespace
+
+// Each way of writing the same two variants gives the same answers.
+TEST(VariantTable, SeparatorsHeaderOrdersAndEncodings)
+{
+    const struct {
+        const char *file;
+        const char *note; // what standard error is told, beside the separator
+        const char *separator;
+        std::vector<std::string> ids;
+    } cases[] = {
+        {"semicolon.csv", "разделитель полей — точка с запятой «;»", ",", {"1", "2"}},
+        {"comma.csv", "разделитель полей — запятая «,»", ".", {"1", "2"}},
+        {"comma-quoted.csv", "разделитель полей — запятая «,»", ",", {"1", "2"}},
+        {"tab.tsv", "разделитель полей — табуляция", ",", {"1", "2"}},
+        // A spreadsheet's "sep=" line names the separator.
+        {"sep-line.csv", "разделитель полей — запятая «,»", ",", {"1", "2"}},
+        {"shuffled.csv",
+         "столбец «Группа» не читается: варианты обозначены столбцом «№»",
+         ",",
+         {"1", "2"}},
+        {"bom.csv", "разделитель полей — точка с запятой «;»", ",", {"Петров", "Ёлкина"}},
+        {"cp1251.csv", "кодировка Windows-1251", ",", {"Петров", "Ёлкина"}},
+    };
+    const VariantTable reference = ReadFixture("semicolon.csv");
+    ASSERT_EQ(reference.rows.size(), 2u);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        const VariantTable table = ReadFixture(c.file);
+        ASSERT_FALSE(table.refused) << table.refusal;
+        bool noted = false;
+        for (const std::string &note : table.notes)
+            noted = noted || Contains(note, c.note);
+        EXPECT_TRUE(noted);
+        ASSERT_EQ(table.rows.size(), 2u);
+        for (std::size_t r = 0; r < 2; ++r) {
+            const VariantRow &row = table.rows[r];
+            EXPECT_TRUE(row.read) << row.message;
+            EXPECT_EQ(row.id, c.ids[r]);
+            EXPECT_EQ(row.separators[0], r == 0 ? c.separator : ",");
+            for (std::size_t p = 0; p < kParameterCount; ++p)
+                EXPECT_EQ(ReadParameterText(row.texts[p]),
+                          ReadParameterText(reference.rows[r].texts[p]))
+                    << kParameterTable[p].letter;
+        }
+        EXPECT_EQ(Figures(ComputeAnswer(table.rows[1])), Figures(ComputeAnswer(reference.rows[1])));
+    }
+}
+
+// A row that cannot be read is marked, with its line and column; the
+// others are read all the same.
+TEST(VariantTable, BadRows)
+{
+    const VariantTable table = ReadFixture("bad-rows.csv");
+    ASSERT_FALSE(table.refused) << table.refusal;
+    const struct {
+        int line;
+        const char *message; // empty: read
+    } expected[] = {
+        {2, ""},
+        {3, "bad-rows.csv:3:5: D1: 'abc' is not a valid floating point value"},
+        {4, "bad-rows.csv:4:12: нет столбца K2"},
+        {5, "bad-rows.csv:5:1: нет обозначения варианта"},
+        {6, "bad-rows.csv:6:13: лишнее поле: в заголовке столько столбцов нет"},
+        {7, ""}, // empty fields after the last column are no fields
+        // A quoted line break belongs to the text, which the reader refuses.
+        {8, "bad-rows.csv:8:2: L: '2,7\n' is not a valid floating point value"},
+        {10, "bad-rows.csv:10:7: Q: Floating point overflow"},
+        {11, ""}, // a decimal point
+    };
+    ASSERT_EQ(table.rows.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(expected[i].line);
+        EXPECT_EQ(table.rows[i].line, expected[i].line);
+        EXPECT_EQ(table.rows[i].message, expected[i].message);
+        EXPECT_EQ(table.rows[i].read, !*expected[i].message);
+    }
+
+    // Unread rows keep their places among the answers, marked as unread.
+    const std::vector<Answer> answers = ComputeAnswers(table.rows);
+    EXPECT_EQ(UnreadCount(answers), 6u);
+    const std::string csv = AnswersCsv(answers, ",", "");
+    EXPECT_TRUE(Contains(csv, "\r\n2;3;нет;bad-rows.csv:3:5: D1: 'abc' is not a valid floating "
+                              "point value;;"));
+    EXPECT_TRUE(Contains(AnswersJson(answers, ""),
+                         "{\"id\": \"3\", \"line\": 4, \"read\": false, \"message\": "
+                         "\"bad-rows.csv:4:12: нет столбца K2\"}"));
+}
+
+TEST(VariantTable, RefusedFiles)
+{
+    const struct {
+        const char *file;
+        const char *refusal;
+    } cases[] = {
+        {"empty.csv", "empty.csv: файл пуст"},
+        {"header-only.csv", "header-only.csv: в файле нет ни одного варианта"},
+        {"duplicate-ids.csv", "duplicate-ids.csv: вариант «1» встречается дважды, в строках 2 и 4"},
+        {"no-k2-column.csv", "no-k2-column.csv: в заголовке нет столбца K2"},
+        {"no-id-column.csv", "no-id-column.csv: в заголовке нет столбца с обозначением варианта"},
+        {"binary.csv", "binary.csv: это не текстовый файл"},
+        {"utf16.csv", "utf16.csv: файл в кодировке UTF-16"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        const VariantTable table = ReadFixture(c.file);
+        EXPECT_TRUE(table.refused);
+        EXPECT_TRUE(table.refusal.starts_with(c.refusal)) << table.refusal;
+        EXPECT_TRUE(table.rows.empty());
+    }
+}
+
+TEST(VariantTable, Windows1251)
+{
+    std::string out;
+    ASSERT_TRUE(Windows1251ToUtf8("\xC0\xFF\xA8\xB8\xB9\x88 L", out));
+    EXPECT_EQ(out, "АяЁё№€ L");
+    EXPECT_FALSE(Windows1251ToUtf8("\x98", out)); // no character there
+}
+
+// The panel's defaults and the worked examples answer what the window shows:
+// the same composition and summary texts, the same 32-bit optima.
+TEST(Answers, WorkedExamples)
+{
+    const VariantTable table = ReadFixture("worked-examples.csv");
+    ASSERT_FALSE(table.refused);
+    const std::vector<Answer> answers = ComputeAnswers(table.rows);
+    const Answer &defaults = answers[0];
+    EXPECT_EQ(defaults.N, 24.0f);
+    EXPECT_EQ(defaults.composition, "Система заземления состоит из 24 вертикальных электродов и "
+                                    "23 горизонтальных электродов");
+    EXPECT_EQ(defaults.diameterTooSmall, 0);
+    EXPECT_EQ(defaults.taskCheck, "");
+    const struct {
+        const char *summary;
+        float optimum, V, N;
+    } studies[] = {
+        {"При вариации L от 2.7 м до 4.1 м min minimorum V(L) достигается при Lopt=3.135382 м. "
+         "\nСледует изучить V(L) при изменении L от 3 м до 15 м.",
+         3.135382f, 53.267372f, 30},
+        {"При вариации L1 от 2.78 м до 4.17 м min minimorum V(L1) достигается при "
+         "L1opt=3.716083 м. ",
+         3.7160826f, 53.28884f, 30},
+        {"При вариации F от 0.80 м до 3.20 м min minimorum V(F) достигается при Fopt=0.800000 м. ",
+         0.8f, 53.19293f, 24},
+    };
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const StudyAnswer &s = defaults.studies[k];
+        EXPECT_TRUE(s.finished);
+        EXPECT_EQ(s.summary, studies[k].summary);
+        EXPECT_EQ(s.optimum, studies[k].optimum);
+        EXPECT_EQ(s.V, studies[k].V);
+        EXPECT_EQ(s.N, studies[k].N);
+        EXPECT_EQ(s.warnings, 0);
+        EXPECT_EQ(s.error, "");
+    }
+
+    // Long rods: the sweep of L starts at 10.
+    EXPECT_EQ(answers[1].N, 10.0f);
+    EXPECT_TRUE(answers[1].studies[0].summary.starts_with("При вариации L от 10.0 м до 15.0 м "));
+    // A thin rod: each study warns once.
+    EXPECT_EQ(answers[2].diameterTooSmall, 1);
+    EXPECT_EQ(answers[2].N, 40.0f);
+    for (const StudyAnswer &s : answers[2].studies)
+        EXPECT_EQ(s.warnings, 1);
+    // R 0,5: uneconomical at the first sizing, then at every point of V(L1) and V(F).
+    EXPECT_EQ(answers[3].studies[0].uneconomical, 1);
+    EXPECT_EQ(answers[3].studies[1].uneconomical, 402);
+    EXPECT_EQ(answers[3].studies[2].uneconomical, 401);
+    EXPECT_FALSE(FitToHandOut(answers[3]));
+    // R 1,2: uneconomical at the first 330 points of V(L1) only.
+    EXPECT_EQ(answers[4].studies[0].warnings, 0);
+    EXPECT_EQ(answers[4].studies[1].uneconomical, 330);
+    EXPECT_EQ(answers[4].studies[2].warnings, 0);
+    // D 0: the first sizing of every study ends in the error the window's
+    // error display shows, with its full stop.
+    EXPECT_FALSE(answers[5].sized);
+    for (const StudyAnswer &s : answers[5].studies) {
+        EXPECT_FALSE(s.finished);
+        EXPECT_FALSE(s.error.empty());
+        EXPECT_EQ(s.error.back(), '.');
+    }
+    // Outside the task page's limits: answered, and the page's message noted.
+    EXPECT_EQ(answers[6].taskCheck, kCheckLengthsText);
+    EXPECT_TRUE(answers[6].studies[0].finished);
+}
+
+// The answers come back in input order whatever the number of threads.
+TEST(Answers, InputOrderOnAnyNumberOfThreads)
+{
+    const std::vector<VariantRow> once = ReadFixture("worked-examples.csv").rows;
+    std::vector<VariantRow> rows = once;
+    rows.insert(rows.end(), once.begin(), once.end());
+    const std::string one = AnswersCsv(ComputeAnswers(rows, 1), ",", "");
+    EXPECT_EQ(AnswersCsv(ComputeAnswers(rows, 2), ",", ""), one);
+    EXPECT_EQ(AnswersCsv(ComputeAnswers(rows, 5, [](std::size_t) {}), ",", ""), one);
+}
+
+TEST(Answers, CsvAndJsonFormats)
+{
+    const std::vector<Answer> answers = ComputeAnswers(ReadFixture("semicolon.csv").rows);
+    const std::string comma = AnswersCsv(answers, ",", "");
+    EXPECT_TRUE(comma.starts_with("\xEF\xBB\xBFВариант;Строка;Прочитан;"));
+    EXPECT_TRUE(Contains(comma, ";3,135382;53,267372;30;\"При вариации L от 2.7 м"));
+    EXPECT_TRUE(Contains(comma, "\r\n"));
+    const std::string point = AnswersCsv(answers, ".", "");
+    EXPECT_TRUE(point.starts_with("\xEF\xBB\xBFВариант,Строка,Прочитан,"));
+    EXPECT_TRUE(Contains(point, ",3.135382,53.267372,30,"));
+    const std::string json = AnswersJson(answers, "https://example.org/p");
+    EXPECT_TRUE(Contains(json, "\"optimum\": 3.135382, \"V\": 53.267372, \"N\": 30"));
+    EXPECT_TRUE(Contains(json, "\\nСледует изучить"));
+    EXPECT_TRUE(Contains(json, "\"link\": \"https://example.org/p#L=2,7&L1=5&"));
+}
+
+TEST(PageLink, FragmentFormat)
+{
+    VariantRow row;
+    for (std::size_t p = 0; p < kParameterCount; ++p) {
+        row.texts[p] = FloatText(kParameterTable[p].defaultValue, ",");
+        row.separators[p] = ",";
+    }
+    EXPECT_EQ(PageFragment(row),
+              "L=2,7&L1=5&D=0,07&D1=0,07&F=0,8&Q=210&Q1=180&I=40&R=4&K1=1,7&K2=1,4");
+    row.texts[0] = "2.7"; // read with a point: the page reads the comma
+    row.separators[0] = ".";
+    row.texts[1] = " 1e1 ";
+    row.texts[2] = "a&b=#%ё";
+    EXPECT_EQ(PageLink("https://example.org/earthing/index.html#old", row),
+              "https://example.org/earthing/index.html#L=2,7&L1=%201e1%20&D=a%26b%3D%23%25%D1%91&"
+              "D1=0,07&F=0,8&Q=210&Q1=180&I=40&R=4&K1=1,7&K2=1,4");
+    EXPECT_EQ(EncodeFragmentValue("-_.!~*'(),+/"), "-_.!~*'(),%2B%2F");
+}
+
+// Handing out: distinct, reproducible, within the limits, fit to hand out.
+TEST(Make, VariantsAreDistinctReproducibleAndFit)
+{
+    MakeOptions options = DefaultMakeOptions();
+    options.count = 40;
+    options.seed = 2026;
+    const MadeVariants made = MakeVariants(options, 2);
+    ASSERT_EQ(made.answers.size(), 40u);
+    std::set<ParameterTexts> seen;
+    for (const Answer &a : made.answers) {
+        SCOPED_TRACE(a.row.id);
+        EXPECT_TRUE(seen.insert(a.row.texts).second);
+        EXPECT_TRUE(FitToHandOut(a));
+        CalcState s{};
+        for (std::size_t p = 0; p < kParameterCount; ++p)
+            s.*kParameterTable[p].field = ReadParameterText(a.row.texts[p]);
+        EXPECT_EQ(TaskLimitsMessage(s), nullptr);
+        EXPECT_TRUE(s.D >= 0.05f && s.D <= 0.09f && s.D1 >= 0.05f && s.D1 <= 0.09f);
+        EXPECT_TRUE(s.Q >= 50 && s.Q <= 500 && s.Q1 >= 50 && s.Q1 <= 500);
+        EXPECT_TRUE(s.I >= 10 && s.I <= 100 && s.R >= 2 && s.R <= 10);
+        // K1 and K2 of one climatic zone, from the columns nearest L and L1.
+        const SeasonalColumn &rods = kSeasonalTable[s.L < 4 ? 0 : 1];
+        const SeasonalColumn &strips = kSeasonalTable[s.L1 <= 30 ? 2 : 3];
+        bool zone = false;
+        for (int z = 0; z < 4; ++z)
+            zone = zone || (a.row.texts[9] == rods.coefficients[z] &&
+                            a.row.texts[10] == strips.coefficients[z]);
+        EXPECT_TRUE(zone) << a.row.texts[9] << " " << a.row.texts[10];
+    }
+
+    // The same seed gives the same variants on any number of threads; a
+    // shorter list is the start of a longer one.
+    EXPECT_EQ(VariantsCsv(MakeVariants(options, 1).answers, ""), VariantsCsv(made.answers, ""));
+    options.count = 7;
+    const MadeVariants first = MakeVariants(options, 2);
+    EXPECT_TRUE(VariantsCsv(made.answers, "").starts_with(VariantsCsv(first.answers, "")));
+    options.seed = 2027;
+    EXPECT_NE(VariantsCsv(MakeVariants(options, 2).answers, ""), VariantsCsv(first.answers, ""));
+}
+
+TEST(Make, RangesAndFixedValues)
+{
+    MakeOptions options = DefaultMakeOptions();
+    EXPECT_EQ(SetRange(options, "Q=100..120"), "");
+    EXPECT_EQ(SetRange(options, "D=0,06..0,07"), "");
+    EXPECT_EQ(SetRange(options, "R=4..4.5"), "");
+    EXPECT_EQ(SetFix(options, "I=25"), "");
+    EXPECT_EQ(SetFix(options, "K2=1,4"), "");
+    options.count = 15;
+    options.seed = 5;
+    const MadeVariants made = MakeVariants(options);
+    ASSERT_EQ(made.answers.size(), 15u);
+    for (const Answer &a : made.answers) {
+        const float Q = ReadParameterText(a.row.texts[5]);
+        const float D = ReadParameterText(a.row.texts[2]);
+        const float R = ReadParameterText(a.row.texts[8]);
+        EXPECT_TRUE(Q >= 100 && Q <= 120);
+        EXPECT_TRUE(a.row.texts[2] == "0,06" || a.row.texts[2] == "0,07") << D;
+        EXPECT_TRUE(R >= 4 && R <= 4.5f);
+        EXPECT_EQ(a.row.texts[7], "25");
+        EXPECT_EQ(a.row.texts[10], "1,4");
+    }
+
+    const struct {
+        const char *setting;
+        bool fix;
+        const char *message;
+    } refused[] = {
+        {"X=1..2", false, "--range: нет параметра «X»"},
+        {"Q=1..", false, "--range: ожидается Q=a..b"},
+        {"Q=9..2", false, "--range: в «Q=9..2» начало больше конца"},
+        {"L=2..10", false, "--range: L вне пределов задания (2,7…15 м)"},
+        {"F=0,8..3,5", false, "--range: F вне пределов задания (0,8…3 м)"},
+        {"D1=0,01..0,05", false, "--range: D1 вне пределов задания"},
+        {"K1=1..2", false, "--range: K1 берётся из таблицы коэффициентов сезонности"},
+        {"L1=2,5", true, "--fix: L1 должно быть больше 2,7 м"},
+        {"R=abc", true, "--fix: R: 'abc' is not a valid floating point value"},
+        {"R", true, "--fix: ожидается X=значение"},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.setting);
+        MakeOptions o = DefaultMakeOptions();
+        const std::string message = c.fix ? SetFix(o, c.setting) : SetRange(o, c.setting);
+        EXPECT_TRUE(message.starts_with(c.message)) << message;
+    }
+}
+
+// What make writes, answers reads back to the same variants.
+TEST(Make, ThenAnswersRoundTrips)
+{
+    MakeOptions options = DefaultMakeOptions();
+    options.count = 12;
+    options.seed = 99;
+    const MadeVariants made = MakeVariants(options);
+    const std::string table = VariantsCsv(made.answers, "https://example.org/p");
+    const VariantTable read = ReadVariantTable(table, "made.csv");
+    ASSERT_FALSE(read.refused) << read.refusal;
+    const std::vector<Answer> answers = ComputeAnswers(read.rows);
+    EXPECT_EQ(AnswersCsv(answers, ",", "https://example.org/p"),
+              AnswersCsv(made.answers, ",", "https://example.org/p"));
+}
+
+// The command's exit statuses and what it tells standard error.
+TEST(Command, ExitStatuses)
+{
+    const std::string f = kFixtures + "/";
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        const char *err; // a part of standard error
+    } cases[] = {
+        {{"answers", f + "semicolon.csv"}, kExitOk, "разделитель полей — точка с запятой «;»"},
+        {{"answers", f + "bad-rows.csv"}, kExitSomeUnread, "не прочитано строк: 6 из 9"},
+        {{"answers", f + "empty.csv"}, kExitRefused, "файл пуст"},
+        {{"answers", f + "duplicate-ids.csv"}, kExitRefused, "встречается дважды"},
+        {{"answers", f + "binary.csv"}, kExitRefused, "это не текстовый файл"},
+        {{"answers", f + "no-such-file.csv"}, kExitRefused, "не удалось прочитать файл"},
+        {{"answers", f}, kExitRefused, "это папка, а не файл"},
+        // Nine values fixed: the four climatic zones make four variants at most.
+        {{"make",  "5",      "--seed", "1",       "--fix", "L=2,7", "--fix", "L1=5",
+          "--fix", "D=0,07", "--fix",  "D1=0,07", "--fix", "F=0,8", "--fix", "Q=210",
+          "--fix", "Q1=180", "--fix",  "I=40",    "--fix", "R=4"},
+         kExitRefused,
+         "удалось составить только 4 из 5 различных вариантов"},
+        {{}, kExitUsage, "не задана команда"},
+        {{"check"}, kExitUsage, "неизвестная команда «check»"},
+        {{"answers"}, kExitUsage, "answers: нужен ровно один файл"},
+        {{"answers", f + "semicolon.csv", "--seed", "1"}, kExitUsage, "--seed только для make"},
+        {{"answers", f + "semicolon.csv", "--frobnicate"}, kExitUsage, "неизвестный параметр"},
+        {{"answers", f + "semicolon.csv", "-o"}, kExitUsage, "после -o нужно значение"},
+        {{"answers", f + "semicolon.csv", "--pdf", "k.pdf"}, kExitUsage, "не умеет писать PDF"},
+        {{"make", "3"}, kExitUsage, "make: нужен --seed S"},
+        {{"make", "0", "--seed", "1"}, kExitUsage, "число вариантов — целое от 1"},
+        {{"make", "3", "--seed", "x"}, kExitUsage, "--seed: ожидается целое"},
+        {{"make", "3", "--seed=1", "--range", "L=1..2"}, kExitUsage, "L вне пределов задания"},
+        {{"make", "3", "--seed", "1", "--json"}, kExitUsage, "--json только для answers"},
+    };
+    for (const auto &c : cases) {
+        std::string name;
+        for (const std::string &a : c.arguments)
+            name += a + " ";
+        SCOPED_TRACE(name);
+        const CommandRun run = RunWith(c.arguments);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_TRUE(Contains(run.err, c.err)) << run.err;
+        if (c.status == kExitRefused || c.status == kExitUsage) {
+            EXPECT_EQ(run.out, "");
+        }
+    }
+}
+
+// Answers that cannot reach standard output are a failure, not a success.
+TEST(Command, StandardOutputThatFails)
+{
+    std::ostringstream out, err;
+    out.setstate(std::ios::badbit);
+    CommandEnvironment env{out, err, false, ",", nullptr, {}};
+    EXPECT_EQ(RunCommand({"answers", kFixtures + "/semicolon.csv"}, env), kExitRefused);
+    EXPECT_TRUE(Contains(err.str(), "не удалось записать на стандартный вывод"));
+}
+
+TEST(Command, HelpIsRussian)
+{
+    const CommandRun run = RunWith({"--help"});
+    EXPECT_EQ(run.status, kExitOk);
+    EXPECT_TRUE(run.out.starts_with("Использование:\n  earthing-variants answers ФАЙЛ"));
+    EXPECT_EQ(run.err, "");
+}
+
+// An output file is written whole or not at all.
+TEST(Command, OutputFileWholeOrNotAtAll)
+{
+    const std::string path = TempPath("answers.csv");
+    {
+        std::ofstream old(path);
+        old << "old";
+    }
+    const CommandRun written = RunWith({"answers", kFixtures + "/semicolon.csv", "-o", path});
+    EXPECT_EQ(written.status, kExitOk);
+    EXPECT_EQ(written.out, "");
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream content;
+    content << file.rdbuf();
+    EXPECT_EQ(content.str(), RunWith({"answers", kFixtures + "/semicolon.csv"}).out);
+    std::filesystem::remove(path);
+
+    const std::string missing = TempPath("no-such-folder") + "/answers.csv";
+    const CommandRun failed = RunWith({"answers", kFixtures + "/semicolon.csv", "-o", missing});
+    EXPECT_EQ(failed.status, kExitRefused);
+    EXPECT_TRUE(Contains(failed.err, "Не удалось сохранить файл «" + missing + "»")) << failed.err;
+    EXPECT_FALSE(std::filesystem::exists(missing));
+
+    // A failed write leaves the old file and no temporary file beside it.
+    const std::string folder = TempPath("folder");
+    std::filesystem::create_directory(folder);
+    const std::string kept = folder + "/kept.csv";
+    {
+        std::ofstream old(kept);
+        old << "old";
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::owner_exec);
+    if (::geteuid() != 0) { // root writes anyway
+        EXPECT_NE(WriteFileWhole(kept, "new"), "");
+        std::ifstream again(kept);
+        std::string text;
+        again >> text;
+        EXPECT_EQ(text, "old");
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    EXPECT_EQ(WriteFileWhole(kept, "new"), "");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                            std::filesystem::directory_iterator()),
+              1);
+    std::filesystem::remove_all(folder);
+}
+
+// A link is followed and the file keeps its permissions; a pipe is written
+// to, not replaced by a plain file.
+TEST(Command, OutputFileLinksAndPipes)
+{
+    const std::string folder = TempPath("links");
+    std::filesystem::create_directory(folder);
+    const std::string file = folder + "/answers.csv", link = folder + "/link.csv";
+    {
+        std::ofstream old(file);
+        old << "old";
+    }
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write);
+    std::filesystem::create_symlink("answers.csv", link);
+    EXPECT_EQ(WriteFileWhole(link, "new"), "");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    std::ifstream written(file);
+    std::string text;
+    written >> text;
+    EXPECT_EQ(text, "new");
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    const std::string pipe = folder + "/pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] {
+        std::ifstream in(pipe, std::ios::binary);
+        std::ostringstream all;
+        all << in.rdbuf();
+        received = all.str();
+    });
+    EXPECT_EQ(WriteFileWhole(pipe, "through the pipe"), "");
+    reader.join();
+    EXPECT_EQ(received, "through the pipe");
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    std::filesystem::remove_all(folder);
+}

@@ -1,0 +1,186 @@
+// The command's answers against the window itself: a fresh window per
+// variant, its texts typed into the panel, V(L), V(L1) and V(F) computed in
+// page order; every summary, composition, optimum, warning and error must be
+// the one the answer gives. And the key document: one report per variant,
+// each starting on a new page.
+
+#include <QBuffer>
+#include <QChartView>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <thread>
+
+#include "Answers.h"
+#include "Generator.h"
+#include "KeyDocument.h"
+#include "PageTable.h"
+#include "ParameterFields.h"
+#include "PointsText.h"
+#include "RecordingDialogs.h"
+#include "ResultTools.h"
+#include "StudyChart.h"
+#include "Unit1.h"
+#include "VariantTable.h"
+
+namespace {
+
+VariantTable WorkedExamples()
+{
+    std::ifstream file(std::string(VARIANTS_FIXTURES) + "/worked-examples.csv", std::ios::binary);
+    std::ostringstream content;
+    content << file.rdbuf();
+    return ReadVariantTable(content.str(), "worked-examples.csv");
+}
+
+// The number of pages of a PDF document as Qt writes it.
+int PageCount(const QByteArray &pdf)
+{
+    return pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") + pdf.count("/Type /Page/") +
+           pdf.count("/Type /Page>");
+}
+
+} // namespace
+
+class WindowAgreementTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void answersAreTheWindows_data()
+    {
+        QTest::addColumn<int>("index");
+        const VariantTable table = WorkedExamples();
+        QVERIFY(!table.refused);
+        for (std::size_t i = 0; i < table.rows.size(); ++i)
+            QTest::newRow(table.rows[i].id.c_str()) << int(i);
+    }
+
+    void answersAreTheWindows()
+    {
+        QFETCH(int, index);
+        const VariantRow row = WorkedExamples().rows[index];
+        const Answer answer = ComputeAnswer(row);
+
+        RecordingDialogs dialogs;
+        CalcState calc{};
+        TForm1 window(dialogs, calc);
+        for (std::size_t p = 0; p < kParameterCount; ++p)
+            (window.*kParameterFields[p].edit)->setText(QString::fromStdString(row.texts[p]));
+        const auto *tools = window.findChild<ResultTools *>(QStringLiteral("ResultTools"));
+        QVERIFY(tools);
+
+        for (std::size_t k = 0; k < kPageOrder.size(); ++k) {
+            const StudyPageRow &page = StudyPageOf(kPageOrder[k]);
+            const StudyAnswer &study = answer.studies[k];
+            dialogs.shown.clear();
+            QTest::mouseClick(window.*page.compute.member, Qt::LeftButton);
+
+            int messages = 0;
+            QString error;
+            for (const ShownBox &box : dialogs.shown) {
+                if (box.kind == ShownBox::Message)
+                    ++messages;
+                else
+                    error = box.text;
+            }
+            QCOMPARE(messages, study.warnings);
+            QCOMPARE(error, QString::fromStdString(study.error));
+            const StudyChart *chart = tools->chart(window.*page.chart.member);
+            QCOMPARE(chart->computed(), study.finished);
+            if (!study.finished)
+                continue;
+            QCOMPARE((window.*page.summary.member)->toPlainText(),
+                     QString::fromStdString(study.summary));
+            QCOMPARE(chart->optimumIndex() >= 0, study.hasOptimum);
+            if (study.hasOptimum) {
+                const VolumePoint &p = chart->result().Points[chart->optimumIndex()];
+                QCOMPARE(p.X, study.optimum);
+                QCOMPARE(p.V, study.V);
+                QCOMPARE(p.N, study.N);
+            }
+        }
+        // The memo keeps its designed text until a sizing finds N.
+        if (answer.sized)
+            QCOMPARE(window.Memo15->toPlainText(), QString::fromStdString(answer.composition));
+    }
+
+    // The variants draw K1 and K2 from the very table the coefficient page shows.
+    void seasonalTableIsTheWindows()
+    {
+        RecordingDialogs dialogs;
+        CalcState calc{};
+        TForm1 window(dialogs, calc);
+        QTextEdit *const headings[] = {window.Memo5, window.Memo6, window.Memo7, window.Memo8};
+        QTextEdit *const columns[] = {window.Memo10, window.Memo11, window.Memo12, window.Memo13};
+        for (int c = 0; c < 4; ++c) {
+            const SeasonalColumn &column = kSeasonalTable[c];
+            QCOMPARE(headings[c]->toPlainText().simplified(),
+                     QStringLiteral("Для L=%1 м").arg(column.length));
+            QStringList values;
+            for (const char *k : column.coefficients)
+                values << QString::fromUtf8(k);
+            QCOMPARE(columns[c]->toPlainText().split(u'\n', Qt::SkipEmptyParts), values);
+        }
+    }
+
+    void keyDocumentHasAPagePerVariant()
+    {
+        const VariantTable table = WorkedExamples();
+        std::vector<Answer> answers;
+        for (int i : {0, 1})
+            answers.push_back(ComputeAnswer(table.rows[i]));
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const auto pages = [&](const std::vector<Answer> &which) {
+            const QString path = folder.filePath(QStringLiteral("key.pdf"));
+            const std::string error = WriteKeyDocument(which, path.toStdString());
+            if (!error.empty())
+                qWarning("%s", error.c_str());
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            const QByteArray pdf = file.readAll();
+            return pdf.startsWith("%PDF") ? PageCount(pdf) : -1;
+        };
+        const int first = pages({answers[0]});
+        const int second = pages({answers[1]});
+        QVERIFY(first > 0 && second > 0);
+        QCOMPARE(pages(answers), first + second);
+
+        // A pipe gets the document and stays a pipe.
+        const QString pipe = folder.filePath(QStringLiteral("pipe"));
+        QVERIFY(::mkfifo(pipe.toLocal8Bit().constData(), 0600) == 0);
+        QByteArray received;
+        std::thread reader([&] {
+            QFile in(pipe);
+            if (in.open(QIODevice::ReadOnly))
+                received = in.readAll();
+        });
+        QCOMPARE(WriteKeyDocument(answers, pipe.toStdString()), std::string());
+        reader.join();
+        QVERIFY(received.startsWith("%PDF"));
+        QVERIFY(!QFileInfo(pipe).isFile());
+
+        // Unwritable: a message, and no file.
+        const std::string error = WriteKeyDocument(
+            answers, folder.filePath(QStringLiteral("none/key.pdf")).toStdString());
+        QVERIFY(QString::fromStdString(error).startsWith(QStringLiteral("Не удалось сохранить")));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // Regional settings as the default texts expect them.
+    qputenv("LC_ALL", "ru_RU.UTF-8");
+    QApplication application(argc, argv);
+    WindowAgreementTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_agreement_test.moc"

@@ -1,0 +1,151 @@
+#include "AnswerOutput.h"
+
+#include <cmath>
+
+#include "PageLink.h"
+#include "PointsText.h"
+
+namespace {
+
+constexpr const char *kUtf8Mark = "\xEF\xBB\xBF";
+
+const char *DiameterText(int tooSmall)
+{
+    return tooSmall < 0 ? "" : tooSmall ? "слишком мал" : "достаточен";
+}
+
+std::string JsonString(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out = "\"";
+    for (char c : text) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                out += "\\u00";
+                out += kHex[(c >> 4) & 0xF];
+                out += kHex[c & 0xF];
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out + '"';
+}
+
+std::string JsonNumber(float value)
+{
+    return std::isfinite(value) ? FloatText(value, ".") : "null";
+}
+
+std::string JsonNullable(std::string_view text)
+{
+    return text.empty() ? "null" : JsonString(text);
+}
+
+} // namespace
+
+std::size_t UnreadCount(const std::vector<Answer> &answers)
+{
+    std::size_t unread = 0;
+    for (const Answer &a : answers)
+        unread += a.row.read ? 0 : 1;
+    return unread;
+}
+
+std::string AnswersCsv(const std::vector<Answer> &answers, std::string_view decimalSeparator,
+                       std::string_view pageUrl)
+{
+    const TableFormat format = CsvFormat(decimalSeparator);
+    std::vector<std::string> header = {"Вариант", "Строка", "Прочитан", "Сообщение",
+                                       "N",       "Состав", "Диаметр",  "Проверка задания"};
+    for (StudyKind kind : kPageOrder) {
+        const std::string study = std::string("V(") + Study(kind).letter + "): ";
+        header.insert(header.end(),
+                      {study + Study(kind).letter + "opt, м", study + "V, куб. дм", study + "N",
+                       study + "итог", study + "предупреждений", study + "ошибка"});
+    }
+    if (!pageUrl.empty())
+        header.push_back("Ссылка");
+
+    std::string out = kUtf8Mark + TableLine(header, format);
+    const auto number = [&](bool present, float value) {
+        return present ? FloatText(value, decimalSeparator) : std::string();
+    };
+    for (const Answer &a : answers) {
+        std::vector<std::string> fields = {a.row.id,
+                                           std::to_string(a.row.line),
+                                           a.row.read ? "да" : "нет",
+                                           a.row.message,
+                                           a.sized ? FloatText(a.N, decimalSeparator) : "",
+                                           a.composition,
+                                           DiameterText(a.diameterTooSmall),
+                                           a.taskCheck};
+        for (const StudyAnswer &s : a.studies) {
+            fields.insert(fields.end(), {number(s.hasOptimum, s.optimum), number(s.hasOptimum, s.V),
+                                         number(s.hasOptimum, s.N), s.summary,
+                                         a.row.read ? std::to_string(s.warnings) : "", s.error});
+        }
+        if (!pageUrl.empty())
+            fields.push_back(a.row.read ? PageLink(pageUrl, a.row) : "");
+        out += TableLine(fields, format);
+    }
+    return out;
+}
+
+std::string AnswersJson(const std::vector<Answer> &answers, std::string_view pageUrl)
+{
+    std::string out = "{\n  \"variants\": [";
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        const Answer &a = answers[i];
+        out += i ? ",\n    {" : "\n    {";
+        out += "\"id\": " + JsonString(a.row.id) + ", \"line\": " + std::to_string(a.row.line) +
+               ", \"read\": " + (a.row.read ? "true" : "false");
+        if (!a.row.read) {
+            out += ", \"message\": " + JsonString(a.row.message) + "}";
+            continue;
+        }
+        out += ", \"parameters\": {";
+        for (std::size_t p = 0; p < kParameterCount; ++p)
+            out += std::string(p ? ", " : "") + JsonString(kParameterTable[p].letter) + ": " +
+                   JsonString(a.row.texts[p]);
+        out += "}, \"N\": " + (a.sized ? JsonNumber(a.N) : "null") +
+               ", \"composition\": " + JsonNullable(a.composition) + ", \"diameterTooSmall\": " +
+               (a.diameterTooSmall < 0 ? "null"
+                : a.diameterTooSmall   ? "true"
+                                       : "false") +
+               ", \"taskCheck\": " + JsonNullable(a.taskCheck) + ", \"studies\": [";
+        for (std::size_t k = 0; k < kPageOrder.size(); ++k) {
+            const StudyAnswer &s = a.studies[k];
+            out += std::string(k ? ", " : "") + "{\"study\": " +
+                   JsonString(std::string("V(") + Study(kPageOrder[k]).letter + ")") +
+                   ", \"optimum\": " + (s.hasOptimum ? JsonNumber(s.optimum) : "null") +
+                   ", \"V\": " + (s.hasOptimum ? JsonNumber(s.V) : "null") +
+                   ", \"N\": " + (s.hasOptimum ? JsonNumber(s.N) : "null") +
+                   ", \"summary\": " + JsonNullable(s.summary) +
+                   ", \"warnings\": " + std::to_string(s.warnings) +
+                   ", \"error\": " + JsonNullable(s.error) + "}";
+        }
+        out += "]";
+        if (!pageUrl.empty())
+            out += ", \"link\": " + JsonString(PageLink(pageUrl, a.row));
+        out += "}";
+    }
+    out += answers.empty() ? "]\n}\n" : "\n  ]\n}\n";
+    return out;
+}

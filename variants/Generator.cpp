@@ -1,0 +1,304 @@
+#include "Generator.h"
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "Errors.h"
+#include "PageLink.h"
+#include "ParameterTable.h"
+#include "PointsText.h"
+
+namespace {
+
+constexpr int kMaxDecimals = 6;
+constexpr std::int64_t kMaxUnits = 1'000'000'000'000;
+
+// The limits the task page states for the sizes, m; L1 only has to exceed L.
+struct SizeLimit {
+    const char *letter;
+    double low, high;
+};
+constexpr SizeLimit kSizeLimits[] = {
+    {"L", 2.7, 15}, {"L1", 2.7, 1e30}, {"D", 0.05, 0.09}, {"D1", 0.05, 0.09}, {"F", 0.8, 3},
+};
+
+int IndexOf(std::string_view letter)
+{
+    for (std::size_t p = 0; p < kParameterCount; ++p)
+        if (letter == kParameterTable[p].letter)
+            return static_cast<int>(p);
+    return -1;
+}
+
+// A plain decimal text, "12", "0,05" or "2.7", as whole units of its last
+// decimal place.
+bool ParseDecimal(std::string_view text, std::int64_t &units, int &decimals)
+{
+    units = 0;
+    decimals = 0;
+    bool digits = false, separator = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            if (units > kMaxUnits)
+                return false;
+            units = units * 10 + (c - '0');
+            digits = true;
+            if (separator && ++decimals > kMaxDecimals)
+                return false;
+        } else if ((c == ',' || c == '.') && !separator) {
+            separator = true;
+        } else {
+            return false;
+        }
+    }
+    return digits;
+}
+
+std::int64_t Scaled(std::int64_t units, int from, int to)
+{
+    for (; from < to; ++from)
+        units *= 10;
+    return units;
+}
+
+// k / 10^decimals with a decimal comma and no trailing zeros: 27, 1 gives "2,7".
+std::string UnitsText(std::int64_t k, int decimals)
+{
+    std::string digits = std::to_string(k);
+    if (decimals == 0)
+        return digits;
+    if (static_cast<int>(digits.size()) <= decimals)
+        digits.insert(0, decimals + 1 - digits.size(), '0');
+    std::string text =
+        digits.substr(0, digits.size() - decimals) + "," + digits.substr(digits.size() - decimals);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == ',')
+        text.pop_back();
+    return text;
+}
+
+// Which of the task page's limits a value of `letter` breaks, or "".
+std::string BeyondLimits(int index, float value)
+{
+    for (const SizeLimit &limit : kSizeLimits) {
+        if (IndexOf(limit.letter) != index)
+            continue;
+        const double v = value;
+        if (std::string_view(limit.letter) == "L1")
+            return v > limit.low ? "" : "L1 должно быть больше 2,7 м (L1 > L)";
+        if (!(v >= limit.low && v <= limit.high))
+            return std::string(limit.letter) + " вне пределов задания (" +
+                   FloatText(static_cast<float>(limit.low), ",") + "…" +
+                   FloatText(static_cast<float>(limit.high), ",") + " м)";
+    }
+    return {};
+}
+
+// Splits "X=rest"; the letter's index, or a message.
+std::string SplitSetting(std::string_view setting, int &index, std::string_view &rest)
+{
+    const std::size_t equals = setting.find('=');
+    if (equals == std::string_view::npos)
+        return "ожидается X=значение, а дано «" + std::string(setting) + "»";
+    index = IndexOf(setting.substr(0, equals));
+    if (index < 0)
+        return "нет параметра «" + std::string(setting.substr(0, equals)) +
+               "»; параметры: L, L1, D, D1, F, Q, Q1, I, R, K1, K2";
+    rest = setting.substr(equals + 1);
+    return {};
+}
+
+// An unbiased draw from 0 to n - 1.
+std::uint64_t Below(std::mt19937_64 &random, std::uint64_t n)
+{
+    const std::uint64_t limit =
+        std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % n;
+    std::uint64_t r;
+    do
+        r = random();
+    while (r >= limit);
+    return r % n;
+}
+
+// The column of the seasonal table for an electrode of `length` among
+// columns `first` and `first` + 1.
+const SeasonalColumn &NearestColumn(double length, int first)
+{
+    const SeasonalColumn &a = kSeasonalTable[first], &b = kSeasonalTable[first + 1];
+    return std::abs(length - a.length) <= std::abs(length - b.length) ? a : b;
+}
+
+VariantRow Candidate(const MakeOptions &options, std::mt19937_64 &random)
+{
+    VariantRow row;
+    row.read = true;
+    for (std::size_t p = 0; p < kParameterCount; ++p) {
+        const ParameterChoice &c = options.choices[p];
+        row.separators[p] = ",";
+        if (c.fixed)
+            row.texts[p] = c.text;
+        else if (!c.seasonal)
+            row.texts[p] = UnitsText(
+                c.low + static_cast<std::int64_t>(Below(random, c.high - c.low + 1)), c.decimals);
+    }
+    const int zone = static_cast<int>(Below(random, 4));
+    const int iK1 = IndexOf("K1"), iK2 = IndexOf("K2");
+    if (!options.choices[iK1].fixed)
+        row.texts[iK1] =
+            NearestColumn(ReadParameterText(row.texts[IndexOf("L")]), 0).coefficients[zone];
+    if (!options.choices[iK2].fixed)
+        row.texts[iK2] =
+            NearestColumn(ReadParameterText(row.texts[IndexOf("L1")]), 2).coefficients[zone];
+    for (std::size_t p = 0; p < kParameterCount; ++p)
+        ReadParameterText(row.texts[p], &row.separators[p]);
+    return row;
+}
+
+bool PassesTaskPage(const VariantRow &row)
+{
+    CalcState state{};
+    for (std::size_t p = 0; p < kParameterCount; ++p)
+        state.*kParameterTable[p].field = ReadParameterText(row.texts[p]);
+    return TaskLimitsMessage(state) == nullptr;
+}
+
+std::string Key(const VariantRow &row)
+{
+    std::string key;
+    for (const std::string &t : row.texts)
+        key += t + '\n';
+    return key;
+}
+
+} // namespace
+
+MakeOptions DefaultMakeOptions()
+{
+    MakeOptions o;
+    const struct {
+        const char *letter;
+        std::int64_t low, high;
+        int decimals;
+    } ranges[] = {
+        {"L", 27, 150, 1},  {"L1", 30, 300, 1}, {"D", 5, 9, 2},
+        {"D1", 5, 9, 2},    {"F", 8, 30, 1},    {"Q", 50, 500, 0},
+        {"Q1", 50, 500, 0}, {"I", 10, 100, 0},  {"R", 20, 100, 1},
+    };
+    for (const auto &r : ranges)
+        o.choices[IndexOf(r.letter)] = {false, "", r.low, r.high, r.decimals, false};
+    o.choices[IndexOf("K1")].seasonal = true;
+    o.choices[IndexOf("K2")].seasonal = true;
+    return o;
+}
+
+std::string SetRange(MakeOptions &options, std::string_view setting)
+{
+    int index;
+    std::string_view rest;
+    if (std::string message = SplitSetting(setting, index, rest); !message.empty())
+        return "--range: " + message;
+    ParameterChoice &c = options.choices[index];
+    const std::string letter = kParameterTable[index].letter;
+    if (c.seasonal)
+        return "--range: " + letter +
+               " берётся из таблицы коэффициентов сезонности; его можно только закрепить (--fix)";
+    const std::size_t dots = rest.find("..");
+    std::int64_t low, high;
+    int lowDecimals, highDecimals;
+    if (dots == std::string_view::npos || !ParseDecimal(rest.substr(0, dots), low, lowDecimals) ||
+        !ParseDecimal(rest.substr(dots + 2), high, highDecimals))
+        return "--range: ожидается " + letter + "=a..b с числами вида 50 или 0,05, а дано «" +
+               std::string(setting) + "»";
+    // The defaults' decimals at least, so that a range "2..10" keeps the grid.
+    const int defaultDecimals = DefaultMakeOptions().choices[index].decimals;
+    const int decimals = std::max({lowDecimals, highDecimals, defaultDecimals});
+    low = Scaled(low, lowDecimals, decimals);
+    high = Scaled(high, highDecimals, decimals);
+    if (low > high)
+        return "--range: в «" + std::string(setting) + "» начало больше конца";
+    for (std::int64_t bound : {low, high})
+        if (std::string beyond = BeyondLimits(index, ReadParameterText(UnitsText(bound, decimals)));
+            !beyond.empty())
+            return "--range: " + beyond;
+    c = {false, "", low, high, decimals, false};
+    return {};
+}
+
+std::string SetFix(MakeOptions &options, std::string_view setting)
+{
+    int index;
+    std::string_view rest;
+    if (std::string message = SplitSetting(setting, index, rest); !message.empty())
+        return "--fix: " + message;
+    float value;
+    try {
+        value = ReadParameterText(std::string(rest));
+    } catch (const Exception &e) {
+        return "--fix: " + std::string(kParameterTable[index].letter) + ": " + e.message();
+    }
+    if (std::string beyond = BeyondLimits(index, value); !beyond.empty())
+        return "--fix: " + beyond;
+    ParameterChoice &c = options.choices[index];
+    c.fixed = true;
+    c.text = rest;
+    return {};
+}
+
+MadeVariants MakeVariants(const MakeOptions &options, unsigned threads,
+                          const std::function<void(std::size_t)> &progress)
+{
+    MadeVariants made;
+    std::mt19937_64 random(options.seed);
+    std::set<std::string> seen;
+    // Enough for a set of ranges where one candidate in a hundred or so fits.
+    const std::size_t limit = 200 * options.count + 1000;
+    while (made.answers.size() < options.count && made.tried < limit) {
+        // A batch of candidates in the order drawn: the new ones the task page
+        // accepts are computed together, then kept in that order.
+        const std::size_t wanted = options.count - made.answers.size();
+        std::vector<VariantRow> batch;
+        for (std::size_t i = 0; i < 2 * wanted + 16 && made.tried < limit; ++i, ++made.tried) {
+            VariantRow row = Candidate(options, random);
+            if (!PassesTaskPage(row) || seen.count(Key(row)))
+                continue;
+            seen.insert(Key(row));
+            batch.push_back(std::move(row));
+        }
+        const std::size_t before = made.answers.size();
+        const std::vector<Answer> answers = ComputeAnswers(
+            batch, threads,
+            progress ? std::function<void(std::size_t)>([&](std::size_t) { progress(before); })
+                     : std::function<void(std::size_t)>());
+        for (const Answer &a : answers) {
+            if (made.answers.size() == options.count || !FitToHandOut(a))
+                continue;
+            made.answers.push_back(a);
+            Answer &kept = made.answers.back();
+            kept.row.id = std::to_string(made.answers.size());
+            kept.row.line = static_cast<int>(made.answers.size()) + 1;
+        }
+        if (progress)
+            progress(made.answers.size());
+    }
+    return made;
+}
+
+std::string VariantsCsv(const std::vector<Answer> &variants, std::string_view pageUrl)
+{
+    const TableFormat format = CsvFormat(",");
+    std::vector<std::string> header = {"Вариант"};
+    for (const ParameterDefinition &p : kParameterTable)
+        header.push_back(p.letter);
+    if (!pageUrl.empty())
+        header.push_back("Ссылка");
+    std::string out = "\xEF\xBB\xBF" + TableLine(header, format);
+    for (const Answer &a : variants) {
+        std::vector<std::string> fields = {a.row.id};
+        fields.insert(fields.end(), a.row.texts.begin(), a.row.texts.end());
+        if (!pageUrl.empty())
+            fields.push_back(PageLink(pageUrl, a.row));
+        out += TableLine(fields, format);
+    }
+    return out;
+}

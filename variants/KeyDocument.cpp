@@ -1,0 +1,68 @@
+#include "KeyDocument.h"
+
+#include <memory>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "Dialogs.h"
+#include "PageTable.h"
+#include "ParameterFields.h"
+#include "Report.h"
+#include "ResultTools.h"
+#include "SafeSave.h"
+#include "Unit1.h"
+
+namespace {
+
+// The key's windows show no boxes: their warnings and errors are in the
+// answers already.
+class SilentDialogs : public Dialogs {
+public:
+    void message(QWidget *, const QString &, const QString &, Owner) override {}
+    void errorDisplay(const QString &, const QString &) override {}
+};
+
+} // namespace
+
+std::string WriteKeyDocument(const std::vector<Answer> &answers, const std::string &path,
+                             const std::function<void(std::size_t)> &progress)
+{
+    std::size_t done = 0;
+    SilentDialogs dialogs;
+    const QString regional = QString::fromStdString(RegionalDecimalSeparator());
+    // The reports refer to their windows' charts: every window lives until
+    // the document is written.
+    std::vector<std::unique_ptr<CalcState>> records;
+    std::vector<std::unique_ptr<TForm1>> windows;
+    QList<ReportContent> contents;
+    for (const Answer &answer : answers) {
+        if (!answer.row.read)
+            continue;
+        records.push_back(std::make_unique<CalcState>());
+        windows.push_back(std::make_unique<TForm1>(dialogs, *records.back()));
+        TForm1 &window = *windows.back();
+        for (std::size_t p = 0; p < kParameterCount; ++p) {
+            // The text as typed, with the separator the window reads.
+            QString text = QString::fromStdString(answer.row.texts[p]);
+            text.replace(QString::fromStdString(answer.row.separators[p]), regional);
+            (window.*kParameterFields[p].edit)->setText(text);
+        }
+        for (const StudyPageRow &row : kStudyPages)
+            (window.*row.compute.member)->click();
+
+        const auto *tools = window.findChild<ResultTools *>(QStringLiteral("ResultTools"));
+        if (!tools)
+            return "окно не предоставило отчёт";
+        ReportContent content = tools->reportContent();
+        content.title = QStringLiteral("Вариант %1. %2")
+                            .arg(QString::fromStdString(answer.row.id), content.title);
+        contents.append(content);
+        if (progress)
+            progress(++done);
+    }
+    const QString error = SaveFile(QString::fromStdString(path), [&](QIODevice &device) {
+        return WriteReports(contents, device);
+    });
+    return error.toStdString();
+}
