@@ -1,8 +1,8 @@
 #include "Format.h"
 
-#include <array>
-#include <charconv>
 #include <stdexcept>
+
+#include "DecimalText.h"
 
 namespace {
 
@@ -53,20 +53,15 @@ std::string FormatText(std::string_view format, std::initializer_list<FormatArg>
         if (arg == args.end())
             badFormat(format, "too few arguments");
 
-        // Wide enough for any double in fixed notation with a precision below 100.
-        std::array<char, 512> buffer;
-        std::to_chars_result written;
+        std::string field;
         if (conversion == 'd' && precision < 0 && arg->IsInt()) {
-            written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), arg->Int());
+            field = std::to_string(arg->Int());
         } else if (conversion == 'f' && precision < 100 && !arg->IsInt()) {
-            written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), arg->Real(),
-                                    std::chars_format::fixed,
-                                    precision < 0 ? kDefaultPrecision : precision);
+            field = FixedText(arg->Real(), precision < 0 ? kDefaultPrecision : precision);
         } else {
             badFormat(format, "unsupported conversion or wrong kind of argument");
         }
         ++arg;
-        const std::string_view field(buffer.data(), written.ptr - buffer.data());
         if (field.size() < static_cast<std::size_t>(width))
             out.append(width - field.size(), ' ');
         out += field;

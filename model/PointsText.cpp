@@ -1,13 +1,13 @@
 #include "PointsText.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "DecimalText.h"
 #include "Format.h"
 
 namespace {
 
-// Replaces the "." of a number written by the C++ library.
+// Replaces the "." of a number written by DecimalText's functions.
 std::string WithSeparator(std::string text, std::string_view decimalSeparator)
 {
     const std::size_t dot = text.find('.');
@@ -46,13 +46,9 @@ void AppendLine(std::string &out, const std::vector<std::string> &fields, const 
 
 std::string FloatText(float value, std::string_view decimalSeparator)
 {
-    char buffer[64];
     const float magnitude = std::fabs(value);
     const bool plain = value == 0 || (magnitude >= 1e-4f && magnitude < 1e15f);
-    const auto written =
-        plain ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
-              : std::to_chars(buffer, buffer + sizeof buffer, value);
-    return WithSeparator(std::string(buffer, written.ptr), decimalSeparator);
+    return WithSeparator(plain ? ShortestFixedText(value) : ShortestText(value), decimalSeparator);
 }
 
 TableFormat ClipboardFormat(std::string_view decimalSeparator)
@@ -87,13 +83,10 @@ std::string PointsTable(StudyKind kind, const std::vector<VolumePoint> &points,
 std::string PointReadout(StudyKind kind, const VolumePoint &point, bool optimum,
                          std::string_view decimalSeparator)
 {
-    char volume[64];
-    const auto written = std::to_chars(volume, volume + sizeof volume, static_cast<double>(point.V),
-                                       std::chars_format::general, 7);
     std::string text = optimum ? "Оптимум: " : "";
     text += std::string(Study(kind).letter) + " = " +
             WithSeparator(FormatText("%f", {point.X}), decimalSeparator) +
-            " м; V = " + WithSeparator(std::string(volume, written.ptr), decimalSeparator) +
+            " м; V = " + WithSeparator(GeneralText(point.V, 7), decimalSeparator) +
             " дм³; N = " + FloatText(point.N, decimalSeparator);
     return text;
 }
