@@ -1,5 +1,6 @@
 #include "DecimalText.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -28,6 +29,17 @@ public:
         words_[0] = static_cast<std::uint32_t>(value);
         words_[1] = static_cast<std::uint32_t>(value >> 32);
         size_ = words_[1] != 0 ? 2 : words_[0] != 0 ? 1 : 0;
+    }
+    // Only the words in use are copied: the numbers are mostly short.
+    BigUnsigned(const BigUnsigned &other) : size_(other.size_)
+    {
+        std::copy_n(other.words_.begin(), size_, words_.begin());
+    }
+    BigUnsigned &operator=(const BigUnsigned &other)
+    {
+        size_ = other.size_;
+        std::copy_n(other.words_.begin(), size_, words_.begin());
+        return *this;
     }
 
     bool IsZero() const { return size_ == 0; }
@@ -147,7 +159,7 @@ private:
     }
     [[noreturn]] static void tooLarge() { throw std::length_error("BigUnsigned: too large"); }
 
-    std::array<std::uint32_t, kWords> words_{};
+    std::array<std::uint32_t, kWords> words_; // those from size_ on are unset
     int size_ = 0;
 };
 

@@ -3,6 +3,7 @@
 # Works as root, or through sudo for an ordinary user.
 
 # Building the program, its tests and its Debian package, and running them.
+# emscripten builds the model for WebAssembly (scripts/build-wasm).
 # libqt6opengl6-dev is only a recommendation of qt6-base-dev, but Qt Charts'
 # CMake files need it. locales gives the definitions a test makes its
 # decimal-comma locale from; desktop-file-utils and appstream check the
@@ -14,6 +15,7 @@ earthing_packages=(
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libgl-dev poppler-utils
     fonts-liberation fonts-dejavu-core
     locales desktop-file-utils appstream librsvg2-bin file
+    emscripten
 )
 
 # The browser page's tests (web/tests): the browsers they drive. The page's
@@ -61,4 +63,11 @@ require_commands() {
             return 1
         fi
     done
+}
+
+# node runs the WebAssembly builds. Any node will do: Debian's nodejs is
+# installed only when there is none, as another one (from another package of
+# that name, say) may be there and conflict with it.
+ensure_node() {
+    command -v node >/dev/null 2>&1 || ensure_packages nodejs
 }

@@ -13,7 +13,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${FIRST} ${SECOND}
 if(NOT different)
     file(STRINGS ${FIRST} first)
     list(LENGTH first count)
-    message("${count} studies the same")
+    message("${count} sizings and studies the same")
     return()
 endif()
 message(FATAL_ERROR "The studies differ: diff ${FIRST} ${SECOND} shows which (set, study, "

@@ -1,14 +1,20 @@
-// Runs the three volume studies on the panel's defaults and on random
-// parameter sets, and prints what they produced as bit patterns, so that two
-// builds (the x87 hardware and the software extended type, or two processors)
-// can be compared with a plain text comparison.
+// Runs a sizing and the three volume studies on the panel's defaults and on
+// random parameter sets, and prints what they produced as bit patterns, so
+// that two builds (the x87 hardware and the software extended type, two
+// processors, or WebAssembly) can be compared with a plain text comparison.
 //
-//   study_dump [sets [seed]]      one line per study: a digest of everything
-//   study_dump --set N [seed]     every event of set N (0 is the defaults)
+//   study_dump [--texts] [sets [seed [first]]]  one line per sizing and per
+//                           study, for sets first (0) to sets: a digest of everything
+//   study_dump [--texts] --set N [seed]         every event of set N (0 is the defaults)
 //
-// A line holds the set, the study, the number of points, the error that
-// ended it ("-" for none) and a 64-bit digest of every warning, text, point
-// and the final calculation state, bit for bit.
+// A study's line holds the set, the study, the number of points, a 64-bit
+// digest of every warning, text, point (X, V and N) and the final
+// calculation state, bit for bit, and the error that ended it ("-" for
+// none). A sizing's line holds the set, "sizing", the number of iterations,
+// the digest and the error; its digest also covers the parameters as typed
+// texts and as read back, and every working value of the sizing. With
+// --texts a study's digest also covers its points as the exported table and
+// as read out (which takes three times as long).
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -16,9 +22,15 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "Errors.h"
+#include "Format.h"
 #include "ParameterTable.h"
+#include "PointsText.h"
+#include "ProgramName.h"
+#include "Sizing.h"
+#include "TextToFloat.h"
 #include "VolumeStudy.h"
 
 namespace {
@@ -45,8 +57,8 @@ public:
     void ClearPoints() override { add("clear"); }
     void AddPoint(const VolumePoint &point) override
     {
-        add("point " + Hex(point.X) + " " + Hex(point.V));
-        ++points;
+        add("point " + Hex(point.X) + " " + Hex(point.V) + " " + Hex(point.N));
+        points.push_back(point);
     }
     void ShowSummary(const std::string &text) override { add("summary " + text); }
 
@@ -58,8 +70,18 @@ public:
             digest = (digest ^ c) * 0x100000001b3u;
     }
 
+    // The state's fields after the run, as bit patterns.
+    void addState(const CalcState &state)
+    {
+        const float *fields = &state.SweepStartL1;
+        std::string line = "state";
+        for (std::size_t i = 0; i < sizeof state / sizeof(float); ++i)
+            line += " " + Hex(fields[i]);
+        add(line);
+    }
+
     std::uint64_t digest = 0xcbf29ce484222325u;
-    int points = 0;
+    std::vector<VolumePoint> points;
 
 private:
     bool print_;
@@ -95,8 +117,50 @@ CalcState RandomParameters(std::mt19937_64 &random)
     return s;
 }
 
+// Whether the digests cover each study's points as texts too (--texts).
+bool withTexts = false;
+
+// Each parameter typed as its shortest text and with nine decimals, and read
+// back as the panel reads it; then the sizing on the parameters as read, with
+// the strips at 0.8 m, step by step.
+void RunSizing(int set, const CalcState &parameters, bool print)
+{
+    if (print)
+        std::printf("set %d sizing\n", set);
+    DumpSink sink(print);
+    for (const ParameterDefinition &p : kParameterTable) {
+        const float value = parameters.*p.field;
+        const std::string shortest = FloatText(value, ",");
+        const std::string decimals = FormatText("%.9f", {value});
+        sink.add("parameter " + shortest + " " + Hex(TextToFloat32(shortest, ",")) + " " +
+                 decimals + " " + Hex(TextToFloat32(decimals, ".")));
+    }
+
+    CalcState state = parameters;
+    state.Depth = 0.8f;
+    SizingTrace trace;
+    std::string error = "-";
+    try {
+        CalculateEarthing(state, sink, &trace);
+    } catch (const EMathError &e) {
+        error = e.what();
+        sink.add("error " + error);
+    }
+    sink.add("trace " + Hex(trace.d5) + " " + Hex(trace.w5) + " " + Hex(trace.A1) + " " +
+             Hex(trace.A2) + " " + Hex(trace.Rv) + " " + Hex(trace.Rh));
+    for (const SizingTrace::Iteration &i : trace.iterations)
+        sink.add("iteration " + Hex(i.N) + " " + Hex(i.Av) + " " + Hex(i.EtaV) + " " + Hex(i.Ah) +
+                 " " + Hex(i.EtaH) + " " + Hex(i.Rsys) + " " + std::to_string(i.M));
+    sink.addState(state);
+    if (!print)
+        std::printf("%d sizing %zu %016" PRIx64 " %s\n", set, trace.iterations.size(), sink.digest,
+                    error.c_str());
+}
+
 // The three studies one after another on one state, as the three Compute
-// buttons would run them: each rereads the eleven parameters first.
+// buttons would run them: each rereads the eleven parameters first. With
+// the texts, then each study's points as the exported table and as read out
+// one by one.
 void RunSet(int set, const CalcState &parameters, bool print)
 {
     static const StudyKind kinds[] = {StudyKind::StudyL, StudyKind::StudyL1, StudyKind::StudyF};
@@ -123,13 +187,14 @@ void RunSet(int set, const CalcState &parameters, bool print)
             error = e.what();
             sink.add("error " + error);
         }
-        const float *fields = &state.SweepStartL1;
-        std::string after = "state";
-        for (std::size_t i = 0; i < sizeof state / sizeof(float); ++i)
-            after += " " + Hex(fields[i]);
-        sink.add(after);
+        sink.addState(state);
+        if (withTexts) {
+            sink.add("table " + PointsTable(kind, sink.points, CsvFormat(",")));
+            for (const VolumePoint &point : sink.points)
+                sink.add("readout " + PointReadout(kind, point, false, ","));
+        }
         if (!print)
-            std::printf("%d %d %d %016" PRIx64 " %s\n", set, k, sink.points, sink.digest,
+            std::printf("%d %d %zu %016" PRIx64 " %s\n", set, k, sink.points.size(), sink.digest,
                         error.c_str());
     }
 }
@@ -138,17 +203,28 @@ void RunSet(int set, const CalcState &parameters, bool print)
 
 int main(int argc, char **argv)
 {
-    const bool one = argc > 1 && std::strcmp(argv[1], "--set") == 0;
-    const int first = one ? 2 : 1;
+    // The caption of the logarithm's reports, the same in every build.
+    SetExecutableFileName("study_dump");
+    int first = 1;
+    if (argc > first && std::strcmp(argv[first], "--texts") == 0) {
+        withTexts = true;
+        ++first;
+    }
+    const bool one = argc > first && std::strcmp(argv[first], "--set") == 0;
+    if (one)
+        ++first;
     const long count = argc > first ? std::strtol(argv[first], nullptr, 10) : 1000;
     const unsigned long long seed =
         argc > first + 1 ? std::strtoull(argv[first + 1], nullptr, 10) : 1;
+    const long from = !one && argc > first + 2 ? std::strtol(argv[first + 2], nullptr, 10) : 0;
 
     std::mt19937_64 random(seed);
     for (long set = 0; set <= count; ++set) {
         const CalcState parameters = set == 0 ? DefaultParameters() : RandomParameters(random);
-        if (!one || set == count)
+        if (one ? set == count : set >= from) {
+            RunSizing(static_cast<int>(set), parameters, one);
             RunSet(static_cast<int>(set), parameters, one);
+        }
     }
     return 0;
 }
