@@ -137,6 +137,7 @@ function build(): void {
     input.addEventListener('input', () => {
       fieldTexts[i] = input.value;
       history.replaceState(null, '', '#' + writeFragment(letters, fieldTexts));
+      buildReport();
     });
     const showHint = () => (statusBar.textContent = p.hint);
     input.addEventListener('focus', showHint);
@@ -324,6 +325,7 @@ async function computeStudy(st: StudyPage): Promise<void> {
       live.textContent = '';
     }
     drawStudy(st);
+    buildReport();
   } catch (error) {
     await message(fill(W.loadFailed, String(error)), T.errorCaption);
   } finally {
@@ -461,6 +463,7 @@ function start(): void {
   inputs.forEach((input, i) => (input.value = fieldTexts[i]));
   showPage(0);
   updateExports();
+  buildReport();
   model.onFailure((m) => void message(fill(W.loadFailed, m), T.errorCaption));
   window.addEventListener('beforeprint', buildReport);
   window.addEventListener('hashchange', () => {
