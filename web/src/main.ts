@@ -54,7 +54,7 @@ const charts: { svg: SVGSVGElement; box: HTMLElement; readout: HTMLOutputElement
 
 function lines(texts: readonly string[], cls: string): HTMLElement {
   const block = h('div', { class: cls });
-  for (const line of texts) block.append(h('p', {}, line || '\u00a0'));
+  for (const line of texts) block.append(line ? h('p', {}, line) : h('p', { class: 'empty' }));
   return block;
 }
 
@@ -96,7 +96,9 @@ function build(): void {
   panels[2].append(h('p', { class: 'prompt', id: 'seasonal-prompt' }, s.prompt));
   const table = h('table', { class: 'seasonal', 'aria-describedby': 'seasonal-prompt' });
   const head1 = h('tr');
-  head1.append(h('th', { rowspan: '2', scope: 'col' }, s.zoneHeading.join('')));
+  const zone = h('th', { rowspan: '2', scope: 'col' });
+  s.zoneHeading.forEach((part, i) => zone.append(...(i ? [h('br'), part] : [part])));
+  head1.append(zone);
   head1.append(h('th', { colspan: '4', scope: 'colgroup' }, s.heading));
   const head2 = h('tr');
   for (const c of s.columnHeadings) head2.append(h('th', { scope: 'col' }, c));
@@ -333,6 +335,13 @@ async function computeStudy(st: StudyPage): Promise<void> {
   }
 }
 
+// A memo as high as its text, as wide as the page lets it be.
+function fit(memo: HTMLTextAreaElement): void {
+  if (!memo.offsetParent) return;
+  memo.style.height = 'auto';
+  memo.style.height = `${memo.scrollHeight + 4}px`;
+}
+
 function drawStudy(st: StudyPage): void {
   const c = charts[st.kind];
   if (panels[st.page].hidden) return;
@@ -345,6 +354,8 @@ function drawStudy(st: StudyPage): void {
   const text = st.selected >= 0 && st.run?.readouts ? st.run.readouts[st.selected] : n ? '' : W.notComputed;
   c.box.setAttribute('aria-valuetext', text || W.chartHelp);
   c.readout.textContent = text;
+  fit(summaryMemos[st.kind]);
+  if (st.kind === 0) fit(compositionMemo);
 }
 
 function select(st: StudyPage, index: number): void {
