@@ -4,6 +4,7 @@
 
 #include "DecimalText.h"
 #include "Format.h"
+#include "Texts.h"
 
 namespace {
 
@@ -63,7 +64,8 @@ TableFormat CsvFormat(std::string_view decimalSeparator)
 
 std::vector<std::string> TableHeader(StudyKind kind)
 {
-    return {std::string(Study(kind).letter) + ", м", "V, куб. дм", "N"};
+    // As the chart's axes are titled.
+    return {texts::studies[static_cast<int>(kind)].xTitle, texts::volumeAxis, "N"};
 }
 
 std::string PointsTable(StudyKind kind, const std::vector<VolumePoint> &points,
