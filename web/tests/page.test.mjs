@@ -119,22 +119,29 @@ const studyState = (page, kind) =>
     return { points: s.xs.length, computed: s.computed, summary: document.querySelectorAll('.summary')[k].value, composition: document.getElementById('composition').value };
   }, kind);
 
-// The CSV as the Save button hands it to the browser.
-async function savedCsv(page, kind) {
-  return page.evaluate(async (k) => {
+// What an export button (0 copy, 1 CSV, 2 PNG, 3 SVG) hands to the browser
+// to save: its first three bytes, "|", and the whole as text.
+async function savedFile(page, kind, button) {
+  return page.evaluate(async (k, button) => {
     let saved = null;
     const click = HTMLAnchorElement.prototype.click;
     const createObjectURL = URL.createObjectURL;
-    HTMLAnchorElement.prototype.click = function () {};
-    URL.createObjectURL = (blob) => { saved = blob; return 'blob:saved'; };
+    const blobs = new Map();
+    HTMLAnchorElement.prototype.click = function () { saved = blobs.get(this.href); };
+    URL.createObjectURL = (blob) => {
+      const url = createObjectURL(blob);
+      blobs.set(url, blob);
+      return url;
+    };
     try {
-      document.querySelectorAll('.exports')[k].querySelectorAll('button')[1].click();
+      document.querySelectorAll('.exports')[k].querySelectorAll('button')[button].click();
+      for (let i = 0; i < 200 && !saved; ++i) await new Promise((r) => setTimeout(r, 10));
     } finally {
       HTMLAnchorElement.prototype.click = click;
       URL.createObjectURL = createObjectURL;
     }
     return saved ? String.fromCharCode(...new Uint8Array(await saved.arrayBuffer()).slice(0, 3)) + '|' + (await saved.text()) : null;
-  }, kind);
+  }, kind, button);
 }
 
 for (const name of chosen) {
@@ -161,12 +168,16 @@ for (const name of chosen) {
         if (kind === 0) assert.equal(shown.composition, want.composition);
         assert.equal(shown.points, want.points.length);
         // The CSV reads back to the very floats of the desktop's points.
-        const saved = await savedCsv(page, kind);
+        const saved = await savedFile(page, kind, 1);
         assert.equal(saved.slice(0, 4), '\xef\xbb\xbf|', 'the CSV starts with a byte-order mark');
         const lines = saved.slice(4).split('\r\n').filter(Boolean);
         assert.equal(lines[0], `${texts.studies[kind].xTitle};V, куб. дм;N`);
         assert.deepEqual(lines.slice(1).map((l) => l.split(';').slice(0, 2).map(bits)), want.points);
       }
+      // The chart as SVG and PNG.
+      const svg = await savedFile(page, 2, 3);
+      assert.match(svg, /^<\?x\|<\?xml[^]*<svg[^]*V\( F \)[^]*<\/svg>$/);
+      assert.equal((await savedFile(page, 2, 2)).slice(0, 4), '\x89PN|');
       const optimum = await page.$eval('#page-3 .readout', () => window.earthing.studies[0].run.readouts[window.earthing.studies[0].optimum]);
       assert.equal(optimum, 'Оптимум: L = 3,135382 м; V = 53,26737 дм³; N = 30');
     });
@@ -178,6 +189,8 @@ for (const name of chosen) {
       const boxes = await pressAndAnswer(page, '#tab-2');
       assert.deepEqual(boxes, [['Ошибка', 'Проверьте значения L и L1', false]]);
       assert.equal(await page.$eval('#tab-1', (t) => t.getAttribute('aria-selected')), 'true');
+      // The link keeps what was typed.
+      assert.equal(await page.evaluate(() => location.hash), '#L=20&L1=5&D=0,07&D1=0,07&F=0,8&Q=210&Q1=180&I=40&R=4&K1=1,7&K2=1,4');
       await setField(page, 'L', '2,7');
       await setField(page, 'F', '3,0000002');
       assert.deepEqual(await pressAndAnswer(page, '#tab-2'), [['Ошибка', 'Проверьте значения F', false]]);
