@@ -240,7 +240,10 @@ function showPage(page: number): void {
 // the user clicked still opens; a value out of its limits keeps the page.
 async function requestPage(page: number, how: 'click' | 'key'): Promise<void> {
   if (page === activePage || busy) return;
-  const answer = activePage === 1 ? await model.check(fieldTexts) : await model.read(fieldTexts);
+  document.body.classList.add('asking');
+  const answer = await (activePage === 1 ? model.check(fieldTexts) : model.read(fieldTexts)).finally(() =>
+    document.body.classList.remove('asking'),
+  );
   if (answer?.type === 'limits') {
     await message(answer.text, answer.caption);
     tabs[activePage].focus();

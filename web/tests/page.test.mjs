@@ -105,7 +105,7 @@ async function pressAndAnswer(page, selector, endAt = -1) {
         seen.push([box.querySelector('h2').textContent, box.querySelector('.message-text').textContent, isEndable]);
         if (isEndable && endable++ === endAt) document.getElementById('message-end').click();
         else document.getElementById('message-ok').click();
-      } else if (!document.body.classList.contains('busy')) {
+      } else if (!document.body.classList.contains('busy') && !document.body.classList.contains('asking')) {
         if (++idle > 20) break;
       }
     }
