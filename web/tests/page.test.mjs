@@ -82,8 +82,10 @@ async function setField(page, letter, value) {
   }, value);
 }
 
+// Opens a page by its tab, which reads the fields first.
 async function tab(page, index) {
   await page.click(`#tab-${index}`);
+  await page.waitForFunction((i) => document.getElementById(`tab-${i}`).getAttribute('aria-selected') === 'true', {}, index);
 }
 
 // Presses a button and answers every box that appears until the page is
