@@ -26,9 +26,11 @@ for (const kind of [0, 1, 2]) {
       const st = window.earthing.studies[k];
       const start = performance.now();
       document.querySelector(`#page-${k + 3} .compute`).click();
-      while (document.body.classList.contains('busy') || !st.computed) await new Promise((r) => setTimeout(r, 0));
+      while (!(st.drawnAt > start)) await new Promise((r) => setTimeout(r, 0));
       await new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
-      return performance.now() - start;
+      const painted = performance.now() - start;
+      while (document.body.classList.contains('busy')) await new Promise((r) => setTimeout(r, 0));
+      return painted;
     }, kind));
   }
   console.log(`Compute to painted curve, ${['V(L)', 'V(L1)', 'V(F)'][kind]}: least ${Math.min(...times).toFixed(1)} ms, median ${times.sort((a, b) => a - b)[times.length >> 1].toFixed(1)} ms`);

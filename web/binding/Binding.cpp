@@ -5,6 +5,7 @@
 // earlier study count in the next one.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ CalcState gState{};
 // again up to the warning at which the user ended it.
 CalcState gBeforeLastStudy{};
 int gLastStudyKind = -1;
+// Each kind's last finished study, whose tables the page asks for after it
+// has drawn the curve: writing them costs more than the study.
+std::optional<StudyResult> gFinished[3];
 
 val Object()
 {
@@ -118,7 +122,6 @@ public:
         e.set("v", static_cast<double>(p.V));
         e.set("n", static_cast<double>(p.N));
         events_.call<void>("push", e);
-        points_.push_back(p);
     }
     void ShowSummary(const std::string &text) override
     {
@@ -129,11 +132,9 @@ public:
     }
 
     val &events() { return events_; }
-    const std::vector<VolumePoint> &points() const { return points_; }
 
 private:
     val events_ = val::array();
-    std::vector<VolumePoint> points_;
     int endAt_;
     int warnings_ = 0;
     bool cleared_ = false;
@@ -143,6 +144,7 @@ private:
 // table and the read-out of each point, as the window writes them.
 void AddTables(val &result, StudyKind kind, const StudyResult &study)
 {
+    result.set("kind", static_cast<int>(kind));
     result.set("csv", PointsTable(kind, study.Points, CsvFormat(kDecimalComma)));
     result.set("clipboard", PointsTable(kind, study.Points, ClipboardFormat(kDecimalComma)));
     val readouts = val::array();
@@ -152,6 +154,10 @@ void AddTables(val &result, StudyKind kind, const StudyResult &study)
         readouts.call<void>("push", PointReadout(kind, p, optimum, kDecimalComma));
     }
     result.set("readouts", readouts);
+}
+
+void AddOptimum(val &result, const StudyResult &study)
+{
     result.set("optimumFound", study.OptimumFound);
     result.set("optimum", static_cast<double>(study.Optimum));
     result.set("minimumV", static_cast<double>(study.MinimumV));
@@ -166,7 +172,8 @@ val Run(int kindIndex, int endAtWarning)
     result.set("outcome", std::string("finished"));
     try {
         const StudyResult study = RunVolumeStudy(kind, gState, sink);
-        AddTables(result, kind, study);
+        AddOptimum(result, study);
+        gFinished[kindIndex] = study;
     } catch (const StudyEnded &) {
         val e = Object();
         e.set("type", std::string("ended"));
@@ -255,6 +262,17 @@ val EndLastStudy(int warningIndex)
     return Run(gLastStudyKind, warningIndex);
 }
 
+// The tables of the last finished study of `kind`: {kind, csv, clipboard,
+// readouts}, or null when none has finished.
+val Tables(int kind)
+{
+    if (kind < 0 || kind > 2 || !gFinished[kind])
+        return val::null();
+    val result = Object();
+    AddTables(result, static_cast<StudyKind>(kind), *gFinished[kind]);
+    return result;
+}
+
 // The sizing alone for the eleven texts, at the depth of 0.8 m the studies
 // size at, not quiet: {events (warnings, an error), N, needSectionV,
 // needSectionH}. Leaves the state as the sizing leaves it.
@@ -296,6 +314,7 @@ EMSCRIPTEN_BINDINGS(earthing)
     emscripten::function("checkTaskPage", &CheckTaskPage);
     emscripten::function("runStudy", &RunStudy);
     emscripten::function("endLastStudy", &EndLastStudy);
+    emscripten::function("tables", &Tables);
     emscripten::function("size", &Size);
     emscripten::function("floatText", &FloatTextComma);
 }

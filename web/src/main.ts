@@ -25,9 +25,10 @@ interface StudyPage {
   run: StudyRun | null; // the last finished study
   textsThen: string[]; // the field texts it was computed with
   frame: Frame | null;
+  drawnAt: number; // when its last study's curve was drawn (performance.now())
 }
 const studies: StudyPage[] = [0, 1, 2].map((kind) => ({
-  kind, page: kind + 3, xs: [], vs: [], optimum: -1, selected: -1, computed: false, run: null, textsThen: [], frame: null,
+  kind, page: kind + 3, xs: [], vs: [], optimum: -1, selected: -1, computed: false, run: null, textsThen: [], frame: null, drawnAt: 0,
 }));
 let activePage = 0;
 let busy = false;
@@ -320,16 +321,23 @@ async function computeStudy(st: StudyPage): Promise<void> {
         apply(st, e);
       }
     }
-    if (run.outcome === 'finished' && !ended) {
+    const finished = run.outcome === 'finished' && !ended;
+    if (finished) {
       st.run = run;
-      st.computed = true;
       st.textsThen = texts;
       st.optimum = run.optimumFound ? st.xs.lastIndexOf(run.optimum!) : -1;
+    }
+    drawStudy(st);
+    st.drawnAt = performance.now();
+    if (finished) {
+      // The texts of the points, for the read-out and the exports, come
+      // once the curve is drawn: writing them takes longer than the study.
+      Object.assign(run, await model.tables(st.kind));
+      st.computed = true;
       live.textContent = fill(W.computed, T.studies[st.kind].page, st.xs.length);
     } else {
       live.textContent = '';
     }
-    drawStudy(st);
     buildReport();
   } catch (error) {
     await message(fill(W.loadFailed, String(error)), T.errorCaption);

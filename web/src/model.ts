@@ -19,13 +19,17 @@ export type StudyEvent =
 
 export type LimitsRefusal = { type: 'limits'; text: string; caption: string };
 
-export interface StudyRun {
+export interface StudyTables {
+  kind: number;
+  csv: string;
+  clipboard: string;
+  readouts: string[];
+}
+
+export interface StudyRun extends Partial<StudyTables> {
   kind: number;
   outcome: 'finished' | 'ended' | 'error' | 'refused';
   events: StudyEvent[];
-  csv?: string;
-  clipboard?: string;
-  readouts?: string[];
   optimumFound?: boolean;
   optimum?: number;
   minimumV?: number;
@@ -43,6 +47,7 @@ export interface EarthingModel {
   checkTaskPage(texts: string[]): ErrorEvent | LimitsRefusal | null;
   runStudy(kind: number, texts: string[]): StudyRun;
   endLastStudy(warningIndex: number): StudyRun | null;
+  tables(kind: number): StudyTables | null;
   size(texts: string[]): { events: StudyEvent[]; N: number; needSectionV: number; needSectionH: number };
   floatText(value: number): string;
 }
@@ -53,6 +58,7 @@ export type Request =
   | { op: 'read'; texts: string[] }
   | { op: 'check'; texts: string[] }
   | { op: 'run'; kind: number; texts: string[] }
-  | { op: 'end'; index: number };
+  | { op: 'end'; index: number }
+  | { op: 'tables'; kind: number };
 
 export type Reply = { id: number; ok: true; value: unknown } | { id: number; ok: false; error: string };

@@ -22,6 +22,8 @@ function answer(m: EarthingModel, r: Request): unknown {
       return m.runStudy(r.kind, r.texts);
     case 'end':
       return m.endLastStudy(r.index);
+    case 'tables':
+      return m.tables(r.kind);
   }
 }
 
