@@ -184,6 +184,24 @@ for (const name of chosen) {
       assert.equal(optimum, 'Оптимум: L = 3,135382 м; V = 53,26737 дм³; N = 30');
     });
 
+    test('the keyboard alone moves between pages and reads out the points', async () => {
+      await open(page);
+      await page.focus('#tab-0');
+      await page.keyboard.press('ArrowRight');
+      await page.waitForFunction(() => document.activeElement?.id === 'tab-1');
+      await page.keyboard.press('End');
+      await page.waitForFunction(() => document.activeElement?.id === 'tab-5');
+      await page.focus('#page-5 .compute');
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => window.earthing.studies[2].computed && !document.body.classList.contains('busy'));
+      await page.focus('#page-5 .chart-box');
+      await page.keyboard.press('o');
+      const readout = () => page.$eval('#page-5 .chart-box', (b) => [b.getAttribute('aria-valuenow'), b.getAttribute('aria-valuetext')]);
+      assert.deepEqual(await readout(), ['0', 'Оптимум: F = 0,800000 м; V = 53,19293 дм³; N = 24']);
+      await page.keyboard.press('End');
+      assert.deepEqual(await readout(), ['399', 'F = 3,194015 м; V = 53,31678 дм³; N = 23']);
+    });
+
     test('leaving the task page with L out of its limits is refused', async () => {
       await open(page);
       await page.click('#page-0 .next');
