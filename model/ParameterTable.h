@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "CalcState.h"
+#include "Texts.h"
 
 struct ParameterDefinition {
     const char *letter;      // how the texts name it: "L", "L1", ..., "K2"
@@ -28,8 +29,8 @@ inline constexpr std::size_t kParameterCount = std::size(kParameterTable);
 CalcState DefaultParameters();
 
 // The messages of the task page's limits, under the caption kErrorCaption.
-inline constexpr const char *kCheckLengthsText = "Проверьте значения L и L1";
-inline constexpr const char *kCheckDepthText = "Проверьте значения F";
+inline constexpr const char *kCheckLengthsText = texts::messages::checkLengths;
+inline constexpr const char *kCheckDepthText = texts::messages::checkDepth;
 
 // The sizes the task page calls feasible, m: L from 2.7 to 15 and less than
 // L1, F from 0.8 to 3 (NaN in F passes: no comparison with it holds). The

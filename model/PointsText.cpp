@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "DecimalText.h"
+#include "Texts.h"
 
 namespace {
 
@@ -69,7 +70,8 @@ std::string TableLine(const std::vector<std::string> &fields, const TableFormat 
 
 std::vector<std::string> TableHeader(StudyKind kind)
 {
-    return {std::string(Study(kind).letter) + ", м", "V, куб. дм", "N"};
+    // As the chart's axes are titled.
+    return {texts::studies[static_cast<int>(kind)].xTitle, texts::volumeAxis, "N"};
 }
 
 std::string PointsTable(StudyKind kind, const std::vector<VolumePoint> &points,

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "CalcState.h"
+#include "Texts.h"
 #include "WarningSink.h"
 
 // Text and caption of the warning for a system that needs more than 100 rods.
-inline constexpr const char *kUneconomicalText =
-    "Для введённых вами данных система заземления неэкономична";
-inline constexpr const char *kErrorCaption = "Ошибка";
+inline constexpr const char *kUneconomicalText = texts::messages::uneconomical;
+inline constexpr const char *kErrorCaption = texts::errorCaption;
 
 // Sizes the earthing system for the parameters in `state`: finds the number of
 // rods N (1..100) at which the system's resistance falls strictly below R, and

@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <iterator>
+#include <string_view>
 
 #include "Extended.h"
 #include "Format.h"
 #include "Sizing.h"
+#include "Texts.h"
 
 namespace {
 
@@ -21,9 +23,8 @@ constexpr ExtRep kSweepStepFraction = // the L and L1 sweeps step by 0.00125 s
 constexpr float kVolumeCeiling = 1000000; // dm^3, largest V that counts as an optimum
 constexpr float kOne = 1.0f;
 
-constexpr const char *kDiameterWarningText = "Слишком мал диаметр вертикалного электрода";
-constexpr const char *kCompositionText =
-    "Система заземления состоит из %d вертикальных электродов и %d горизонтальных электродов";
+constexpr const char *kDiameterWarningText = texts::messages::thinRod;
+constexpr const char *kCompositionText = texts::messages::composition;
 
 // The studies, in the order of StudyKind. Every constant is held in the width
 // its field gives it: a double is the double nearest the decimal, widened.
@@ -42,8 +43,7 @@ constexpr StudyDefinition kStudies[] = {
         .quiet = true,
         .showsComposition = true,
         .restoresStart = true,
-        .summary = "При вариации L от %3.1f м до %3.1f м min minimorum V(L) достигается при "
-                   "Lopt=%f м. \nСледует изучить V(L) при изменении L от 3 м до 15 м.",
+        .summary = texts::messages::summaryL,
     },
     {
         .kind = StudyKind::StudyL1,
@@ -52,8 +52,7 @@ constexpr StudyDefinition kStudies[] = {
         .startFactor = 1.03,
         .startRecord = &CalcState::SweepStartL1,
         .endFactor = 1.5f,
-        .summary = "При вариации L1 от %3.2f м до %3.2f м min minimorum V(L1) достигается при "
-                   "L1opt=%f м. ",
+        .summary = texts::messages::summaryL1,
     },
     {
         .kind = StudyKind::StudyF,
@@ -62,8 +61,7 @@ constexpr StudyDefinition kStudies[] = {
         .startValue = 0.8f,
         .endValue = 3.2,
         .stepValue = 0.006,
-        .summary = "При вариации F от %3.2f м до %3.2f м min minimorum V(F) достигается при "
-                   "Fopt=%f м. ",
+        .summary = texts::messages::summaryF,
     },
 };
 
@@ -75,6 +73,16 @@ constexpr bool InKindOrder()
     return true;
 }
 static_assert(InKindOrder(), "kStudies is indexed by StudyKind");
+
+// The texts name the studies in the same order.
+constexpr bool TextsInKindOrder()
+{
+    for (std::size_t i = 0; i < std::size(kStudies); ++i)
+        if (std::string_view(texts::studies[i].letter) != kStudies[i].letter)
+            return false;
+    return std::size(texts::studies) == std::size(kStudies);
+}
+static_assert(TextsInKindOrder(), "texts.json lists the studies in the order of StudyKind");
 
 // Metal volume of N rods and N - 1 strips as the last sizing left them, dm^3.
 float Volume(const CalcState &s)

@@ -18,6 +18,12 @@ earthing_packages=(
     emscripten
 )
 
+# The browser page's tests (web/tests): the browsers they drive. The page's
+# own tools come from npm through web/package-lock.json; node and npm are
+# checked as commands (require_commands), not as packages, since a machine
+# may carry another node than Debian's.
+earthing_web_packages=(chromium firefox-esr poppler-utils)
+
 # The fuzz targets (fuzz/run): clang and its libFuzzer runtime.
 earthing_fuzz_packages=(clang libclang-rt-14-dev)
 
@@ -46,6 +52,17 @@ ensure_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
         -o DPkg::Lock::Timeout=300 "${missing[@]}"
+}
+
+# Stops with a message when a command is missing.
+require_commands() {
+    local cmd
+    for cmd in "$@"; do
+        if ! command -v "$cmd" >/dev/null 2>&1; then
+            echo "The command $cmd is missing; on Debian: apt-get install nodejs npm" >&2
+            return 1
+        fi
+    done
 }
 
 # node runs the WebAssembly builds. Any node will do: Debian's nodejs is

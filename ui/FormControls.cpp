@@ -3,6 +3,7 @@
 // bar. Where each control sits is Placements.cpp's concern.
 
 #include <limits>
+#include <span>
 
 #include <QChartView>
 #include <QFrame>
@@ -17,6 +18,7 @@
 #include "PageTable.h"
 #include "ParameterFields.h"
 #include "Placements.h"
+#include "Texts.h"
 #include "Unit1.h"
 #include "WidgetFactory.h"
 
@@ -32,17 +34,7 @@ void TForm1::createPages()
 
     // Page 0: the title of the exercise.
     Panel2 = makeTextPanel(TabSheet1, "Panel2");
-    Memo2 = makeMemo(Panel2, "Memo2", kNoteMemo,
-                     {
-                         "ЛАБОРАТОРНАЯ РАБОТА N 10",
-                         "по курсу",
-                         "\"БЕЗОПАСНОСТЬ ",
-                         "ЖИЗНЕДЕЯТЕЛЬНОСТИ\"",
-                         "",
-                         "ИССЛЕДОВАНИЕ И РАСЧЕТ РАБОЧЕГО ",
-                         "ЗАЗЕМЛЕНИЯ",
-                         "ДЛЯ ЭЛЕКТРОУСТАНОВОК СВЯЗИ",
-                     });
+    Memo2 = makeMemo(Panel2, "Memo2", kNoteMemo, texts::titleLines);
     // Eight lines of the 19-pixel face fit the memo's 161 pixels only a
     // little closer together than the face's own 21.
     Memo2->setFont(titleFont());
@@ -56,47 +48,31 @@ void TForm1::createPages()
 
     // Page 1: the task.
     Panel1 = makeTextPanel(TabSheet2, "Panel1");
-    Memo1 = makeMemo(Panel1, "Memo1", kNoteMemo,
-                     {
-                         "заземление состоит из N вертикальных электродов длиной ",
-                         "каждый L (м), диаметром D (м), вершины электродов ",
-                         "соединены ",
-                         "горизонтальными полосами длиной L1 (м) каждая, шириной ",
-                         "D1 (м), глубина",
-                         "размещения полос равна F (м).",
-                         "   Удельное сопротивление грунта для вертикального ",
-                         "электрода составляет Q,  для горизонтального - Q1\"",
-                         "           Реализуемые размеры L, L1, D, D1, F: \"",
-                         "            L = 2.7...15 м\"",
-                         "            L1 > L\"",
-                         "            D , D1 = 0.05...0.09 м\"",
-                         "            F = 0.8...3 м\"",
-                         "Рабочий ток I (А)",
-                         "Сопротивление заземления R (Ом)",
-                     });
+    Memo1 = makeMemo(Panel1, "Memo1", kNoteMemo, texts::taskLines);
     createNextButton(Page::Task);
 
     // Page 2: the table of seasonal coefficients, which the user reads and
     // copies into K1 and K2. Nothing in the program reads it.
     Label1 = make<QLabel>(TabSheet3, "Label1");
-    Label1->setText(QStringLiteral("ввведите коэффициент сезонности"));
+    Label1->setText(QString::fromUtf8(texts::seasonal::prompt));
+    namespace seasonal = texts::seasonal;
     const struct {
         QTextEdit *&memo;
         const char *name;
         const MemoStyle &style;
-        std::initializer_list<const char *> lines;
+        std::span<const char *const> lines;
     } table[] = {
-        {Memo3, "Memo3", kHeadingMemo, {"Климати ", "ческая ", "зона"}},
-        {Memo4, "Memo4", kHeadingMemo, {"Коэфициент сезонности"}},
-        {Memo5, "Memo5", kHeadingMemo, {"Для L=3 м"}},
-        {Memo6, "Memo6", kHeadingMemo, {"Для L=5 м"}},
-        {Memo7, "Memo7", kHeadingMemo, {"Для L=10 м"}},
-        {Memo8, "Memo8", kHeadingMemo, {"Для L=50 м"}},
-        {Memo9, "Memo9", kValueMemo, {"1", "2", "3", "4"}},
-        {Memo10, "Memo10", kValueMemo, {"1,7", "1,5", "1,3", "1,1"}},
-        {Memo11, "Memo11", kValueMemo, {"1,4", "1,3", "1,2", "1,1"}},
-        {Memo12, "Memo12", kValueMemo, {"5,5", "3,5", "2,5", "1,5"}},
-        {Memo13, "Memo13", kValueMemo, {"4,5", "3,0", "2,0", "1,4"}},
+        {Memo3, "Memo3", kHeadingMemo, seasonal::zoneHeading},
+        {Memo4, "Memo4", kHeadingMemo, {&seasonal::heading, 1}},
+        {Memo5, "Memo5", kHeadingMemo, {&seasonal::columnHeadings[0], 1}},
+        {Memo6, "Memo6", kHeadingMemo, {&seasonal::columnHeadings[1], 1}},
+        {Memo7, "Memo7", kHeadingMemo, {&seasonal::columnHeadings[2], 1}},
+        {Memo8, "Memo8", kHeadingMemo, {&seasonal::columnHeadings[3], 1}},
+        {Memo9, "Memo9", kValueMemo, seasonal::zones},
+        {Memo10, "Memo10", kValueMemo, seasonal::columns[0]},
+        {Memo11, "Memo11", kValueMemo, seasonal::columns[1]},
+        {Memo12, "Memo12", kValueMemo, seasonal::columns[2]},
+        {Memo13, "Memo13", kValueMemo, seasonal::columns[3]},
     };
     for (const auto &cell : table)
         cell.memo = makeMemo(TabSheet3, cell.name, cell.style, cell.lines);
@@ -136,7 +112,7 @@ void TForm1::createStudyPages()
         this->*row.chart.member = makeChart(sheet, row.chart.name, row.title, row.xTitle,
                                             this->*row.series.member, row.series.name);
         this->*row.summary.member = makeMemo(sheet, row.summary.name, kResultMemo, {});
-        this->*row.compute.member = makeButton(sheet, row.compute.name, "Вычислить");
+        this->*row.compute.member = makeButton(sheet, row.compute.name, texts::compute);
         createNextButton(row.page);
     }
 }

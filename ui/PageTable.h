@@ -8,6 +8,7 @@
 
 #include <iterator>
 
+#include "Texts.h"
 #include "Unit1.h"
 #include "VolumeStudy.h"
 
@@ -34,23 +35,23 @@ struct PageRow {
 
 // In the order of Page.
 inline constexpr PageRow kPages[] = {
-    {Page::Title, NAMED(TabSheet1), "Титульный лист",
-     "Название лабораторной работы; «Приступить» — начать", NAMED(BitBtn7), "Приступить",
+    {Page::Title, NAMED(TabSheet1), texts::pages[0].caption,
+     "Название лабораторной работы; «Приступить» — начать", NAMED(BitBtn7), texts::pages[0].next,
      "Начать работу: перейти к описанию задания"},
-    {Page::Task, NAMED(TabSheet2), "Параметры",
-     "Описание задания; здесь вводятся L, L1, D, D1, F, Q, Q1, I, R", NAMED(BitBtn9), "Далее",
-     "Перейти к таблице коэффициентов сезонности"},
-    {Page::Coefficients, NAMED(TabSheet3), "Доп. параметры",
-     "Таблица коэффициентов сезонности; здесь вводятся K1 и K2", NAMED(BitBtn8), "Далее",
-     "Перейти к исследованию V(L)"},
-    {Page::StudyL, NAMED(TabSheet4), "V(L)",
-     "Исследование V(L): график, итог и состав системы заземления", NAMED(BitBtn6), "Далее",
-     "Перейти к исследованию V(L1)"},
-    {Page::StudyL1, NAMED(TabSheet5), "V(L1)", "Исследование V(L1): график и итог", NAMED(BitBtn4),
-     "Далее", "Перейти к исследованию V(F)"},
+    {Page::Task, NAMED(TabSheet2), texts::pages[1].caption,
+     "Описание задания; здесь вводятся L, L1, D, D1, F, Q, Q1, I, R", NAMED(BitBtn9),
+     texts::pages[1].next, "Перейти к таблице коэффициентов сезонности"},
+    {Page::Coefficients, NAMED(TabSheet3), texts::pages[2].caption,
+     "Таблица коэффициентов сезонности; здесь вводятся K1 и K2", NAMED(BitBtn8),
+     texts::pages[2].next, "Перейти к исследованию V(L)"},
+    {Page::StudyL, NAMED(TabSheet4), texts::pages[3].caption,
+     "Исследование V(L): график, итог и состав системы заземления", NAMED(BitBtn6),
+     texts::pages[3].next, "Перейти к исследованию V(L1)"},
+    {Page::StudyL1, NAMED(TabSheet5), texts::pages[4].caption, "Исследование V(L1): график и итог",
+     NAMED(BitBtn4), texts::pages[4].next, "Перейти к исследованию V(F)"},
     {Page::StudyF,
      NAMED(TabSheet6),
-     "V(F)",
+     texts::pages[5].caption,
      "Исследование V(F): график и итог",
      {},
      nullptr,
@@ -81,14 +82,15 @@ struct StudyPageRow {
 
 inline constexpr StudyPageRow kStudyPages[] = {
     {StudyKind::StudyL, Page::StudyL, NAMED(BitBtn1), &TForm1::BitBtn1Click, NAMED(Chart1),
-     "V( L )", "L, м", NAMED(Series1), NAMED(Memo14), NAMED(Memo15)},
+     texts::studies[0].title, texts::studies[0].xTitle, NAMED(Series1), NAMED(Memo14),
+     NAMED(Memo15)},
     {StudyKind::StudyL1,
      Page::StudyL1,
      NAMED(BitBtn2),
      &TForm1::BitBtn2Click,
      NAMED(Chart2),
-     "V( L1 )",
-     "L1, м",
+     texts::studies[1].title,
+     texts::studies[1].xTitle,
      NAMED(PointSeries1),
      NAMED(Memo16),
      {}},
@@ -97,8 +99,8 @@ inline constexpr StudyPageRow kStudyPages[] = {
      NAMED(BitBtn3),
      &TForm1::BitBtn3Click,
      NAMED(Chart3),
-     "V( F )",
-     "F, м",
+     texts::studies[2].title,
+     texts::studies[2].xTitle,
      NAMED(PointSeries2),
      NAMED(Memo17),
      {}},

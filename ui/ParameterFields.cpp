@@ -1,6 +1,11 @@
 #include "ParameterFields.h"
 
+#include <iterator>
+#include <string_view>
+
 #include <QLocale>
+
+#include "Texts.h"
 
 bool EditableOn(FieldGroup group, Page page)
 {
@@ -15,30 +20,41 @@ bool EditableOn(FieldGroup group, Page page)
     return true;
 }
 
+namespace {
+
+// Row i of the panel: its controls and group, the model's parameter i and the texts of parameter i.
+constexpr ParameterField Row(std::size_t i, QLineEdit *TForm1::*edit, QLabel *TForm1::*letter,
+                             FieldGroup group)
+{
+    const texts::ParametersRow &t = texts::parameters[i];
+    return {edit, letter, kParameterTable[i], t.defaultText, t.hint, group, t.unit};
+}
+
+} // namespace
+
 const ParameterField kParameterFields[kParameterCount] = {
-    {&TForm1::Edit_L, &TForm1::StaticText_L, kParameterTable[0], "2,7",
-     "Длина вертикальных электродов", FieldGroup::Lengths, "м"},
-    {&TForm1::Edit_L1, &TForm1::StaticText_L1, kParameterTable[1], "5",
-     "Длина горизонтальных электродов", FieldGroup::Lengths, "м"},
-    {&TForm1::Edit_D, &TForm1::StaticText_D, kParameterTable[2], "0,07",
-     "Ширина вертикальных электродов", FieldGroup::Site, "м"},
-    {&TForm1::Edit_D1, &TForm1::StaticText_D1, kParameterTable[3], "0,07",
-     "Ширина горизонтальных электродов", FieldGroup::Site, "м"},
-    {&TForm1::Edit_F, &TForm1::StaticText_F, kParameterTable[4], "0,8", "Глуьина размещения полос",
-     FieldGroup::Site, "м"},
-    {&TForm1::Edit_Q, &TForm1::StaticText_Q, kParameterTable[5], "210",
-     "Удельное сопротивление грунта для вертикального  электрода", FieldGroup::Site, "Ом·м"},
-    {&TForm1::Edit_Q1, &TForm1::StaticText_Q1, kParameterTable[6], "180",
-     "Удельное сопротивление грунта для горизонтального  электрода", FieldGroup::Site, "Ом·м"},
-    {&TForm1::Edit_I, &TForm1::StaticText_I, kParameterTable[7], "40", "Рабочий ток",
-     FieldGroup::Site, "А"},
-    {&TForm1::Edit_R, &TForm1::StaticText_R, kParameterTable[8], "4", "Сопротивление заземления",
-     FieldGroup::Site, "Ом"},
-    {&TForm1::Edit_K1, &TForm1::StaticText_K1, kParameterTable[9], "1,7",
-     "Коэффициент сезонности вертикального электрода", FieldGroup::Seasonal, ""},
-    {&TForm1::Edit_K2, &TForm1::StaticText_K2, kParameterTable[10], "1,4",
-     "Коэффициент сезонности горизонтального электрода", FieldGroup::Seasonal, ""},
+    Row(0, &TForm1::Edit_L, &TForm1::StaticText_L, FieldGroup::Lengths),
+    Row(1, &TForm1::Edit_L1, &TForm1::StaticText_L1, FieldGroup::Lengths),
+    Row(2, &TForm1::Edit_D, &TForm1::StaticText_D, FieldGroup::Site),
+    Row(3, &TForm1::Edit_D1, &TForm1::StaticText_D1, FieldGroup::Site),
+    Row(4, &TForm1::Edit_F, &TForm1::StaticText_F, FieldGroup::Site),
+    Row(5, &TForm1::Edit_Q, &TForm1::StaticText_Q, FieldGroup::Site),
+    Row(6, &TForm1::Edit_Q1, &TForm1::StaticText_Q1, FieldGroup::Site),
+    Row(7, &TForm1::Edit_I, &TForm1::StaticText_I, FieldGroup::Site),
+    Row(8, &TForm1::Edit_R, &TForm1::StaticText_R, FieldGroup::Site),
+    Row(9, &TForm1::Edit_K1, &TForm1::StaticText_K1, FieldGroup::Seasonal),
+    Row(10, &TForm1::Edit_K2, &TForm1::StaticText_K2, FieldGroup::Seasonal),
 };
+
+// The texts name the parameters in the model's order.
+constexpr bool LettersMatch()
+{
+    for (std::size_t i = 0; i < kParameterCount; ++i)
+        if (std::string_view(texts::parameters[i].letter) != kParameterTable[i].letter)
+            return false;
+    return std::size(texts::parameters) == kParameterCount;
+}
+static_assert(LettersMatch(), "texts.json lists the parameters in the model's order");
 
 std::string RegionalDecimalSeparator()
 {

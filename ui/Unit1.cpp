@@ -25,6 +25,7 @@
 #include "Sizing.h"
 #include "StudyPage.h"
 #include "TextToFloat.h"
+#include "Texts.h"
 #include "WidgetFactory.h"
 
 TForm1 *Form1 = nullptr;
@@ -39,7 +40,7 @@ TForm1::TForm1(Dialogs &dialogs, CalcState &calc, QWidget *parent)
     : QWidget(parent), dialogs_(dialogs), calc_(calc), anchoring_(new Anchoring(this))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Исследование и расчёт рабочего заземления"));
+    setWindowTitle(QString::fromUtf8(texts::caption));
     setFont(formFont());
     resize(kDesignClientSize);
     setMinimumSize(kMinimumClientSize);

@@ -12,6 +12,7 @@
 
 #include "ChartAxes.h"
 #include "ChartPanning.h"
+#include "Texts.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ QFrame *makeTextPanel(QWidget *parent, const char *name)
 }
 
 QTextEdit *makeMemo(QWidget *parent, const char *name, const MemoStyle &style,
-                    std::initializer_list<const char *> lines)
+                    std::span<const char *const> lines)
 {
     auto *memo = make<QTextEdit>(parent, name);
     memo->setReadOnly(style.readOnly);
@@ -142,7 +143,7 @@ QChartView *makeChart(QWidget *parent, const char *name, const char *title, cons
     const struct {
         const char *title;
         Qt::Alignment side;
-    } axes[] = {{xTitle, Qt::AlignBottom}, {"V, куб. дм", Qt::AlignLeft}};
+    } axes[] = {{xTitle, Qt::AlignBottom}, {texts::volumeAxis, Qt::AlignLeft}};
     for (const auto &a : axes) {
         auto *axis = new QValueAxis;
         axis->setTitleText(QString::fromUtf8(a.title));

@@ -5,6 +5,7 @@
 // charts. Each control's objectName is the name given here.
 
 #include <initializer_list>
+#include <span>
 
 #include <QColor>
 #include <QFont>
@@ -57,7 +58,12 @@ inline constexpr MemoStyle kResultMemo{false, false, true, true, {}};     // a t
 
 // A memo holding `lines`, one paragraph each.
 QTextEdit *makeMemo(QWidget *parent, const char *name, const MemoStyle &style,
-                    std::initializer_list<const char *> lines);
+                    std::span<const char *const> lines);
+inline QTextEdit *makeMemo(QWidget *parent, const char *name, const MemoStyle &style,
+                           std::initializer_list<const char *> lines)
+{
+    return makeMemo(parent, name, style, std::span(lines.begin(), lines.size()));
+}
 
 // Sets the distance between a memo's lines, in pixels, for its present text.
 void setLinePitch(QTextEdit *memo, int pixels);

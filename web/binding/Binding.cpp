@@ -1,0 +1,320 @@
+// The only C++ the page sees: the parameter table, the reading of the
+// eleven texts, the task page's limits, the sizing, and each study as the
+// ordered stream of events the window gets. One CalcState lives as long as
+// the module, as it lives as long as the window: sections kept by an
+// earlier study count in the next one.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include "Errors.h"
+#include "ParameterTable.h"
+#include "PointsText.h"
+#include "ProgramName.h"
+#include "Sizing.h"
+#include "TextToFloat.h"
+#include "VolumeStudy.h"
+
+using emscripten::val;
+
+namespace {
+
+// The page reads numbers as a Russian desktop does: with the decimal comma.
+constexpr const char *kDecimalComma = ",";
+
+CalcState gState{};
+// The state as it was before the last study, so that the study can be run
+// again up to the warning at which the user ended it.
+CalcState gBeforeLastStudy{};
+int gLastStudyKind = -1;
+// Each kind's last finished study, whose tables the page asks for after it
+// has drawn the curve: writing them costs more than the study.
+std::optional<StudyResult> gFinished[3];
+
+val Object()
+{
+    return val::object();
+}
+
+// An exception's whole message, what the error display shows for it (a
+// full stop appended when its last character comes after "."), and the
+// display's caption, the application title.
+val ErrorEvent(const std::string &message)
+{
+    val e = Object();
+    e.set("type", std::string("error"));
+    e.set("message", message);
+    std::string shown = message;
+    if (!shown.empty() && static_cast<unsigned char>(shown.back()) > '.')
+        shown += '.';
+    e.set("display", shown);
+    e.set("caption", ExecutableFileName());
+    return e;
+}
+
+// Reads the eleven texts into the state in panel order; a refused text stops
+// the reading there, the fields before it keeping their new values. Answers
+// null, or the error event of the refusal.
+val ReadInto(CalcState &state, const val &fieldTexts)
+{
+    for (std::size_t i = 0; i < kParameterCount; ++i) {
+        const std::string text = fieldTexts[i].as<std::string>();
+        try {
+            state.*kParameterTable[i].field = TextToFloat32(text, kDecimalComma);
+        } catch (const Exception &error) {
+            val e = ErrorEvent(error.message());
+            e.set("field", static_cast<int>(i));
+            return e;
+        }
+    }
+    return val::null();
+}
+
+// Thrown by the sink to end a study at the warning the user ended it at.
+struct StudyEnded {};
+
+// Collects a study's calls as events, in their order.
+class EventSink : public StudySink {
+public:
+    explicit EventSink(int endAtWarning) : endAt_(endAtWarning) {}
+
+    void Warn(const std::string &text, const std::string &caption) override
+    {
+        val e = Object();
+        e.set("type", std::string("warning"));
+        e.set("text", text);
+        e.set("caption", caption);
+        // An uneconomical system met at a sweep point may end the study; the
+        // other warnings (the first sizing's, the rod diameter, the
+        // logarithm's reports) can only be acknowledged.
+        const bool endable = cleared_ && text == kUneconomicalText;
+        e.set("endable", endable);
+        e.set("index", warnings_);
+        events_.call<void>("push", e);
+        if (endable && warnings_ == endAt_)
+            throw StudyEnded{};
+        ++warnings_;
+    }
+    void ShowComposition(const std::string &text) override
+    {
+        val e = Object();
+        e.set("type", std::string("composition"));
+        e.set("text", text);
+        events_.call<void>("push", e);
+    }
+    void ClearPoints() override
+    {
+        cleared_ = true;
+        val e = Object();
+        e.set("type", std::string("clear"));
+        events_.call<void>("push", e);
+    }
+    void AddPoint(const VolumePoint &p) override
+    {
+        val e = Object();
+        e.set("type", std::string("point"));
+        e.set("x", static_cast<double>(p.X));
+        e.set("v", static_cast<double>(p.V));
+        e.set("n", static_cast<double>(p.N));
+        events_.call<void>("push", e);
+    }
+    void ShowSummary(const std::string &text) override
+    {
+        val e = Object();
+        e.set("type", std::string("summary"));
+        e.set("text", text);
+        events_.call<void>("push", e);
+    }
+
+    val &events() { return events_; }
+
+private:
+    val events_ = val::array();
+    int endAt_;
+    int warnings_ = 0;
+    bool cleared_ = false;
+};
+
+// The texts of a finished study's points: the CSV file, the clipboard's
+// table and the read-out of each point, as the window writes them.
+void AddTables(val &result, StudyKind kind, const StudyResult &study)
+{
+    result.set("kind", static_cast<int>(kind));
+    result.set("csv", PointsTable(kind, study.Points, CsvFormat(kDecimalComma)));
+    result.set("clipboard", PointsTable(kind, study.Points, ClipboardFormat(kDecimalComma)));
+    val readouts = val::array();
+    for (std::size_t i = 0; i < study.Points.size(); ++i) {
+        const VolumePoint &p = study.Points[i];
+        const bool optimum = study.OptimumFound && p.X == study.Optimum;
+        readouts.call<void>("push", PointReadout(kind, p, optimum, kDecimalComma));
+    }
+    result.set("readouts", readouts);
+}
+
+void AddOptimum(val &result, const StudyResult &study)
+{
+    result.set("optimumFound", study.OptimumFound);
+    result.set("optimum", static_cast<double>(study.Optimum));
+    result.set("minimumV", static_cast<double>(study.MinimumV));
+}
+
+val Run(int kindIndex, int endAtWarning)
+{
+    const auto kind = static_cast<StudyKind>(kindIndex);
+    EventSink sink(endAtWarning);
+    val result = Object();
+    result.set("kind", kindIndex);
+    result.set("outcome", std::string("finished"));
+    try {
+        const StudyResult study = RunVolumeStudy(kind, gState, sink);
+        AddOptimum(result, study);
+        gFinished[kindIndex] = study;
+    } catch (const StudyEnded &) {
+        val e = Object();
+        e.set("type", std::string("ended"));
+        sink.events().call<void>("push", e);
+        result.set("outcome", std::string("ended"));
+    } catch (const Exception &error) {
+        sink.events().call<void>("push", ErrorEvent(error.message()));
+        result.set("outcome", std::string("error"));
+    }
+    result.set("events", sink.events());
+    return result;
+}
+
+// --- what the module exports ---
+
+// The eleven parameters in panel order: letter and default text (decimal comma).
+val Parameters()
+{
+    val rows = val::array();
+    for (const ParameterDefinition &p : kParameterTable) {
+        val row = Object();
+        row.set("letter", std::string(p.letter));
+        row.set("defaultText", FloatText(p.defaultValue, kDecimalComma));
+        rows.call<void>("push", row);
+    }
+    return rows;
+}
+
+val ReadParameters(val fieldTexts)
+{
+    return ReadInto(gState, fieldTexts);
+}
+
+// Leaving the task page: read the eleven texts, then hold L, L1 and F to
+// their limits. Answers null when the page may be left, the error event of
+// a refused text, or {type: "limits", text, caption} for a value out of its
+// limits.
+val CheckTaskPage(val fieldTexts)
+{
+    val refused = ReadInto(gState, fieldTexts);
+    if (!refused.isNull())
+        return refused;
+    if (const char *message = TaskLimitsMessage(gState)) {
+        val e = Object();
+        e.set("type", std::string("limits"));
+        e.set("text", std::string(message));
+        e.set("caption", std::string(kErrorCaption));
+        return e;
+    }
+    return val::null();
+}
+
+// A study of kind 0 (V(L)), 1 (V(L1)) or 2 (V(F)) for the eleven texts, as a
+// Compute click runs it: {kind, outcome, events, and for a finished study csv,
+// clipboard, readouts, optimumFound, optimum, minimumV}.
+val RunStudy(int kind, val fieldTexts)
+{
+    if (kind < 0 || kind > 2)
+        return ErrorEvent("unknown study");
+    val refused = ReadInto(gState, fieldTexts);
+    if (!refused.isNull()) {
+        val result = Object();
+        result.set("kind", kind);
+        result.set("outcome", std::string("refused"));
+        val events = val::array();
+        events.call<void>("push", refused);
+        result.set("events", events);
+        return result;
+    }
+    gBeforeLastStudy = gState;
+    gLastStudyKind = kind;
+    return Run(kind, -1);
+}
+
+// Ends the last study at its warning number `warningIndex` (counted from 0
+// over all its warnings), which must be endable: the state goes back to
+// where it was before that study and the study runs again up to that
+// warning, so that the state is what it would have been had the study
+// waited there for the user. Answers the events up to that warning and an
+// "ended" event.
+val EndLastStudy(int warningIndex)
+{
+    if (gLastStudyKind < 0)
+        return val::null();
+    gState = gBeforeLastStudy;
+    return Run(gLastStudyKind, warningIndex);
+}
+
+// The tables of the last finished study of `kind`: {kind, csv, clipboard,
+// readouts}, or null when none has finished.
+val Tables(int kind)
+{
+    if (kind < 0 || kind > 2 || !gFinished[kind])
+        return val::null();
+    val result = Object();
+    AddTables(result, static_cast<StudyKind>(kind), *gFinished[kind]);
+    return result;
+}
+
+// The sizing alone for the eleven texts, at the depth of 0.8 m the studies
+// size at, not quiet: {events (warnings, an error), N, needSectionV,
+// needSectionH}. Leaves the state as the sizing leaves it.
+val Size(val fieldTexts)
+{
+    val result = Object();
+    val refused = ReadInto(gState, fieldTexts);
+    EventSink sink(-1);
+    if (refused.isNull()) {
+        gState.Depth = 0.8f;
+        gState.QuietFlag = 0;
+        try {
+            CalculateEarthing(gState, sink);
+        } catch (const Exception &error) {
+            sink.events().call<void>("push", ErrorEvent(error.message()));
+        }
+    } else {
+        sink.events().call<void>("push", refused);
+    }
+    result.set("events", sink.events());
+    result.set("N", static_cast<double>(gState.N));
+    result.set("needSectionV", static_cast<double>(gState.NeedSectionV));
+    result.set("needSectionH", static_cast<double>(gState.NeedSectionH));
+    return result;
+}
+
+// The shortest text with a decimal comma that reads back as the same float.
+std::string FloatTextComma(double value)
+{
+    return FloatText(static_cast<float>(value), kDecimalComma);
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(earthing)
+{
+    emscripten::function("parameters", &Parameters);
+    emscripten::function("readParameters", &ReadParameters);
+    emscripten::function("checkTaskPage", &CheckTaskPage);
+    emscripten::function("runStudy", &RunStudy);
+    emscripten::function("endLastStudy", &EndLastStudy);
+    emscripten::function("tables", &Tables);
+    emscripten::function("size", &Size);
+    emscripten::function("floatText", &FloatTextComma);
+}

@@ -1,0 +1,65 @@
+// Builds the page into one self-contained HTML file: the model (one
+// JavaScript file with the WebAssembly inside) and the worker that runs it
+// become a string inside the page's script, which the page turns into a
+// worker through a Blob URL; the styles are inlined. Nothing is fetched.
+//
+//   node build.mjs --model <earthing_model.js> --out <file.html>
+import { build } from 'esbuild';
+import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
+import { dirname, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const args = process.argv.slice(2);
+const option = (name, fallback) => {
+  const i = args.indexOf(name);
+  return i >= 0 ? args[i + 1] : fallback;
+};
+const modelPath = option('--model');
+const out = resolve(option('--out', resolve(here, 'dist/earthing.html')));
+if (!modelPath) {
+  console.error('build.mjs: --model <earthing_model.js> is required');
+  process.exit(2);
+}
+
+const common = { bundle: true, write: false, minify: true, charset: 'utf8', target: ['es2020'], logLevel: 'warning' };
+const worker = await build({ ...common, entryPoints: [resolve(here, 'src/worker.ts')], format: 'iife' });
+const workerSource = readFileSync(modelPath, 'utf8') + '\n' + worker.outputFiles[0].text;
+const page = await build({
+  ...common,
+  entryPoints: [resolve(here, 'src/main.ts')],
+  format: 'iife',
+  define: { __WORKER_SOURCE__: JSON.stringify(workerSource) },
+});
+const css = await build({ ...common, entryPoints: [resolve(here, 'src/style.css')] });
+const texts = JSON.parse(readFileSync(resolve(here, '../texts/texts.json'), 'utf8'));
+
+// "</script" may not appear inside an inline script.
+const script = page.outputFiles[0].text.replace(/<\/(script)/gi, '<\\/$1');
+const escape = (s) => s.replace(/&/g, '&amp;').replace(/</g, '&lt;');
+// Only this file's own inline code runs; nothing may be fetched from anywhere.
+const policy = [
+  "default-src 'none'",
+  "script-src 'unsafe-inline' 'unsafe-eval' 'wasm-unsafe-eval' blob:",
+  'worker-src blob:',
+  "style-src 'unsafe-inline'",
+  'img-src data: blob:',
+  'connect-src data:',
+].join('; ');
+const html = `<!DOCTYPE html>
+<html lang="${texts.web.lang}">
+<head>
+<meta charset="utf-8">
+<meta http-equiv="Content-Security-Policy" content="${policy}">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>${escape(texts.caption)}</title>
+<style>${css.outputFiles[0].text}</style>
+</head>
+<body>
+<script>${script}</script>
+</body>
+</html>
+`;
+mkdirSync(dirname(out), { recursive: true });
+writeFileSync(out, html);
+console.log(out);

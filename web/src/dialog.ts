@@ -1,0 +1,61 @@
+// The message box: a modal dialog with a caption, a text and OK; an
+// uneconomical warning at a sweep point also offers to end the study (Esc
+// chooses that there; elsewhere Esc closes the box like OK).
+import { W } from './texts';
+
+export type Answer = 'ok' | 'end';
+
+let box: HTMLDialogElement;
+let captionEl: HTMLElement;
+let textEl: HTMLElement;
+let okButton: HTMLButtonElement;
+let endButton: HTMLButtonElement;
+let queue: Promise<unknown> = Promise.resolve();
+
+export function createDialog(): HTMLDialogElement {
+  box = document.createElement('dialog');
+  box.id = 'message';
+  box.setAttribute('aria-labelledby', 'message-caption');
+  box.setAttribute('aria-describedby', 'message-text');
+  box.innerHTML =
+    '<h2 id="message-caption"></h2><p id="message-text" class="message-text"></p>' +
+    '<div class="buttons"><button type="button" id="message-ok"></button>' +
+    '<button type="button" id="message-end"></button></div>';
+  captionEl = box.querySelector('#message-caption')!;
+  textEl = box.querySelector('#message-text')!;
+  okButton = box.querySelector('#message-ok')!;
+  endButton = box.querySelector('#message-end')!;
+  okButton.textContent = W.ok;
+  endButton.textContent = W.endStudy;
+  return box;
+}
+
+// Shows one box after any still open; resolves with the button chosen.
+export function message(text: string, caption: string, endable = false): Promise<Answer> {
+  const shown = queue.then(
+    () =>
+      new Promise<Answer>((resolve) => {
+        const focusBefore = document.activeElement as HTMLElement | null;
+        captionEl.textContent = caption;
+        textEl.textContent = text;
+        endButton.hidden = !endable;
+        const finish = (answer: Answer) => {
+          okButton.onclick = endButton.onclick = null;
+          box.oncancel = null;
+          box.close();
+          focusBefore?.focus?.();
+          resolve(answer);
+        };
+        okButton.onclick = () => finish('ok');
+        endButton.onclick = () => finish('end');
+        box.oncancel = (e) => {
+          e.preventDefault();
+          finish(endable ? 'end' : 'ok');
+        };
+        box.showModal();
+        okButton.focus();
+      }),
+  );
+  queue = shown;
+  return shown;
+}

@@ -1,0 +1,64 @@
+// What the binding hands over, as the page sees it (see binding/API.md).
+
+export type ErrorEvent = {
+  type: 'error';
+  message: string; // the exception's whole message
+  display: string; // as the error display shows it
+  caption: string; // the error display's caption, the application title
+  field?: number; // the parameter whose text was refused
+};
+
+export type StudyEvent =
+  | { type: 'warning'; text: string; caption: string; endable: boolean; index: number }
+  | { type: 'composition'; text: string }
+  | { type: 'clear' }
+  | { type: 'point'; x: number; v: number; n: number }
+  | { type: 'summary'; text: string }
+  | { type: 'ended' }
+  | ErrorEvent;
+
+export type LimitsRefusal = { type: 'limits'; text: string; caption: string };
+
+export interface StudyTables {
+  kind: number;
+  csv: string;
+  clipboard: string;
+  readouts: string[];
+}
+
+export interface StudyRun extends Partial<StudyTables> {
+  kind: number;
+  outcome: 'finished' | 'ended' | 'error' | 'refused';
+  events: StudyEvent[];
+  optimumFound?: boolean;
+  optimum?: number;
+  minimumV?: number;
+}
+
+export interface ParameterRow {
+  letter: string;
+  defaultText: string;
+}
+
+// The module's functions, as embind exports them.
+export interface EarthingModel {
+  parameters(): ParameterRow[];
+  readParameters(texts: string[]): ErrorEvent | null;
+  checkTaskPage(texts: string[]): ErrorEvent | LimitsRefusal | null;
+  runStudy(kind: number, texts: string[]): StudyRun;
+  endLastStudy(warningIndex: number): StudyRun | null;
+  tables(kind: number): StudyTables | null;
+  size(texts: string[]): { events: StudyEvent[]; N: number; needSectionV: number; needSectionH: number };
+  floatText(value: number): string;
+}
+
+// The requests the page sends to the worker that holds the model.
+export type Request =
+  | { op: 'parameters' }
+  | { op: 'read'; texts: string[] }
+  | { op: 'check'; texts: string[] }
+  | { op: 'run'; kind: number; texts: string[] }
+  | { op: 'end'; index: number }
+  | { op: 'tables'; kind: number };
+
+export type Reply = { id: number; ok: true; value: unknown } | { id: number; ok: false; error: string };

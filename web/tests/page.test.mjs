@@ -1,0 +1,324 @@
+// Drives the built page in Debian's Chromium and Firefox ESR and holds it to
+// the desktop program: the same figures (from the native build's study
+// dump), texts, messages and their order.
+//
+//   EARTHING_PAGE=<earthing.html> STUDY_DUMP=<native study_dump> node --test tests/
+// BROWSERS=chromium or BROWSERS=firefox runs one of them.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const require = createRequire(import.meta.url);
+const texts = JSON.parse(readFileSync(new URL('../../texts/texts.json', import.meta.url), 'utf8'));
+const pagePath = process.env.EARTHING_PAGE;
+const dumpProgram = process.env.STUDY_DUMP;
+if (!pagePath || !dumpProgram) throw new Error('EARTHING_PAGE and STUDY_DUMP must be set');
+const pageUrl = pathToFileURL(pagePath).href;
+const axeSource = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+
+const UNECONOMICAL = 'Для введённых вами данных система заземления неэкономична';
+const defaults = texts.parameters.map((p) => p.defaultText);
+
+// The desktop program's studies on the defaults: composition, summary and
+// each point's X and V as 32-bit patterns.
+function desktopStudies() {
+  const out = execFileSync(dumpProgram, ['--set', '0'], { encoding: 'utf8' });
+  const studies = [];
+  let current = null;
+  let inSummary = false;
+  for (const line of out.split('\n')) {
+    if (line.startsWith('set 0 study ')) {
+      current = { composition: '', summary: '', points: [] };
+      studies.push(current);
+      inSummary = false;
+    } else if (line.startsWith('  composition ')) {
+      current.composition = line.slice('  composition '.length);
+    } else if (line.startsWith('  point ')) {
+      const [x, v] = line.trim().split(/\s+/).slice(1, 3);
+      current.points.push([x, v]);
+    } else if (line.startsWith('  summary ')) {
+      current.summary = line.slice('  summary '.length);
+      inSummary = true;
+    } else if (line.startsWith('  ')) {
+      inSummary = false;
+    } else if (inSummary && current) {
+      current.summary += '\n' + line;
+    }
+  }
+  return studies;
+}
+
+function bits(text) {
+  const f = new Float32Array([Number(text.replace(',', '.'))]);
+  return new Uint32Array(f.buffer)[0].toString(16).padStart(8, '0');
+}
+
+const chromeArgs = ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-gpu'];
+if (process.getuid?.() === 0) chromeArgs.unshift('--no-sandbox');
+const browsers = {
+  chromium: { browser: 'chrome', executablePath: '/usr/bin/chromium', headless: true, args: chromeArgs },
+  firefox: { browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true, extraPrefsFirefox: { 'network.dns.disableIPv6': true } },
+};
+const chosen = (process.env.BROWSERS ?? 'chromium,firefox').split(',');
+
+// --- helpers run in the page ---
+
+async function open(page, hash = '') {
+  await page.goto('about:blank');
+  await page.goto(pageUrl + hash);
+  await page.waitForSelector('#tab-0');
+}
+
+async function setField(page, letter, value) {
+  await page.$eval(`#Edit_${letter}`, (input, v) => {
+    input.value = v;
+    input.dispatchEvent(new Event('input', { bubbles: true }));
+  }, value);
+}
+
+// Opens a page by its tab, which reads the fields first.
+async function tab(page, index) {
+  await page.click(`#tab-${index}`);
+  await page.waitForFunction((i) => document.getElementById(`tab-${i}`).getAttribute('aria-selected') === 'true', {}, index);
+}
+
+// Presses a button and answers every box that appears until the page is
+// idle: OK, or «end» at the endable warning numbered `endAt`. Answers the
+// boxes seen, in order, as [caption, text, endable].
+async function pressAndAnswer(page, selector, endAt = -1) {
+  await page.click(selector);
+  return page.evaluate(async (endAt) => {
+    const box = document.getElementById('message');
+    const seen = [];
+    let endable = 0;
+    const deadline = Date.now() + 120000;
+    let idle = 0;
+    while (Date.now() < deadline) {
+      await new Promise((r) => setTimeout(r, 0));
+      if (box.open) {
+        idle = 0;
+        const isEndable = !document.getElementById('message-end').hidden;
+        seen.push([box.querySelector('h2').textContent, box.querySelector('.message-text').textContent, isEndable]);
+        if (isEndable && endable++ === endAt) document.getElementById('message-end').click();
+        else document.getElementById('message-ok').click();
+      } else if (!document.body.classList.contains('busy') && !document.body.classList.contains('asking')) {
+        if (++idle > 20) break;
+      }
+    }
+    return seen;
+  }, endAt);
+}
+
+const studyState = (page, kind) =>
+  page.evaluate((k) => {
+    const s = window.earthing.studies[k];
+    return { points: s.xs.length, computed: s.computed, summary: document.querySelectorAll('.summary')[k].value, composition: document.getElementById('composition').value };
+  }, kind);
+
+// What an export button (0 copy, 1 CSV, 2 PNG, 3 SVG) hands to the browser
+// to save: its first three bytes, "|", and the whole as text.
+async function savedFile(page, kind, button) {
+  return page.evaluate(async (k, button) => {
+    let saved = null;
+    const click = HTMLAnchorElement.prototype.click;
+    const createObjectURL = URL.createObjectURL;
+    const blobs = new Map();
+    HTMLAnchorElement.prototype.click = function () { saved = blobs.get(this.href); };
+    URL.createObjectURL = (blob) => {
+      const url = createObjectURL(blob);
+      blobs.set(url, blob);
+      return url;
+    };
+    try {
+      document.querySelectorAll('.exports')[k].querySelectorAll('button')[button].click();
+      for (let i = 0; i < 200 && !saved; ++i) await new Promise((r) => setTimeout(r, 10));
+    } finally {
+      HTMLAnchorElement.prototype.click = click;
+      URL.createObjectURL = createObjectURL;
+    }
+    return saved ? String.fromCharCode(...new Uint8Array(await saved.arrayBuffer()).slice(0, 3)) + '|' + (await saved.text()) : null;
+  }, kind, button);
+}
+
+for (const name of chosen) {
+  describe(name, () => {
+    let browser;
+    let page;
+    const desktop = desktopStudies();
+    before(async () => {
+      browser = await puppeteer.launch(browsers[name]);
+      page = await browser.newPage();
+      await page.setViewport({ width: 1100, height: 800 });
+    });
+    after(async () => browser?.close());
+
+    test('the defaults give the desktop program\'s curves, optima, composition and summaries', async () => {
+      await open(page);
+      for (const kind of [0, 1, 2]) {
+        await tab(page, kind + 3);
+        const boxes = await pressAndAnswer(page, `#page-${kind + 3} .compute`);
+        assert.deepEqual(boxes, [], 'no message box');
+        const shown = await studyState(page, kind);
+        const want = desktop[kind];
+        assert.equal(shown.summary, want.summary);
+        if (kind === 0) assert.equal(shown.composition, want.composition);
+        assert.equal(shown.points, want.points.length);
+        // The CSV reads back to the very floats of the desktop's points.
+        const saved = await savedFile(page, kind, 1);
+        assert.equal(saved.slice(0, 4), '\xef\xbb\xbf|', 'the CSV starts with a byte-order mark');
+        const lines = saved.slice(4).split('\r\n').filter(Boolean);
+        assert.equal(lines[0], `${texts.studies[kind].xTitle};V, куб. дм;N`);
+        assert.deepEqual(lines.slice(1).map((l) => l.split(';').slice(0, 2).map(bits)), want.points);
+      }
+      // The chart as SVG and PNG.
+      const svg = await savedFile(page, 2, 3);
+      assert.match(svg, /^<\?x\|<\?xml[^]*<svg[^]*V\( F \)[^]*<\/svg>$/);
+      assert.equal((await savedFile(page, 2, 2)).slice(0, 4), '\x89PN|');
+      const optimum = await page.$eval('#page-3 .readout', () => window.earthing.studies[0].run.readouts[window.earthing.studies[0].optimum]);
+      assert.equal(optimum, 'Оптимум: L = 3,135382 м; V = 53,26737 дм³; N = 30');
+    });
+
+    test('the keyboard alone moves between pages and reads out the points', async () => {
+      await open(page);
+      await page.focus('#tab-0');
+      await page.keyboard.press('ArrowRight');
+      await page.waitForFunction(() => document.activeElement?.id === 'tab-1');
+      await page.keyboard.press('End');
+      await page.waitForFunction(() => document.activeElement?.id === 'tab-5');
+      await page.focus('#page-5 .compute');
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => window.earthing.studies[2].computed && !document.body.classList.contains('busy'));
+      await page.focus('#page-5 .chart-box');
+      await page.keyboard.press('o');
+      const readout = () => page.$eval('#page-5 .chart-box', (b) => [b.getAttribute('aria-valuenow'), b.getAttribute('aria-valuetext')]);
+      assert.deepEqual(await readout(), ['0', 'Оптимум: F = 0,800000 м; V = 53,19293 дм³; N = 24']);
+      await page.keyboard.press('End');
+      assert.deepEqual(await readout(), ['399', 'F = 3,194015 м; V = 53,31678 дм³; N = 23']);
+    });
+
+    test('leaving the task page with L out of its limits is refused', async () => {
+      await open(page);
+      await page.click('#page-0 .next');
+      await setField(page, 'L', '20');
+      const boxes = await pressAndAnswer(page, '#tab-2');
+      assert.deepEqual(boxes, [['Ошибка', 'Проверьте значения L и L1', false]]);
+      assert.equal(await page.$eval('#tab-1', (t) => t.getAttribute('aria-selected')), 'true');
+      // The link keeps what was typed.
+      assert.equal(await page.evaluate(() => location.hash), '#L=20&L1=5&D=0,07&D1=0,07&F=0,8&Q=210&Q1=180&I=40&R=4&K1=1,7&K2=1,4');
+      await setField(page, 'L', '2,7');
+      await setField(page, 'F', '3,0000002');
+      assert.deepEqual(await pressAndAnswer(page, '#tab-2'), [['Ошибка', 'Проверьте значения F', false]]);
+      await setField(page, 'F', '3,0000001');
+      assert.deepEqual(await pressAndAnswer(page, '#tab-2'), []);
+      assert.equal(await page.$eval('#tab-2', (t) => t.getAttribute('aria-selected')), 'true');
+    });
+
+    test('a refused text gives the conversion error and changes nothing', async () => {
+      await open(page);
+      await tab(page, 3);
+      await pressAndAnswer(page, '#page-3 .compute');
+      const before = await studyState(page, 0);
+      await setField(page, 'K1', 'abc');
+      const boxes = await pressAndAnswer(page, '#page-3 .compute');
+      assert.deepEqual(boxes, [['earthing', "'abc' is not a valid floating point value.", false]]);
+      assert.deepEqual(await studyState(page, 0), before);
+    });
+
+    test('R = 0,5 warns as often and in the same order, and the study can be ended', async () => {
+      await open(page, '#R=0,5');
+      const expected = { 0: 1, 1: 402, 2: 401 };
+      for (const kind of [0, 2]) {
+        await tab(page, kind + 3);
+        const boxes = await pressAndAnswer(page, `#page-${kind + 3} .compute`);
+        assert.equal(boxes.length, expected[kind]);
+        assert.ok(boxes.every(([caption, text]) => caption === 'Ошибка' && text === UNECONOMICAL));
+        // The first sizing's warning can only be acknowledged, a sweep point's can end the study.
+        assert.equal(boxes[0][2], false);
+        if (kind === 2) assert.ok(boxes.slice(1).every((b) => b[2]));
+        const shown = await studyState(page, kind);
+        assert.equal(shown.computed, true);
+      }
+      await tab(page, 4);
+      const boxes = await pressAndAnswer(page, '#page-4 .compute', 9);
+      assert.equal(boxes.length, 11, 'the first sizing and ten sweep points');
+      const ended = await studyState(page, 1);
+      // A sweep point's warning comes before its point.
+      assert.equal(ended.points, 9, 'the points before the warning it was ended at');
+      assert.equal(ended.computed, false);
+      assert.equal(ended.summary, texts.web.endedLine);
+      assert.equal(await page.$eval('#page-4 .exports button', (b) => b.disabled), true);
+    });
+
+    test('L = 0 ends in the same error texts and leaves the page as it was', async () => {
+      await open(page, '#L=0');
+      await tab(page, 3);
+      const boxes = await pressAndAnswer(page, '#page-3 .compute');
+      assert.deepEqual(boxes, [
+        ['earthing', 'log: SING error', false],
+        ['earthing', 'Floating point division by zero.', false],
+      ]);
+      const shown = await studyState(page, 0);
+      assert.equal(shown.points, 0);
+      assert.equal(shown.summary, '');
+    });
+
+    test('axe-core finds no violation on any page, at desktop and phone width', async () => {
+      for (const width of [1100, 360]) {
+        await page.setViewport({ width, height: 800 });
+        await open(page);
+        for (let p = 0; p < 6; ++p) {
+          if (p > 0) await tab(page, p);
+          if (p >= 3) await pressAndAnswer(page, `#page-${p} .compute`);
+          const result = await page.evaluate(async (source) => {
+            if (!window.axe) (0, eval)(source);
+            const r = await window.axe.run(document);
+            return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+          }, axeSource);
+          assert.deepEqual(result, [], `page ${p} at ${width} px`);
+        }
+      }
+      await page.setViewport({ width: 1100, height: 800 });
+    });
+
+    if (name === 'chromium') {
+      test('the printed report holds the parameters, the composition and the three studies', async () => {
+        await open(page);
+        for (const kind of [0, 1, 2]) {
+          await tab(page, kind + 3);
+          await pressAndAnswer(page, `#page-${kind + 3} .compute`);
+        }
+        const dir = mkdtempSync(join(tmpdir(), 'earthing-report-'));
+        const pdf = join(dir, 'report.pdf');
+        writeFileSync(pdf, await page.pdf({ format: 'A4' }));
+        const text = execFileSync('pdftotext', [pdf, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
+        for (const p of texts.parameters) assert.ok(text.includes(p.hint.replace(/\s+/g, ' ')), p.hint);
+        assert.ok(text.includes(desktop[0].composition), 'composition');
+        for (const s of texts.studies) assert.ok(text.includes(`Исследование ${s.title}`), s.title);
+        for (const d of desktop) assert.ok(text.includes(d.summary.replace(/\s+/g, ' ').trim()), d.summary);
+      });
+
+      test('the file works from disk with the network cut and asks for nothing', async () => {
+        const fresh = await browser.newPage();
+        const requested = [];
+        await fresh.setRequestInterception(true);
+        fresh.on('request', (r) => {
+          if (!/^(file|data|blob):/.test(r.url())) requested.push(r.url());
+          r.continue();
+        });
+        await fresh.setOfflineMode(true);
+        await open(fresh);
+        await tab(fresh, 5);
+        assert.deepEqual(await pressAndAnswer(fresh, '#page-5 .compute'), []);
+        assert.equal((await studyState(fresh, 2)).points, 400);
+        assert.deepEqual(requested, []);
+        await fresh.close();
+      });
+    }
+  });
+}
