@@ -42,6 +42,7 @@ void ResultTools::pageChanged()
         if (page && page->isAncestorOf(c->view()))
             shown = c;
     exports_->setCurrent(shown);
+    exports_->withdrawMessage();
 }
 
 QStringList ResultTools::parameterTexts() const

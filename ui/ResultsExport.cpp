@@ -171,12 +171,10 @@ void ResultsExport::setStudyRunning(bool running)
         return;
     studyRunning_ = running;
     update();
-    const QString why = QString::fromUtf8(kNoExportsWhileStudying);
     if (running)
-        tell(why);
-    else if (auto *status = window_->findChild<QStatusBar *>();
-             status && status->currentMessage() == why)
-        tell(QString());
+        tell(QString::fromUtf8(kNoExportsWhileStudying));
+    else
+        withdrawMessage();
 }
 
 void ResultsExport::showMenu(QPoint globalPosition)
@@ -300,8 +298,19 @@ void ResultsExport::save(const QString &caption, const QString &suggested, const
     tell(QStringLiteral("Сохранено: %1").arg(QDir::toNativeSeparators(path)));
 }
 
+void ResultsExport::withdrawMessage()
+{
+    if (told_.isEmpty())
+        return;
+    if (auto *status = window_->findChild<QStatusBar *>();
+        status && status->currentMessage() == told_)
+        tell(QString());
+    told_.clear();
+}
+
 void ResultsExport::tell(const QString &text)
 {
+    told_ = text;
     QStatusTipEvent tip(text);
     QApplication::sendEvent(window_, &tip);
 }

@@ -168,6 +168,27 @@ private slots:
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("data."))));
     }
 
+    // What an export says in the status bar belongs to the page it was done
+    // on: another page shows none of it.
+    void statusMessageStaysOnItsPage()
+    {
+        showPage(3);
+        QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+        QTest::keyClick(form_.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(form_->StatusBar1->currentMessage(),
+                 QStringLiteral("Точки V(L) скопированы в буфер обмена: 400"));
+        showPage(4);
+        QCOMPARE(form_->StatusBar1->currentMessage(), QString());
+
+        // The report is saved from any page, a page without a chart too.
+        showPage(1);
+        files_.names << path(QStringLiteral("report.pdf"));
+        QTest::keyClick(form_.get(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(form_->StatusBar1->currentMessage().startsWith(QStringLiteral("Сохранено: ")));
+        showPage(2);
+        QCOMPARE(form_->StatusBar1->currentMessage(), QString());
+    }
+
     // The save dialog opens where the last file of its kind was saved in
     // this run; a kind not saved yet, and a new run, start in the documents.
     void saveFolderPerKind()
