@@ -221,8 +221,11 @@ void ResultsExport::savePointsAsCsv()
 {
     if (!current_ || !current_->computed())
         return;
-    const std::string csv = PointsTable(current_->kind(), current_->result().Points,
-                                        CsvFormat(StudyChart::decimalSeparator()));
+    // The UTF-8 byte-order mark first: without it spreadsheet programs take
+    // the Cyrillic header for text in a legacy code page.
+    const std::string csv =
+        "\xEF\xBB\xBF" + PointsTable(current_->kind(), current_->result().Points,
+                                     CsvFormat(StudyChart::decimalSeparator()));
     save(QStringLiteral("Сохранить точки в CSV"), current_->title() + QStringLiteral(".csv"),
          QStringLiteral("Таблица CSV (*.csv)"), QStringLiteral("csv"), [&csv](QIODevice &file) {
              return file.write(csv.data(), static_cast<qint64>(csv.size())) ==

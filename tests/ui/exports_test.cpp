@@ -168,6 +168,19 @@ private slots:
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("data."))));
     }
 
+    // The CSV starts with the UTF-8 byte-order mark, by which spreadsheet
+    // programs tell its Cyrillic header from text in a legacy code page.
+    void csvStartsWithAByteOrderMark()
+    {
+        showPage(4);
+        QTest::mouseClick(form_->BitBtn2, Qt::LeftButton);
+        files_.names << path(QStringLiteral("points.csv"));
+        exports()->savePoints->trigger();
+        const QByteArray csv = contents(path(QStringLiteral("points.csv")));
+        QVERIFY(csv.startsWith("\xEF\xBB\xBFL1, м;V, куб. дм;N\r\n"));
+        QCOMPARE(csv.count("\xEF\xBB\xBF"), 1);
+    }
+
     // What an export says in the status bar belongs to the page it was done
     // on: another page shows none of it.
     void statusMessageStaysOnItsPage()
