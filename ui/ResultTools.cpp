@@ -100,6 +100,8 @@ ReportContent ResultTools::reportContent() const
                         << QStringLiteral("%1 = %2").arg((form_.*f.letter)->text(), then[i]);
             }
         }
+        if (Study(c->kind()).showsComposition)
+            content.compositionOtherValues = study.otherValues;
         content.studies.append(study);
     }
     return content;
