@@ -25,6 +25,16 @@ QFont face(double points, bool bold = false)
     return font;
 }
 
+// The note under a result computed with values the fields no longer hold;
+// empty when they all still do.
+QString otherValuesNote(const QStringList &otherValues)
+{
+    if (otherValues.isEmpty())
+        return {};
+    return QStringLiteral("Вычислено при других значениях полей: %1.")
+        .arg(otherValues.join(QStringLiteral("; ")));
+}
+
 // Lays out text and charts from top to bottom, starting a new page when a
 // block does not fit on the rest of the current one.
 class Flow {
@@ -133,7 +143,10 @@ void layOut(Flow &flow, const ReportContent &content)
     flow.paragraph(content.composition.isEmpty()
                        ? QStringLiteral("Не вычислено: состав даёт исследование V(L).")
                        : content.composition,
-                   body, sectionGap);
+                   body, gap);
+    if (const QString note = otherValuesNote(content.compositionOtherValues); !note.isEmpty())
+        flow.paragraph(note, body, gap);
+    flow.paragraph(QString(), body, sectionGap - gap);
 
     flow.paragraph(QStringLiteral("Исследования"), heading, gap);
     for (const ReportStudy &study : content.studies) {
@@ -142,17 +155,17 @@ void layOut(Flow &flow, const ReportContent &content)
             flow.paragraph(name + QStringLiteral(": не вычислено."), body, gap);
             continue;
         }
-        // The heading stays with its chart.
+        // The heading, the note on other values and the chart stay together.
+        const QString note = otherValuesNote(study.otherValues);
         flow.keepTogether(flow.textHeight(name, subheading, flow.width()) + gap +
+                          (note.isEmpty() ? 0 : flow.textHeight(note, body, flow.width()) + gap) +
                           flow.width() * kChartAspect);
         flow.paragraph(name, subheading, gap);
+        if (!note.isEmpty())
+            flow.paragraph(note, body, gap);
         flow.chart(*study.chart, gap);
         flow.paragraph(study.summary, body, gap);
         flow.paragraph(study.optimum, bold, gap);
-        if (!study.otherValues.isEmpty())
-            flow.paragraph(QStringLiteral("Вычислено при других значениях полей: %1.")
-                               .arg(study.otherValues.join(QStringLiteral("; "))),
-                           body, gap);
         flow.paragraph(QString(), body, gap);
     }
 }

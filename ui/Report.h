@@ -34,7 +34,8 @@ struct ReportContent {
     QString subtitle; // the laboratory work and its course
     QDate date;
     QList<ReportParameter> parameters;
-    QString composition; // empty when the study V(L) has not been computed
+    QString composition;                // empty when the study V(L) has not been computed
+    QStringList compositionOtherValues; // as ReportStudy::otherValues, for the composition
     QList<ReportStudy> studies;
 };
 

@@ -42,6 +42,7 @@ void ResultTools::pageChanged()
         if (page && page->isAncestorOf(c->view()))
             shown = c;
     exports_->setCurrent(shown);
+    exports_->withdrawMessage();
 }
 
 QStringList ResultTools::parameterTexts() const
@@ -99,6 +100,8 @@ ReportContent ResultTools::reportContent() const
                         << QStringLiteral("%1 = %2").arg((form_.*f.letter)->text(), then[i]);
             }
         }
+        if (Study(c->kind()).showsComposition)
+            content.compositionOtherValues = study.otherValues;
         content.studies.append(study);
     }
     return content;

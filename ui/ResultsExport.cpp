@@ -171,12 +171,10 @@ void ResultsExport::setStudyRunning(bool running)
         return;
     studyRunning_ = running;
     update();
-    const QString why = QString::fromUtf8(kNoExportsWhileStudying);
     if (running)
-        tell(why);
-    else if (auto *status = window_->findChild<QStatusBar *>();
-             status && status->currentMessage() == why)
-        tell(QString());
+        tell(QString::fromUtf8(kNoExportsWhileStudying));
+    else
+        withdrawMessage();
 }
 
 void ResultsExport::showMenu(QPoint globalPosition)
@@ -223,8 +221,11 @@ void ResultsExport::savePointsAsCsv()
 {
     if (!current_ || !current_->computed())
         return;
-    const std::string csv = PointsTable(current_->kind(), current_->result().Points,
-                                        CsvFormat(StudyChart::decimalSeparator()));
+    // The UTF-8 byte-order mark first: without it spreadsheet programs take
+    // the Cyrillic header for text in a legacy code page.
+    const std::string csv =
+        "\xEF\xBB\xBF" + PointsTable(current_->kind(), current_->result().Points,
+                                     CsvFormat(StudyChart::decimalSeparator()));
     save(QStringLiteral("Сохранить точки в CSV"), current_->title() + QStringLiteral(".csv"),
          QStringLiteral("Таблица CSV (*.csv)"), QStringLiteral("csv"), [&csv](QIODevice &file) {
              return file.write(csv.data(), static_cast<qint64>(csv.size())) ==
@@ -300,8 +301,19 @@ void ResultsExport::save(const QString &caption, const QString &suggested, const
     tell(QStringLiteral("Сохранено: %1").arg(QDir::toNativeSeparators(path)));
 }
 
+void ResultsExport::withdrawMessage()
+{
+    if (told_.isEmpty())
+        return;
+    if (auto *status = window_->findChild<QStatusBar *>();
+        status && status->currentMessage() == told_)
+        tell(QString());
+    told_.clear();
+}
+
 void ResultsExport::tell(const QString &text)
 {
+    told_ = text;
     QStatusTipEvent tip(text);
     QApplication::sendEvent(window_, &tip);
 }

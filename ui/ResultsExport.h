@@ -68,6 +68,10 @@ public:
     StudyChart *current() const { return current_; }
     // Enables the actions for the current chart; call when its study changed.
     void update();
+    // Clears what the exports last said in the status bar, if it still shows
+    // it: when another page is shown, whose chart it was not about, and when
+    // a study has ended.
+    void withdrawMessage();
     // While a study runs its chart holds half a curve under the last
     // study's summary: nothing is exported or reported until it has ended.
     void setStudyRunning(bool running);
@@ -110,6 +114,7 @@ private:
     // Where the last file of each kind, by its extension, was saved in this
     // run; the save dialog opens there. Nothing of it outlives the run.
     QHash<QString, QString> folders_;
+    QString told_; // the last message given to the status bar
     StudyChart *current_ = nullptr;
     bool studyRunning_ = false;
     QMenu *menu_;

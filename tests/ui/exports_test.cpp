@@ -9,7 +9,9 @@
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -166,6 +168,75 @@ private slots:
         QVERIFY(QFileInfo::exists(path(QStringLiteral("new.csv"))));
         QVERIFY(contents(path(QStringLiteral("taken.csv"))).size() > 1000);
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("data."))));
+    }
+
+    // The report's note that a result was computed with other values stands
+    // with what it concerns: under the study's heading, on its page, before
+    // its chart; and under the composition, which V(L) computed.
+    void reportNotesStandWithTheirStudies()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils are not installed");
+        showPage(3);
+        QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+        showPage(5);
+        QTest::mouseClick(form_->BitBtn3, Qt::LeftButton);
+        form_->Edit_K1->setText(QStringLiteral("1,5"));
+        files_.names << path(QStringLiteral("report.pdf"));
+        exports()->saveReport->trigger();
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"),
+                        {path(QStringLiteral("report.pdf")), QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(30000));
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        const QString note = QStringLiteral("Вычислено при других значениях полей: K1 = 1,7.");
+
+        const qsizetype composition = text.indexOf(QStringLiteral("Состав системы заземления"));
+        const qsizetype studies = text.indexOf(QStringLiteral("Исследования"), composition);
+        QVERIFY(composition >= 0 && studies > composition);
+        QVERIFY2(text.mid(composition, studies - composition).contains(note), qPrintable(text));
+
+        for (const QString &study : {QStringLiteral("V(L)"), QStringLiteral("V(F)")}) {
+            const qsizetype heading = text.indexOf(QStringLiteral("Исследование ") + study);
+            const qsizetype noted = text.indexOf(note, heading);
+            const qsizetype chart = text.indexOf(QStringLiteral("V, куб. дм"), heading);
+            QVERIFY2(heading >= 0 && noted > heading && chart > noted, qPrintable(text));
+            QVERIFY2(!text.mid(heading, noted - heading).contains(u'\f'), qPrintable(text));
+        }
+    }
+
+    // The CSV starts with the UTF-8 byte-order mark, by which spreadsheet
+    // programs tell its Cyrillic header from text in a legacy code page.
+    void csvStartsWithAByteOrderMark()
+    {
+        showPage(4);
+        QTest::mouseClick(form_->BitBtn2, Qt::LeftButton);
+        files_.names << path(QStringLiteral("points.csv"));
+        exports()->savePoints->trigger();
+        const QByteArray csv = contents(path(QStringLiteral("points.csv")));
+        QVERIFY(csv.startsWith("\xEF\xBB\xBFL1, м;V, куб. дм;N\r\n"));
+        QCOMPARE(csv.count("\xEF\xBB\xBF"), 1);
+    }
+
+    // What an export says in the status bar belongs to the page it was done
+    // on: another page shows none of it.
+    void statusMessageStaysOnItsPage()
+    {
+        showPage(3);
+        QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+        QTest::keyClick(form_.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(form_->StatusBar1->currentMessage(),
+                 QStringLiteral("Точки V(L) скопированы в буфер обмена: 400"));
+        showPage(4);
+        QCOMPARE(form_->StatusBar1->currentMessage(), QString());
+
+        // The report is saved from any page, a page without a chart too.
+        showPage(1);
+        files_.names << path(QStringLiteral("report.pdf"));
+        QTest::keyClick(form_.get(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(form_->StatusBar1->currentMessage().startsWith(QStringLiteral("Сохранено: ")));
+        showPage(2);
+        QCOMPARE(form_->StatusBar1->currentMessage(), QString());
     }
 
     // The save dialog opens where the last file of its kind was saved in

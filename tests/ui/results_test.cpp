@@ -302,7 +302,10 @@ private slots:
         QTest::keyClick(form_.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QFile csv(path("points.csv"));
         QVERIFY(csv.open(QIODevice::ReadOnly));
-        rows = table(QString::fromUtf8(csv.readAll()), QStringLiteral("\r\n"), QStringLiteral(";"));
+        const QByteArray bytes = csv.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF")); // the UTF-8 byte-order mark
+        rows = table(QString::fromUtf8(bytes.mid(3)), QStringLiteral("\r\n"), QStringLiteral(";"));
+        QCOMPARE(rows.value(0).value(1), QStringLiteral("V, куб. дм"));
         compareWithStudy(rows, static_cast<StudyKind>(kind));
         QVERIFY(dialogs_->shown.isEmpty());
         QVERIFY(form_->StatusBar1->currentMessage().contains(QStringLiteral("points.csv")));
