@@ -190,7 +190,7 @@ inline ExtRep Log(double x)
 #if EARTHING_X87_INLINE
     if (x > 0) [[likely]] {
         constexpr ExtRep kLn2 = 0.6931471805599453094172321214581766L; // what fldln2 loads
-        constexpr ExtRep kNearOne = 0.29;                               // the double
+        constexpr ExtRep kNearOne = 0.29;                              // the double
         const ExtRep y = x;
         const ExtRep d = y - 1;
         ExtRep r;

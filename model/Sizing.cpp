@@ -81,8 +81,8 @@ Resistances RodAndStrip(const CalcState &s, WarningSink &sink)
     r.d5 = f32(Ext(kFive) * s.D);
     r.w5 = f32(Ext(kFive) * s.D1);
     r.A1 = f32(ln(f64((Ext(kTwo) * s.L) / r.d5), sink));
-    r.A2 = f32(
-        ln(f64(((Ext(kFour) * t) + (Ext(kThree) * s.L)) / ((Ext(kFour) * t) + s.L)), sink) * kHalf);
+    r.A2 = f32(ln(f64(((Ext(kFour) * t) + (Ext(kThree) * s.L)) / ((Ext(kFour) * t) + s.L)), sink) *
+               kHalf);
     r.Rv = f32(((Ext(s.K1) * s.Q) * (Ext(r.A1) + r.A2)) / (Ext(kTwoPi) * s.L));
     // The logarithm is taken (and may report) before the product beside it.
     const Ext lnStrip = ln(f64((Ext(s.L1) * s.L1) / (Ext(r.w5) * t)), sink);

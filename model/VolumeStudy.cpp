@@ -90,9 +90,9 @@ float Volume(const CalcState &s)
 bool SameSizingInputs(const CalcState &a, const CalcState &b, float CalcState::*swept)
 {
     static constexpr float CalcState::*kRead[] = {
-        &CalcState::L,  &CalcState::L1, &CalcState::D,  &CalcState::D1,    &CalcState::Q,
-        &CalcState::Q1, &CalcState::I,  &CalcState::R,  &CalcState::K1,    &CalcState::K2,
-        &CalcState::Depth, &CalcState::QuietFlag};
+        &CalcState::L,  &CalcState::L1, &CalcState::D,     &CalcState::D1,
+        &CalcState::Q,  &CalcState::Q1, &CalcState::I,     &CalcState::R,
+        &CalcState::K1, &CalcState::K2, &CalcState::Depth, &CalcState::QuietFlag};
     for (const auto field : kRead)
         if (field != swept && std::memcmp(&(a.*field), &(b.*field), sizeof(float)) != 0)
             return false;

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
-#include <random>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -179,9 +179,9 @@ private:
 // the double range, and on doubles of every magnitude.
 TEST(Extended, InlineLogarithmIsTheLibrarysLogl)
 {
-    std::vector<double> arguments = {1.0,     0.5,     2.0,           0.29,    1.29,   0.71,
-                                     1e-300,  1e300,   DBL_TRUE_MIN,  DBL_MIN, DBL_MAX, HUGE_VAL,
-                                     1 + 0x1p-52, 1 - 0x1p-53, 24.0, 25.0, 3.1353819, 5.344183};
+    std::vector<double> arguments = {
+        1.0,     0.5,     2.0,      0.29,        1.29,        0.71, 1e-300, 1e300,     DBL_TRUE_MIN,
+        DBL_MIN, DBL_MAX, HUGE_VAL, 1 + 0x1p-52, 1 - 0x1p-53, 24.0, 25.0,   3.1353819, 5.344183};
     for (const double edge : {1.29, 0.71, 1.0})
         for (int k = -2000; k <= 2000; ++k)
             arguments.push_back(edge + k * 0x1p-40);
@@ -209,10 +209,21 @@ TEST(Extended, InlineLogarithmIsTheLibrarysLogl)
 // Truncation with fisttp and with the control-word switch, value for value.
 TEST(Extended, BothTruncationsAgree)
 {
-    std::vector<long double> values = {0.0L,  -0.0L, 0.95L, -0.95L, 1.0L, 24.95L, 103.5257L,
-                                       -2.9L, 4294967301.0L, 2147483648.0L, 4294967295.5L,
-                                       9223372036854775807.0L, -9223372036854775807.0L,
-                                       0x1p-16400L, 0.99999999999999999989L};
+    std::vector<long double> values = {0.0L,
+                                       -0.0L,
+                                       0.95L,
+                                       -0.95L,
+                                       1.0L,
+                                       24.95L,
+                                       103.5257L,
+                                       -2.9L,
+                                       4294967301.0L,
+                                       2147483648.0L,
+                                       4294967295.5L,
+                                       9223372036854775807.0L,
+                                       -9223372036854775807.0L,
+                                       0x1p-16400L,
+                                       0.99999999999999999989L};
     std::mt19937_64 random(7);
     for (int k = 0; k < 20000; ++k)
         values.push_back(std::ldexp(static_cast<long double>(random()) - 0x1p63L,
