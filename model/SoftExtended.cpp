@@ -9,6 +9,8 @@ namespace {
 
 // ---- 128- and 192-bit unsigned integers, in 64-bit words --------------------
 // Written out word by word: not every compiler has a 128-bit integer type.
+// Where one has, the 64 by 64-bit product uses it (one instruction on 64-bit
+// processors).
 
 struct U128 {
     std::uint64_t hi = 0, lo = 0;
@@ -21,6 +23,10 @@ struct U192 {
 
 U128 Mul64(std::uint64_t a, std::uint64_t b)
 {
+#ifdef __SIZEOF_INT128__
+    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+    return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
+#endif
     const std::uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32;
     const std::uint64_t b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
     const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
@@ -530,14 +536,14 @@ U192 LogOnePlus(std::uint64_t Z, int zs, bool negative)
 
 } // namespace
 
-SoftExtended SoftExtended::FromFloat(float x)
+SoftExtended SoftExtended::FromFloatSpecial(float x)
 {
     std::uint32_t bits;
     std::memcpy(&bits, &x, sizeof bits);
     return FromBinary(bits, kFloat);
 }
 
-SoftExtended SoftExtended::FromDouble(double x)
+SoftExtended SoftExtended::FromDoubleSpecial(double x)
 {
     std::uint64_t bits;
     std::memcpy(&bits, &x, sizeof bits);
