@@ -5,6 +5,9 @@
 //
 //   study_dump [sets [seed]]      one line per study: a digest of everything
 //   study_dump --set N [seed]     every event of set N (0 is the defaults)
+//   study_dump --shard K/S sets [seed]   the lines of the sets whose number
+//                                 leaves K divided by S, so that S processes
+//                                 can share one run
 //
 // A line holds the set, the study, the number of points, the error that
 // ended it ("-" for none) and a 64-bit digest of every warning, text, point
@@ -138,6 +141,16 @@ void RunSet(int set, const CalcState &parameters, bool print)
 
 int main(int argc, char **argv)
 {
+    long shard = 0, shards = 1;
+    if (argc > 2 && std::strcmp(argv[1], "--shard") == 0) {
+        if (std::sscanf(argv[2], "%ld/%ld", &shard, &shards) != 2 || shards < 1 || shard < 0 ||
+            shard >= shards) {
+            std::fprintf(stderr, "study_dump: --shard wants K/S with 0 <= K < S\n");
+            return 2;
+        }
+        argv += 2;
+        argc -= 2;
+    }
     const bool one = argc > 1 && std::strcmp(argv[1], "--set") == 0;
     const int first = one ? 2 : 1;
     const long count = argc > first ? std::strtol(argv[first], nullptr, 10) : 1000;
@@ -147,7 +160,7 @@ int main(int argc, char **argv)
     std::mt19937_64 random(seed);
     for (long set = 0; set <= count; ++set) {
         const CalcState parameters = set == 0 ? DefaultParameters() : RandomParameters(random);
-        if (!one || set == count)
+        if (one ? set == count : set % shards == shard)
             RunSet(static_cast<int>(set), parameters, one);
     }
     return 0;
