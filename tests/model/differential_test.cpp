@@ -209,7 +209,7 @@ private:
 // the reference (which sizes each in its turn), the record compared at every
 // call, with a user who changes nothing, who types a field's own value again
 // while a warning waits, and who changes a field at each warning.
-TEST(StudyDifferential, SweepsThatWarnOrReportMidway)
+TEST(SweepAheadDifferential, WarnsReportsOrFailsMidway)
 {
     RandomParameters random(2100);
     int warned = 0, reported = 0, failed = 0, reused = 0;
