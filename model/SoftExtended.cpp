@@ -94,6 +94,12 @@ U192 ShiftRight(U192 x, int n)
 // in 32-bit digits (Knuth's algorithm D as Hacker's Delight gives it).
 std::uint64_t Div128By64(std::uint64_t u1, std::uint64_t u0, std::uint64_t v, std::uint64_t &rem)
 {
+#ifdef __SIZEOF_INT128__
+    const auto q =
+        static_cast<std::uint64_t>(((static_cast<unsigned __int128>(u1) << 64) | u0) / v);
+    rem = u0 - q * v; // below v, so its low 64 bits are all of it
+    return q;
+#endif
     constexpr std::uint64_t b = 1ull << 32;
     const int s = std::countl_zero(v);
     v <<= s;
