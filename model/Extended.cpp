@@ -29,6 +29,17 @@ Ext checkOverflow(ExtRep result, ExtRep a, ExtRep b)
 
 namespace extended_detail {
 
+#if !EARTHING_SOFT_EXTENDED
+bool truncateWithFisttp = [] {
+#if EARTHING_X87_INLINE
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("sse3") != 0;
+#else
+    return false;
+#endif
+}();
+#endif
+
 Ext Add(Ext a, Ext b)
 {
     if (IsInf(a.v) && IsInf(b.v) && SignBit(a.v) != SignBit(b.v))

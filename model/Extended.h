@@ -98,6 +98,21 @@ static_assert(LDBL_MANT_DIG == 64, "the figures depend on the x87 80-bit extende
 
 using ExtRep = long double;
 
+// The x87 instructions written inline: the logarithm and, where the
+// processor has it, the truncation. EARTHING_LIBM_LOG keeps the C library's
+// logl (a benchmark records its arguments that way).
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__)) && !EARTHING_LIBM_LOG
+#define EARTHING_X87_INLINE 1
+#else
+#define EARTHING_X87_INLINE 0
+#endif
+
+namespace extended_detail {
+// Whether truncations use fisttp: true where the processor has SSE3, found
+// once at start-up. Tests set it either way; both give the same bits.
+extern bool truncateWithFisttp;
+} // namespace extended_detail
+
 namespace extrep {
 
 inline bool IsFinite(ExtRep x)
@@ -149,15 +164,43 @@ inline bool FitsInt64(ExtRep x)
     constexpr ExtRep kTwo63 = 9223372036854775808.0L;
     return std::fabs(x) < kTwo63;
 }
-// Truncated toward zero; x must fit.
+// Truncated toward zero; x must fit. SSE3's fisttp truncates whatever the
+// rounding mode is; without it the conversion switches the x87 control word
+// to truncation and back, which costs several times more.
 inline std::int64_t TruncToInt64(ExtRep x)
 {
+#if EARTHING_X87_INLINE
+    if (extended_detail::truncateWithFisttp) [[likely]] {
+        std::int64_t r;
+        asm("fisttpll %0" : "=m"(r) : "t"(x) : "st");
+        return r;
+    }
+#endif
     return static_cast<std::int64_t>(x);
 }
 // The natural logarithm of a 64-bit argument, without any report: -inf for
-// zero, NaN for a negative argument.
+// zero, NaN for a negative argument, +inf for +inf.
+//
+// On x86 these are the instructions of glibc's logl, inline, so the bits are
+// that logl's wherever the program runs: ln 2 * log2(x), or for x within 0.29
+// (the double) of 1 ln 2 * log2(1 + (x - 1)), which keeps the bits of x - 1
+// there. Zero and negative arguments go to the C library, as before.
 inline ExtRep Log(double x)
 {
+#if EARTHING_X87_INLINE
+    if (x > 0) [[likely]] {
+        constexpr ExtRep kLn2 = 0.6931471805599453094172321214581766L; // what fldln2 loads
+        constexpr ExtRep kNearOne = 0.29;                              // the double
+        const ExtRep y = x;
+        const ExtRep d = y - 1;
+        ExtRep r;
+        if (std::fabs(d) <= kNearOne)
+            asm("fyl2xp1" : "=t"(r) : "0"(d), "u"(kLn2) : "st(1)");
+        else
+            asm("fyl2x" : "=t"(r) : "0"(y), "u"(kLn2) : "st(1)");
+        return r;
+    }
+#endif
     return std::log(static_cast<ExtRep>(x));
 }
 

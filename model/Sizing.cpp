@@ -68,6 +68,68 @@ Utilisation UtilisationTerms(const CalcState &s, NotingSink &sink)
     return u;
 }
 
+// The resistances of one rod and of one strip, ohms, with the working values
+// on the way. The logarithms are taken (and may report) in this order.
+struct Resistances {
+    float d5, w5, A1, A2, Rv, Rh;
+};
+
+Resistances RodAndStrip(const CalcState &s, WarningSink &sink)
+{
+    const float t = s.Depth;
+    Resistances r;
+    r.d5 = f32(Ext(kFive) * s.D);
+    r.w5 = f32(Ext(kFive) * s.D1);
+    r.A1 = f32(ln(f64((Ext(kTwo) * s.L) / r.d5), sink));
+    r.A2 = f32(ln(f64(((Ext(kFour) * t) + (Ext(kThree) * s.L)) / ((Ext(kFour) * t) + s.L)), sink) *
+               kHalf);
+    r.Rv = f32(((Ext(s.K1) * s.Q) * (Ext(r.A1) + r.A2)) / (Ext(kTwoPi) * s.L));
+    // The logarithm is taken (and may report) before the product beside it.
+    const Ext lnStrip = ln(f64((Ext(s.L1) * s.L1) / (Ext(r.w5) * t)), sink);
+    r.Rh = f32((lnStrip * (Ext(s.K2) * s.Q1)) / (Ext(kTwoPi) * s.L1));
+    return r;
+}
+
+// The strips' utilisation factor with N rods.
+float StripFactor(const Utilisation &u, float N, WarningSink &sink)
+{
+    return f32(Ext(u.Ah) - (Ext(u.Gh) / ln(f64(Ext(kOne) + N), sink)));
+}
+
+// Resistance of the whole system with N rods, ohms.
+float SystemResistance(const Resistances &r, const Utilisation &u, float EtaH, float N)
+{
+    return f32((Ext(r.Rv) * r.Rh) / ((Ext(r.Rv) * EtaH) + ((Ext(r.Rh) * u.EtaV) * N)));
+}
+
+// The step multiplier M at N rods: the search's next N is N + 1 + M Rsys / R.
+std::int32_t StepMultiplier(float N)
+{
+    return 2 * trunc32(Ext(kStepFraction) * N) + 1;
+}
+
+float NextN(std::int32_t M, float Rsys, float R, float N)
+{
+    return f32(((Ext(M) * Rsys) / R) + (Ext(N) + kOne));
+}
+
+// A found N, rounded up from .05.
+float RoundedUp(float N)
+{
+    return static_cast<float>(trunc32(Ext(N) + kRoundUp));
+}
+
+// The sections one rod and one strip need with N rods, cm^2.
+float RodSection(const CalcState &s, const Resistances &r, float N)
+{
+    return f32(((Ext(kSectionFactor) * s.I) * r.Rv) / ((Ext(s.L) * N) * (Ext(r.Rv) + r.Rh)));
+}
+
+float StripSection(const CalcState &s, const Resistances &r, float N)
+{
+    return f32(((Ext(kSectionFactor) * s.I) * r.Rh) / ((Ext(s.L1) * N) * (Ext(r.Rv) + r.Rh)));
+}
+
 } // namespace
 
 void CalculateEarthing(CalcState &state, WarningSink &sink)
@@ -78,21 +140,9 @@ void CalculateEarthing(CalcState &state, WarningSink &sink)
 void CalculateEarthing(CalcState &s, WarningSink &warningSink, SizingTrace *trace)
 {
     NotingSink sink(warningSink);
-    const float t = s.Depth;
-
-    // Resistance of one rod and of one strip, ohms.
-    const float d5 = f32(Ext(kFive) * s.D);
-    const float w5 = f32(Ext(kFive) * s.D1);
-    const float A1 = f32(ln(f64((Ext(kTwo) * s.L) / d5), sink));
-    const float A2 = f32(
-        ln(f64(((Ext(kFour) * t) + (Ext(kThree) * s.L)) / ((Ext(kFour) * t) + s.L)), sink) * kHalf);
-    const float Rv = f32(((Ext(s.K1) * s.Q) * (Ext(A1) + A2)) / (Ext(kTwoPi) * s.L));
-    // The logarithm is taken (and may report) before the product beside it.
-    const Ext lnStrip = ln(f64((Ext(s.L1) * s.L1) / (Ext(w5) * t)), sink);
-    const float Rh = f32((lnStrip * (Ext(s.K2) * s.Q1)) / (Ext(kTwoPi) * s.L1));
-
+    const Resistances r = RodAndStrip(s, sink);
     if (trace)
-        *trace = SizingTrace{d5, w5, A1, A2, Rv, Rh, {}};
+        *trace = SizingTrace{r.d5, r.w5, r.A1, r.A2, r.Rv, r.Rh, {}};
 
     // Search for the number of rods. Each step raises N by 1 + M*Rsys/R, at
     // least 2 while R is positive, so at most 50 iterations run.
@@ -108,21 +158,18 @@ void CalculateEarthing(CalcState &s, WarningSink &warningSink, SizingTrace *trac
             sink.reported = false;
             u = UtilisationTerms(s, sink);
         }
-        const float EtaH = f32(Ext(u.Ah) - (Ext(u.Gh) / ln(f64(Ext(kOne) + s.N), sink)));
+        const float EtaH = StripFactor(u, s.N, sink);
         takeTerms = sink.reported;
 
-        // Resistance of the whole system with N rods.
-        const float Rsys = f32((Ext(Rv) * Rh) / ((Ext(Rv) * EtaH) + ((Ext(Rh) * u.EtaV) * s.N)));
+        const float Rsys = SystemResistance(r, u, EtaH, s.N);
 
         if (trace)
             trace->iterations.push_back({s.N, u.Av, u.EtaV, u.Ah, EtaH, Rsys, 0});
 
         if (Ext(s.R) > Rsys) {
-            s.N = static_cast<float>(trunc32(Ext(s.N) + kRoundUp));
-            s.NeedSectionV =
-                f32(((Ext(kSectionFactor) * s.I) * Rv) / ((Ext(s.L) * s.N) * (Ext(Rv) + Rh)));
-            s.NeedSectionH =
-                f32(((Ext(kSectionFactor) * s.I) * Rh) / ((Ext(s.L1) * s.N) * (Ext(Rv) + Rh)));
+            s.N = RoundedUp(s.N);
+            s.NeedSectionV = RodSection(s, r, s.N);
+            s.NeedSectionH = StripSection(s, r, s.N);
             return;
         }
         // No number of rods brings the resistance below a negative R; the
@@ -130,14 +177,93 @@ void CalculateEarthing(CalcState &s, WarningSink &warningSink, SizingTrace *trac
         if (Ext(s.R) < 0.0f)
             break;
 
-        const std::int32_t M = 2 * trunc32(Ext(kStepFraction) * s.N) + 1;
+        const std::int32_t M = StepMultiplier(s.N);
         if (trace)
             trace->iterations.back().M = M;
-        s.N = f32(((Ext(M) * Rsys) / s.R) + (Ext(s.N) + kOne));
+        s.N = NextN(M, Rsys, s.R, s.N);
     }
 
     // Uneconomical: N stays as the search left it, the sections keep their values.
     if (Ext(s.QuietFlag) > kHalf)
         return;
     sink.Warn(kUneconomicalText, kErrorCaption);
+}
+
+namespace {
+
+// Stops a sizing computed ahead at its first report: it is sized again in
+// its turn, where the report reaches the user.
+class StopAtReport : public WarningSink {
+public:
+    struct Reported {};
+    void Warn(const std::string &, const std::string &) override { throw Reported{}; }
+};
+
+// One sizing of CalculateEarthingAhead, on its own copy of the record.
+struct Lane {
+    CalcState s;
+    Resistances r;
+    Utilisation u;
+    bool searching;
+};
+
+} // namespace
+
+void CalculateEarthingAhead(const CalcState &state, float CalcState::*swept, const float *values,
+                            int count, SizingAhead *out)
+{
+    // The sizings go step by step side by side: each is a chain of dependent
+    // operations (a logarithm, three divisions, roundings through memory),
+    // and the processor overlaps the chains of the others with it.
+    StopAtReport stop;
+    Lane lanes[kSizingLanes];
+    int searching = 0;
+    for (int j = 0; j < count; ++j) {
+        Lane &lane = lanes[j];
+        lane.s = state;
+        lane.s.*swept = values[j];
+        lane.s.N = 1.0f;
+        lane.searching = false;
+        out[j].outcome = SizingAhead::InTurn;
+        try {
+            lane.r = RodAndStrip(lane.s, stop);
+            NotingSink terms(stop);
+            lane.u = UtilisationTerms(lane.s, terms);
+            lane.searching = true;
+            ++searching;
+        } catch (...) { // a report or an error: sized in its turn
+        }
+    }
+    while (searching > 0) {
+        for (int j = 0; j < count; ++j) {
+            Lane &lane = lanes[j];
+            if (!lane.searching)
+                continue;
+            CalcState &s = lane.s;
+            SizingAhead &result = out[j];
+            try {
+                const float EtaH = StripFactor(lane.u, s.N, stop);
+                const float Rsys = SystemResistance(lane.r, lane.u, EtaH, s.N);
+                if (Ext(s.R) > Rsys) {
+                    const float N = RoundedUp(s.N);
+                    result = {SizingAhead::Found, N, RodSection(s, lane.r, N),
+                              StripSection(s, lane.r, N)};
+                } else if (Ext(s.R) < 0.0f) {
+                    result = {SizingAhead::Uneconomical, s.N};
+                } else {
+                    s.N = NextN(StepMultiplier(s.N), Rsys, s.R, s.N);
+                    if (Ext(s.N) > kMaxRods)
+                        result = {SizingAhead::Uneconomical, s.N};
+                    else
+                        continue;
+                }
+                if (result.outcome == SizingAhead::Uneconomical && !(Ext(s.QuietFlag) > kHalf))
+                    result.outcome = SizingAhead::UneconomicalWarns;
+            } catch (...) {
+                result.outcome = SizingAhead::InTurn;
+            }
+            lane.searching = false;
+            --searching;
+        }
+    }
 }

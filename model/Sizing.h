@@ -41,3 +41,29 @@ struct SizingTrace {
 };
 
 void CalculateEarthing(CalcState &state, WarningSink &sink, SizingTrace *trace);
+
+// A sizing computed ahead of its turn in a sweep, on a copy of the record:
+// what CalculateEarthing would store, for the caller to store in its turn.
+struct SizingAhead {
+    enum Outcome {
+        Found,             // store N and both sections
+        Uneconomical,      // store N; the sections keep their values
+        UneconomicalWarns, // store N, then warn (kUneconomicalText, kErrorCaption)
+        InTurn,            // it reports or fails: call CalculateEarthing in its turn
+    };
+    Outcome outcome;
+    float N = 0;
+    float NeedSectionV = 0, NeedSectionH = 0; // cm^2, when Found
+};
+
+// How many sizings CalculateEarthingAhead takes at once.
+inline constexpr int kSizingLanes = 4;
+
+// Sizes `count` (1 to kSizingLanes) systems that differ from `state` only in
+// the field `swept`, set to each of `values`, and writes what each would
+// store into `out`. Nothing is reported and nothing thrown: a sizing that
+// would report or fail comes back InTurn. Storing a result in `state` (with
+// the swept value) leaves the record as CalculateEarthing on it would have,
+// as long as nothing it reads has changed since.
+void CalculateEarthingAhead(const CalcState &state, float CalcState::*swept, const float *values,
+                            int count, SizingAhead *out);

@@ -9,6 +9,8 @@ namespace {
 
 // ---- 128- and 192-bit unsigned integers, in 64-bit words --------------------
 // Written out word by word: not every compiler has a 128-bit integer type.
+// Where one has, the 64 by 64-bit product uses it (one instruction on 64-bit
+// processors).
 
 struct U128 {
     std::uint64_t hi = 0, lo = 0;
@@ -21,6 +23,10 @@ struct U192 {
 
 U128 Mul64(std::uint64_t a, std::uint64_t b)
 {
+#ifdef __SIZEOF_INT128__
+    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+    return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
+#endif
     const std::uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32;
     const std::uint64_t b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
     const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
@@ -88,6 +94,12 @@ U192 ShiftRight(U192 x, int n)
 // in 32-bit digits (Knuth's algorithm D as Hacker's Delight gives it).
 std::uint64_t Div128By64(std::uint64_t u1, std::uint64_t u0, std::uint64_t v, std::uint64_t &rem)
 {
+#ifdef __SIZEOF_INT128__
+    const auto q =
+        static_cast<std::uint64_t>(((static_cast<unsigned __int128>(u1) << 64) | u0) / v);
+    rem = u0 - q * v; // below v, so its low 64 bits are all of it
+    return q;
+#endif
     constexpr std::uint64_t b = 1ull << 32;
     const int s = std::countl_zero(v);
     v <<= s;
@@ -513,12 +525,13 @@ constexpr U128 kSeries[20] = {
 };
 
 // ln(1 + z) for z = ±Z 2^-zs, Z's top bit set, zs >= 70 (so |z| < 2^-6.99),
-// as a magnitude W: ln(1 + z) = ±W 2^-(zs + 127), about 2^-122 relative off.
-U192 LogOnePlus(std::uint64_t Z, int zs, bool negative)
+// as a magnitude W: ln(1 + z) = ±W 2^-(zs + 127), about 2^-min(bits - 1, 122)
+// relative off (bits at most 130).
+U192 LogOnePlus(std::uint64_t Z, int zs, bool negative, int bits)
 {
     // P(z) = sum (-z)^k / (k + 1) = ln(1 + z) / z by Horner's rule; every
-    // partial sum lies between 0.99 and 1.01. Terms beyond 2^-130 are left out.
-    const int terms = std::min(20, 130 / (zs - 64) + 1);
+    // partial sum lies between 0.99 and 1.01. Terms beyond 2^-bits are left out.
+    const int terms = std::min(20, bits / (zs - 64) + 1);
     U128 acc = kSeries[terms - 1];
     for (int k = terms - 2; k >= 0; --k) {
         const U192 product = ShiftRight(Mul128By64(acc, Z), zs); // z * acc
@@ -530,14 +543,14 @@ U192 LogOnePlus(std::uint64_t Z, int zs, bool negative)
 
 } // namespace
 
-SoftExtended SoftExtended::FromFloat(float x)
+SoftExtended SoftExtended::FromFloatSpecial(float x)
 {
     std::uint32_t bits;
     std::memcpy(&bits, &x, sizeof bits);
     return FromBinary(bits, kFloat);
 }
 
-SoftExtended SoftExtended::FromDouble(double x)
+SoftExtended SoftExtended::FromDoubleSpecial(double x)
 {
     std::uint64_t bits;
     std::memcpy(&bits, &x, sizeof bits);
@@ -695,28 +708,27 @@ bool operator==(SoftExtended a, SoftExtended b)
     return !a.IsNaN() && !b.IsNaN() && Compare(a, b) == 0;
 }
 
-SoftExtended SoftLog(double x)
-{
-    if (x != x)
-        return SoftExtended::FromDouble(x);
-    if (x == 0)
-        return SoftExtended::Infinity(true);
-    if (x < 0)
-        return SoftExtended::DefaultNaN();
-    const SoftExtended wide = SoftExtended::FromDouble(x);
-    if (wide.IsInf())
-        return wide;
+namespace {
 
+// The logarithm of a finite positive double other than 1, unrounded:
+// (negative ? -1 : 1) w 2^scale.
+struct WideLog {
+    bool negative;
+    U192 w;
+    int scale;
+};
+
+// ln x to about 2^-(bits - 1) of its value, bits at most 130 (then 2^-108).
+WideLog LogWide(double x, int bits)
+{
     if (x >= 1 - 0x1p-7 && x <= 1 + 0x1p-7) {
         const double z = x - 1; // exact so close to 1
-        if (z == 0)
-            return Zero(false);
         const Unpacked u = Unpack(SoftExtended::FromDouble(z));
         const int zs = 63 - u.exponent;
-        return RoundWide(u.negative, LogOnePlus(u.significand, zs, u.negative), -(zs + 127));
+        return {u.negative, LogOnePlus(u.significand, zs, u.negative, bits), -(zs + 127)};
     }
 
-    const Unpacked u = Unpack(wide);
+    const Unpacked u = Unpack(SoftExtended::FromDouble(x));
     const std::uint64_t m = u.significand >> 11; // m 2^52, 53 bits
     const unsigned i = static_cast<unsigned>(m >> 45) & 127;
     const std::uint64_t r = ((std::uint64_t{1} << 23) + 127 + i) / (128 + i); // r 2^16
@@ -727,11 +739,47 @@ SoftExtended SoftLog(double x)
     if (zBits != 0) {
         const int shift = std::countl_zero(zBits);
         const int zs = 68 + shift;
-        sum = Add(sum, ShiftRight(LogOnePlus(zBits << shift, zs, false), zs - 1));
+        sum = Add(sum, ShiftRight(LogOnePlus(zBits << shift, zs, false, bits), zs - 1));
     }
     const std::uint64_t e = static_cast<std::uint64_t>(u.exponent < 0 ? -u.exponent : u.exponent);
     const U192 eLn2 = Mul128By64(kLn2, e);
     if (u.exponent >= 0)
-        return RoundWide(false, Add(eLn2, sum), -128);
-    return RoundWide(true, Sub(eLn2, sum), -128);
+        return {false, Add(eLn2, sum), -128};
+    return {true, Sub(eLn2, sum), -128};
+}
+
+// Whether w (nonzero), rounded to 64 significant bits, lies farther than
+// 2^-88 of its value from a point halfway between two roundings: then an
+// error below that cannot change how it rounds.
+bool FarFromHalfway(U192 w)
+{
+    while (w.w2 == 0)
+        w = {w.w1, w.w0, 0};
+    const int shift = std::countl_zero(w.w2);
+    const std::uint64_t rest = shift == 0 ? w.w1 : (w.w1 << shift) | (w.w0 >> (64 - shift));
+    const std::uint64_t distance = rest >= kTopBit ? rest - kTopBit : kTopBit - rest;
+    return distance > (std::uint64_t{1} << 40);
+}
+
+} // namespace
+
+SoftExtended SoftLog(double x)
+{
+    if (x != x)
+        return SoftExtended::FromDouble(x);
+    if (x == 0)
+        return SoftExtended::Infinity(true);
+    if (x < 0)
+        return SoftExtended::DefaultNaN();
+    if (x == 1)
+        return Zero(false);
+    const SoftExtended wide = SoftExtended::FromDouble(x);
+    if (wide.IsInf())
+        return wide;
+    // First to about 2^-95, which decides the rounding but for about one
+    // argument in ten million; those are taken again to 2^-108 and beyond.
+    WideLog log = LogWide(x, 96);
+    if (!FarFromHalfway(log.w))
+        log = LogWide(x, 130);
+    return RoundWide(log.negative, log.w, log.scale);
 }

@@ -10,6 +10,7 @@
 // division by zero an infinity, as the masked hardware does. The checks that
 // turn those events into errors sit above it, shared with the hardware path.
 
+#include <bit>
 #include <cstdint>
 
 struct SoftExtended {
@@ -27,8 +28,25 @@ struct SoftExtended {
     }
 
     // Exact conversions; a signalling NaN comes out quiet, as a load makes it.
-    static SoftExtended FromFloat(float x);
-    static SoftExtended FromDouble(double x);
+    // Inline for normal values, the common case.
+    static SoftExtended FromFloat(float x)
+    {
+        const auto bits = std::bit_cast<std::uint32_t>(x);
+        const std::uint32_t field = (bits >> 23) & 0xFF;
+        if (field - 1 >= 0xFE) [[unlikely]] // zero, denormal, infinity or NaN
+            return FromFloatSpecial(x);
+        return {static_cast<std::uint16_t>(((bits >> 16) & 0x8000) | (field - 127 + kBias)),
+                0x8000000000000000u | (static_cast<std::uint64_t>(bits & 0x7FFFFF) << 40)};
+    }
+    static SoftExtended FromDouble(double x)
+    {
+        const auto bits = std::bit_cast<std::uint64_t>(x);
+        const auto field = static_cast<std::uint32_t>((bits >> 52) & 0x7FF);
+        if (field - 1 >= 0x7FE) [[unlikely]]
+            return FromDoubleSpecial(x);
+        return {static_cast<std::uint16_t>(((bits >> 48) & 0x8000) | (field - 1023 + kBias)),
+                0x8000000000000000u | ((bits & 0xFFFFFFFFFFFFFu) << 11)};
+    }
     static SoftExtended FromInt64(std::int64_t x);
 
     // Rounding to nearest, ties to even, once, from the exact 80-bit value,
@@ -60,6 +78,8 @@ struct SoftExtended {
     static constexpr SoftExtended QuietNaN() { return {kMaxExponent, 0xC000000000000000u}; }
 
 private:
+    static SoftExtended FromFloatSpecial(float x);
+    static SoftExtended FromDoubleSpecial(double x);
     int Exponent() const { return SignExponent & kMaxExponent; }
 };
 

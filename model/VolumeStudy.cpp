@@ -1,6 +1,7 @@
 #include "VolumeStudy.h"
 
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <string_view>
 
@@ -92,6 +93,20 @@ float Volume(const CalcState &s)
         kVolumeFactor);
 }
 
+// Whether a sizing of `a` and of `b` reads the same values, the field the
+// sweep sets apart.
+bool SameSizingInputs(const CalcState &a, const CalcState &b, float CalcState::*swept)
+{
+    static constexpr float CalcState::*kRead[] = {
+        &CalcState::L,  &CalcState::L1, &CalcState::D,     &CalcState::D1,
+        &CalcState::Q,  &CalcState::Q1, &CalcState::I,     &CalcState::R,
+        &CalcState::K1, &CalcState::K2, &CalcState::Depth, &CalcState::QuietFlag};
+    for (const auto field : kRead)
+        if (field != swept && std::memcmp(&(a.*field), &(b.*field), sizeof(float)) != 0)
+            return false;
+    return true;
+}
+
 } // namespace
 
 const StudyDefinition &Study(StudyKind kind)
@@ -147,9 +162,7 @@ StudyResult RunVolumeStudy(StudyKind kind, CalcState &s, StudySink &sink)
     float leastV = 0;
     float leastX = start;
     sink.ClearPoints();
-    for (float x = start; !(Ext(x) > end);) {
-        s.*study.swept = x;
-        CalculateEarthing(s, sink);
+    auto addPoint = [&](float x) {
         const VolumePoint point{x, Volume(s), s.N};
         if (!(Ext(point.V) > m)) {
             m = point.V;
@@ -161,13 +174,65 @@ StudyResult RunVolumeStudy(StudyKind kind, CalcState &s, StudySink &sink)
         }
         result.Points.push_back(point);
         sink.AddPoint(point);
+    };
 
-        const float next = f32(step + x);
-        // A start so small (a denormal) that the step vanishes in the rounding
-        // would sweep forever; the sweep ends there instead.
-        if (!(Ext(next) > x))
-            break;
-        x = next;
+    // The points are sized a few at a time, ahead of their turn, and handed
+    // over in sweep order, each right after the record holds what its
+    // sizing stored. A point whose sizing reports or fails is sized in its
+    // turn; once a report has let the user change the parameters, the points
+    // sized ahead of it are sized again.
+    float x = start;
+    bool more = !(Ext(x) > end);
+    while (more) {
+        float values[kSizingLanes];
+        int count = 0;
+        try {
+            for (float v = x;;) {
+                values[count++] = v;
+                const float next = f32(step + v);
+                if (count == kSizingLanes || !(Ext(next) > v) || Ext(next) > end)
+                    break;
+                v = next;
+            }
+        } catch (const EMathError &) { // it fails in its turn
+        }
+        SizingAhead ahead[kSizingLanes];
+        const CalcState read = s;
+        CalculateEarthingAhead(read, study.swept, values, count, ahead);
+
+        for (int j = 0; j < count && more; ++j) {
+            s.*study.swept = x;
+            const SizingAhead &sized = ahead[j];
+            bool reported = false;
+            switch (sized.outcome) {
+            case SizingAhead::Found:
+                s.N = sized.N;
+                s.NeedSectionV = sized.NeedSectionV;
+                s.NeedSectionH = sized.NeedSectionH;
+                break;
+            case SizingAhead::Uneconomical:
+                s.N = sized.N;
+                break;
+            case SizingAhead::UneconomicalWarns:
+                s.N = sized.N;
+                sink.Warn(kUneconomicalText, kErrorCaption);
+                reported = true;
+                break;
+            case SizingAhead::InTurn:
+                CalculateEarthing(s, sink);
+                reported = true;
+                break;
+            }
+            addPoint(x);
+
+            const float next = f32(step + x);
+            // A start so small (a denormal) that the step vanishes in the rounding
+            // would sweep forever; the sweep ends there instead.
+            more = Ext(next) > x && !(Ext(next) > end);
+            x = next;
+            if (reported && !SameSizingInputs(s, read, study.swept))
+                break;
+        }
     }
     if (study.restoresStart)
         s.*study.swept = start;

@@ -1,8 +1,12 @@
-# Runs a study dump into a file, or compares two dumps.
-# cmake -DDUMP=<program> -DSETS=<n> -DOUT=<file> -P StudyDump.cmake
+# Runs a study dump (one shard of it) into a file, or compares two dumps.
+# cmake -DDUMP=<program> -DSETS=<n> [-DSHARD=<k/s>] -DOUT=<file> -P StudyDump.cmake
 #        cmake -DFIRST=<file> -DSECOND=<file> -P StudyDump.cmake
 if(DEFINED DUMP)
-    execute_process(COMMAND ${DUMP} ${SETS} OUTPUT_FILE ${OUT} RESULT_VARIABLE status)
+    set(shard_arguments)
+    if(DEFINED SHARD)
+        set(shard_arguments --shard ${SHARD})
+    endif()
+    execute_process(COMMAND ${DUMP} ${shard_arguments} ${SETS} OUTPUT_FILE ${OUT} RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "${DUMP} failed: ${status}")
     endif()

@@ -3,6 +3,7 @@
 // must give the same points, texts, reports, errors and record, bit for bit.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -144,3 +145,118 @@ INSTANTIATE_TEST_SUITE_P(, StudyDifferential,
                          ::testing::Values(StudyKind::StudyL, StudyKind::StudyL1,
                                            StudyKind::StudyF),
                          KindName);
+
+namespace {
+
+// A transcript that also writes down the record at each warning and each
+// point: the sweep sizes its points ahead of their turn, and what the
+// record holds when a point or a warning reaches the user must not show it.
+class RecordTranscript : public TranscriptSink {
+public:
+    explicit RecordTranscript(const CalcState &state) : state_(state) {}
+    void Warn(const std::string &text, const std::string &caption) override
+    {
+        lines.push_back(StateBits(state_));
+        TranscriptSink::Warn(text, caption);
+    }
+    void AddPoint(const VolumePoint &p) override
+    {
+        lines.push_back(StateBits(state_));
+        TranscriptSink::AddPoint(p);
+    }
+
+private:
+    const CalcState &state_;
+};
+
+// What a sweep met after its first point, noted as cheaply as can be.
+class MidwaySink : public StudySink {
+public:
+    bool warned = false, reported = false, failed = false, reusedSections = false;
+
+    void Warn(const std::string &text, const std::string &) override
+    {
+        if (pointSeen_)
+            (text.starts_with("log:") ? reported : warned) = true;
+    }
+    void ShowComposition(const std::string &) override {}
+    void ClearPoints() override {}
+    void AddPoint(const VolumePoint &p) override
+    {
+        pointSeen_ = true;
+        // N above 100: the sections are those of the point before.
+        reusedSections = reusedSections || (p.N > 100 && foundSeen_);
+        foundSeen_ = foundSeen_ || p.N <= 100;
+    }
+    void ShowSummary(const std::string &) override {}
+    void Run(StudyKind kind, CalcState state)
+    {
+        try {
+            RunVolumeStudy(kind, state, *this);
+        } catch (const EMathError &) {
+            failed = pointSeen_;
+        }
+    }
+
+private:
+    bool pointSeen_ = false, foundSeen_ = false;
+};
+
+} // namespace
+
+// Sweeps whose points warn, report, fail or keep the sections of the point
+// before, midway: the model (which sizes points ahead of their turn) against
+// the reference (which sizes each in its turn), the record compared at every
+// call, with a user who changes nothing, who types a field's own value again
+// while a warning waits, and who changes a field at each warning.
+TEST(SweepAheadDifferential, WarnsReportsOrFailsMidway)
+{
+    RandomParameters random(2100);
+    int warned = 0, reported = 0, failed = 0, reused = 0;
+    const int wanted = 25;
+    for (int n = 0; n < 20000 && (warned < wanted || failed < wanted / 5 || reused < wanted); ++n) {
+        const auto kind = static_cast<StudyKind>(random.Uniform(0, 2));
+        const CalcState typed = random.Parameters();
+        auto run = [&](int user, auto &&study, CalcState &state, RecordTranscript &sink) {
+            state = typed;
+            RandomParameters edits(static_cast<unsigned>(n));
+            if (user == 1)
+                sink.onWarn = [&] {
+                    const ParameterDefinition &p = kParameterTable[edits.Uniform(0, 10)];
+                    const float same = state.*p.field;
+                    state.*p.field = same;
+                };
+            if (user == 2)
+                sink.onWarn = [&] { edits.ChangeOne(state); };
+            RunAndWriteDown(sink, state,
+                            [&] { sink.lines.push_back(ResultText(study(state, sink))); });
+        };
+        MidwaySink met;
+        met.Run(kind, typed);
+        if (!(met.warned || met.reported || met.failed || met.reusedSections))
+            continue;
+        warned += met.warned;
+        reported += met.reported;
+        failed += met.failed;
+        reused += met.reusedSections;
+        for (int user = 0; user < 3; ++user) {
+            CalcState fastState{}, slowState{};
+            RecordTranscript fast(fastState), slow(slowState);
+            run(
+                user, [&](CalcState &s, StudySink &k) { return RunVolumeStudy(kind, s, k); },
+                fastState, fast);
+            run(
+                user,
+                [&](CalcState &s, StudySink &k) { return reference::RunVolumeStudy(kind, s, k); },
+                slowState, slow);
+            const std::string difference = FirstDifference(fast, slow);
+            ASSERT_TRUE(difference.empty()) << "study " << static_cast<int>(kind) << ", user "
+                                            << user << ", parameters " << StateBits(typed) << "\n"
+                                            << difference;
+        }
+    }
+    EXPECT_GE(warned, wanted);
+    EXPECT_GE(reported, 1);        // rare: most reports come at every point, or end the study
+    EXPECT_GE(failed, wanted / 5); // rarer
+    EXPECT_GE(reused, wanted);
+}

@@ -1,9 +1,12 @@
 // The floating-point events of the calculation's arithmetic.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -148,3 +151,97 @@ TEST(Extended, LogarithmReportsAreKnownByTextAndCaption)
     EXPECT_EQ(ExecutableFileName(), "ЗАЗЕМЛЕНИЕ.EXE");
     SetExecutableFileName(saved);
 }
+
+#if !EARTHING_SOFT_EXTENDED && EARTHING_X87_INLINE
+
+namespace {
+
+// The ten bytes of an x87 value, for comparing bits (NaN included).
+bool SameBits(long double a, long double b)
+{
+    return std::memcmp(&a, &b, 10) == 0;
+}
+
+// Sets which truncation the model uses for the life of one scope.
+class TruncationPath {
+public:
+    explicit TruncationPath(bool fisttp) { extended_detail::truncateWithFisttp = fisttp; }
+    ~TruncationPath() { extended_detail::truncateWithFisttp = saved_; }
+
+private:
+    bool saved_ = extended_detail::truncateWithFisttp;
+};
+
+} // namespace
+
+// The inline logarithm against the C library's logl: the same bits on both
+// sides of each place its instructions change (0.71 and 1.29), at the ends of
+// the double range, and on doubles of every magnitude.
+TEST(Extended, InlineLogarithmIsTheLibrarysLogl)
+{
+    std::vector<double> arguments = {
+        1.0,     0.5,     2.0,      0.29,        1.29,        0.71, 1e-300, 1e300,     DBL_TRUE_MIN,
+        DBL_MIN, DBL_MAX, HUGE_VAL, 1 + 0x1p-52, 1 - 0x1p-53, 24.0, 25.0,   3.1353819, 5.344183};
+    for (const double edge : {1.29, 0.71, 1.0})
+        for (int k = -2000; k <= 2000; ++k)
+            arguments.push_back(edge + k * 0x1p-40);
+    std::mt19937_64 random(21);
+    for (int k = 0; k < 200000; ++k) {
+        const double near = 0.5 + std::ldexp(static_cast<double>(random() >> 11), -53) * 1.5;
+        arguments.push_back(near);
+        double any;
+        const std::uint64_t bits = random() & 0x7FEFFFFFFFFFFFFFu; // positive, finite
+        std::memcpy(&any, &bits, sizeof any);
+        arguments.push_back(any == 0 ? 1.0 : any);
+    }
+    struct Quiet : WarningSink {
+        void Warn(const std::string &, const std::string &) override { ADD_FAILURE(); }
+    } sink;
+    int differ = 0;
+    for (const double x : arguments) {
+        const long double expected = logl(static_cast<long double>(x));
+        if (!SameBits(ValueOf(ln(x, sink)), expected) && ++differ <= 5)
+            ADD_FAILURE() << "ln(" << std::hexfloat << x << ") differs from logl";
+    }
+    EXPECT_EQ(differ, 0) << "of " << arguments.size();
+}
+
+// Truncation with fisttp and with the control-word switch, value for value.
+TEST(Extended, BothTruncationsAgree)
+{
+    std::vector<long double> values = {0.0L,
+                                       -0.0L,
+                                       0.95L,
+                                       -0.95L,
+                                       1.0L,
+                                       24.95L,
+                                       103.5257L,
+                                       -2.9L,
+                                       4294967301.0L,
+                                       2147483648.0L,
+                                       4294967295.5L,
+                                       9223372036854775807.0L,
+                                       -9223372036854775807.0L,
+                                       0x1p-16400L,
+                                       0.99999999999999999989L};
+    std::mt19937_64 random(7);
+    for (int k = 0; k < 20000; ++k)
+        values.push_back(std::ldexp(static_cast<long double>(random()) - 0x1p63L,
+                                    static_cast<int>(random() % 70) - 70));
+    for (const long double x : values) {
+        SCOPED_TRACE(static_cast<double>(x));
+        std::int64_t withFisttp, withControlWord;
+        {
+            TruncationPath path(true);
+            withFisttp = trunc64(ToExt(x));
+        }
+        {
+            TruncationPath path(false);
+            withControlWord = trunc64(ToExt(x));
+        }
+        ASSERT_EQ(withFisttp, withControlWord);
+        ASSERT_EQ(withFisttp, static_cast<std::int64_t>(std::trunc(x)));
+    }
+}
+
+#endif

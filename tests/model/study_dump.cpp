@@ -3,8 +3,11 @@
 // that two builds (the x87 hardware and the software extended type, two
 // processors, or WebAssembly) can be compared with a plain text comparison.
 //
-//   study_dump [--texts] [sets [seed [first]]]  one line per sizing and per
-//                           study, for sets first (0) to sets: a digest of everything
+//   study_dump [--texts] [--shard K/S] [sets [seed [first]]]  one line per
+//                           sizing and per study, for sets first (0) to sets: a
+//                           digest of everything; with --shard only the sets whose
+//                           number leaves K divided by S, so that S processes can
+//                           share one run
 //   study_dump [--texts] --set N [seed]         every event of set N (0 is the defaults)
 //
 // A study's line holds the set, the study, the number of points, a 64-bit
@@ -206,9 +209,21 @@ int main(int argc, char **argv)
     // The caption of the logarithm's reports, the same in every build.
     SetExecutableFileName("study_dump");
     int first = 1;
-    if (argc > first && std::strcmp(argv[first], "--texts") == 0) {
-        withTexts = true;
-        ++first;
+    long shard = 0, shards = 1;
+    for (bool option = true; option && argc > first;) {
+        if (std::strcmp(argv[first], "--texts") == 0) {
+            withTexts = true;
+            ++first;
+        } else if (std::strcmp(argv[first], "--shard") == 0 && argc > first + 1) {
+            if (std::sscanf(argv[first + 1], "%ld/%ld", &shard, &shards) != 2 || shards < 1 ||
+                shard < 0 || shard >= shards) {
+                std::fprintf(stderr, "study_dump: --shard wants K/S with 0 <= K < S\n");
+                return 2;
+            }
+            first += 2;
+        } else {
+            option = false;
+        }
     }
     const bool one = argc > first && std::strcmp(argv[first], "--set") == 0;
     if (one)
@@ -221,7 +236,7 @@ int main(int argc, char **argv)
     std::mt19937_64 random(seed);
     for (long set = 0; set <= count; ++set) {
         const CalcState parameters = set == 0 ? DefaultParameters() : RandomParameters(random);
-        if (one ? set == count : set >= from) {
+        if (one ? set == count : set >= from && set % shards == shard) {
             RunSizing(static_cast<int>(set), parameters, one);
             RunSet(static_cast<int>(set), parameters, one);
         }

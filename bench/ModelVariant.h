@@ -1,0 +1,19 @@
+#pragma once
+
+// A variant of the model (the same sources built another way) in a shared
+// library of its own, so that a benchmark can run it beside the model it
+// links: its symbols stay inside the library but for these two.
+
+#include <cstddef>
+
+extern "C" {
+
+// Runs the study of kind 0, 1 or 2 (StudyKind) on the panel's defaults and
+// returns its optimum.
+float VariantStudy(int kind);
+
+// Runs that study, with the variant that takes the C library's logl, and
+// stores the argument of each logl call into `arguments` (at most
+// `capacity` of them); returns how many calls there were.
+std::size_t VariantStudyLogarithms(int kind, long double *arguments, std::size_t capacity);
+}
