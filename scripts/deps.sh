@@ -65,9 +65,11 @@ require_commands() {
     done
 }
 
-# node runs the WebAssembly builds. Any node will do: Debian's nodejs is
-# installed only when there is none, as another one (from another package of
-# that name, say) may be there and conflict with it.
+# node runs the WebAssembly builds and npm installs the page's build and test
+# tools. Any node will do: Debian's nodejs (and npm) is installed only when
+# there is none, as another one (from another package of that name, say) may
+# be there and conflict with it.
 ensure_node() {
     command -v node >/dev/null 2>&1 || ensure_packages nodejs
+    command -v npm >/dev/null 2>&1 || ensure_packages npm
 }
