@@ -7,17 +7,9 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace {
+#include "BitCast.h"
 
-// std::bit_cast, which not every C++ library has.
-template <typename To, typename From>
-To BitCast(const From &from)
-{
-    static_assert(sizeof(To) == sizeof(From));
-    To to;
-    std::memcpy(&to, &from, sizeof to);
-    return to;
-}
+namespace {
 
 // An unsigned integer of up to 5120 bits, enough for every number the
 // conversions below meet (the largest: 801 decimal digits over 10^1200,

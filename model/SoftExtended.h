@@ -10,8 +10,9 @@
 // division by zero an infinity, as the masked hardware does. The checks that
 // turn those events into errors sit above it, shared with the hardware path.
 
-#include <bit>
 #include <cstdint>
+
+#include "BitCast.h"
 
 struct SoftExtended {
     // The 64-bit significand with its explicit leading bit (clear only for
@@ -31,7 +32,7 @@ struct SoftExtended {
     // Inline for normal values, the common case.
     static SoftExtended FromFloat(float x)
     {
-        const auto bits = std::bit_cast<std::uint32_t>(x);
+        const auto bits = BitCast<std::uint32_t>(x);
         const std::uint32_t field = (bits >> 23) & 0xFF;
         if (field - 1 >= 0xFE) [[unlikely]] // zero, denormal, infinity or NaN
             return FromFloatSpecial(x);
@@ -40,7 +41,7 @@ struct SoftExtended {
     }
     static SoftExtended FromDouble(double x)
     {
-        const auto bits = std::bit_cast<std::uint64_t>(x);
+        const auto bits = BitCast<std::uint64_t>(x);
         const auto field = static_cast<std::uint32_t>((bits >> 52) & 0x7FF);
         if (field - 1 >= 0x7FE) [[unlikely]]
             return FromDoubleSpecial(x);
