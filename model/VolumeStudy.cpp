@@ -25,6 +25,12 @@ constexpr const char *kDiameterWarningText = "Слишком мал диамет
 constexpr const char *kCompositionText =
     "Система заземления состоит из %d вертикальных электродов и %d горизонтальных электродов";
 
+// What the summary memo gets when the user ends a study: how far the curve
+// came (the letter, the last swept value in metres, the number of points).
+constexpr const char *kEndedBeforeFirstPoint = "Расчёт прерван пользователем до первой точки.";
+constexpr const char *kEndedAfterPoints =
+    "Расчёт прерван пользователем: кривая построена до %s = %1.4f м (точек: %d).";
+
 // The studies, in the order of StudyKind. Every constant is held in the width
 // its field gives it: a double is the double nearest the decimal, widened.
 // A field left out is zero or null; the L and L1 sweeps step by
@@ -84,6 +90,37 @@ float Volume(const CalcState &s)
         kVolumeFactor);
 }
 
+// The sink the sizing at a sweep point warns through: the uneconomical
+// warning goes to the study's sink as a warning the user may end the study
+// at, every other one as it is. The sizing gives that warning last, so the
+// point is complete when the user ends there.
+class SweepPointSink final : public WarningSink {
+public:
+    explicit SweepPointSink(StudySink &sink) : sink_(sink) {}
+    void Warn(const std::string &text, const std::string &caption) override
+    {
+        if (text == kUneconomicalText && caption == kErrorCaption) {
+            if (sink_.WarnAtSweepPoint(text, caption) == SweepAnswer::EndStudy)
+                ended = true;
+        } else {
+            sink_.Warn(text, caption);
+        }
+    }
+    bool ended = false;
+
+private:
+    StudySink &sink_;
+};
+
+std::string EndedNote(const StudyDefinition &study, const std::vector<VolumePoint> &points)
+{
+    if (points.empty())
+        return kEndedBeforeFirstPoint;
+    std::string format = kEndedAfterPoints;
+    format.replace(format.find("%s"), 2, study.letter);
+    return FormatText(format, {points.back().X, static_cast<int>(points.size())});
+}
+
 } // namespace
 
 const StudyDefinition &Study(StudyKind kind)
@@ -138,10 +175,17 @@ StudyResult RunVolumeStudy(StudyKind kind, CalcState &s, StudySink &sink)
     bool found = false;
     float leastV = 0;
     float leastX = start;
+    SweepPointSink pointSink(sink);
     sink.ClearPoints();
     for (float x = start; !(Ext(x) > end);) {
         s.*study.swept = x;
-        CalculateEarthing(s, sink);
+        CalculateEarthing(s, pointSink);
+        if (pointSink.ended) {
+            result.Ended = true;
+            result.EndedNote = EndedNote(study, result.Points);
+            sink.ShowEnded(result.EndedNote);
+            return result;
+        }
         const VolumePoint point{x, Volume(s), s.N};
         if (!(Ext(point.V) > m)) {
             m = point.V;

@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTextLayout>
@@ -262,6 +263,20 @@ void MessageBoxDialogs::message(QWidget *window, const QString &text, const QStr
         break;
     }
     }
+}
+
+StudyChoice MessageBoxDialogs::sweepWarning(QWidget *window, const QString &text,
+                                            const QString &caption)
+{
+    MessageBox box(window, window ? window : mainWindow_.data(), text, caption);
+    QPushButton *end = box.addButton(QStringLiteral("Прервать расчёт"), QMessageBox::RejectRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(end);
+    const QPointer<QMessageBox> outer = open_;
+    open_ = &box;
+    showAndWait(box, false);
+    open_ = outer;
+    return box.clickedButton() == end ? StudyChoice::EndStudy : StudyChoice::GoOn;
 }
 
 void MessageBoxDialogs::errorDisplay(const QString &text, const QString &caption)
