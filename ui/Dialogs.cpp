@@ -26,6 +26,10 @@ constexpr int kAboveAndBelowText = 150;
 // The widest text a box shows is this or half the screen, whichever is less;
 // Qt's boxes stay within that width without wrapping the text again.
 constexpr int kMaxBoxWidth = 500;
+// Room the window manager's title bar takes beside the title, in pixels: the
+// window icon and the buttons to minimise, maximise and close. Qt leaves
+// only 50, and a short title ("earthing") is then elided to "ea… g".
+constexpr int kTitleBarRoom = 160;
 
 // A control character as the symbol that stands for it ("␀" for NUL).
 QString visible(QString text)
@@ -70,8 +74,10 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event); // gives the box its size
-        if (!event->spontaneous())
+        if (!event->spontaneous()) {
+            fitTitle();
             centre();
+        }
     }
 
 private:
@@ -81,6 +87,17 @@ private:
         if (!screen)
             screen = QGuiApplication::primaryScreen();
         return screen->availableGeometry();
+    }
+
+    // Widens the box, within the screen, so that the title bar shows the
+    // whole title. Window managers draw titles in bold, often larger than
+    // the window's own font.
+    void fitTitle()
+    {
+        const int wanted =
+            std::min(TitleWidth(windowTitle(), font()) + kTitleBarRoom, screenArea().width());
+        if (width() < wanted)
+            setFixedWidth(wanted);
     }
 
     // Centres the box over the main window, or the screen, and keeps it,
@@ -190,6 +207,17 @@ private:
 };
 
 } // namespace
+
+int TitleWidth(const QString &title, const QFont &font)
+{
+    QFont titleFont = font;
+    titleFont.setBold(true);
+    if (titleFont.pixelSize() > 0)
+        titleFont.setPixelSize(std::max(titleFont.pixelSize(), 15));
+    else
+        titleFont.setPointSizeF(std::max(titleFont.pointSizeF(), 11.0));
+    return QFontMetrics(titleFont).horizontalAdvance(title);
+}
 
 QString ShownText(const QString &text, const QFont &font, int width, int height)
 {

@@ -81,6 +81,11 @@ private:
 // symbols, so that a NUL in a typed text shows as "␀".
 QString ShownText(const QString &text, const QFont &font, int width, int height);
 
+// The width in pixels of `title` as a title bar shows it for a window in
+// `font`: bold, and at least 15 px (11 pt) high. A box is at least this
+// wide, plus the room of the title bar's buttons.
+int TitleWidth(const QString &title, const QFont &font);
+
 // The application title: the executable's file name up to its first full stop,
 // with every letter after the first in lower case; the first is kept as it is
 // ("EARTHING.BIN" gives "Earthing", "earthing" stays "earthing").

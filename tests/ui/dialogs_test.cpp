@@ -186,6 +186,30 @@ private slots:
         QCOMPARE(choice, ends ? StudyChoice::EndStudy : StudyChoice::GoOn);
     }
 
+    // A box is wide enough for the title bar to show its whole title beside
+    // the window manager's buttons, whatever its text.
+    void wideEnoughForItsTitle_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the program's name over a short text") << QStringLiteral("earthing") << "x";
+        QTest::newRow("a long caption")
+            << QStringLiteral("Исследование и расчёт рабочего заземления")
+            << QStringLiteral("Floating point overflow.");
+    }
+    void wideEnoughForItsTitle()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        Window window;
+        int width = 0;
+        BoxWatcher watcher([&](QMessageBox *box) { width = box->width(); });
+        window.dialogs.errorDisplay(text, caption);
+        QCOMPARE(watcher.seen, 1);
+        QVERIFY2(width >= TitleWidth(caption, window.widget.font()) + 150,
+                 qPrintable(QString::number(width)));
+    }
+
     // Every box stands centred over the main window and takes its font.
     void centredOverTheWindowInItsFont_data() { addKinds(); }
     void centredOverTheWindowInItsFont()
