@@ -77,16 +77,12 @@ public:
                 seriesCopy->attachAxis(axes.value(chart.axes().indexOf(axis)));
             allPoints.append(points);
         }
-        if (fitData && !allPoints.isEmpty()) {
-            for (QAbstractAxis *axis : axes) {
-                const AxisSpan span = PaddedSpan(PointsSpan(allPoints, axis->orientation()));
-                static_cast<QValueAxis *>(axis)->setRange(span.low, span.high);
-            }
-        }
         scene_.addItem(copy_);
         copy_->setGeometry(QRectF(QPointF(0, 0), size));
         // Lays the copy out now: the layout is otherwise done in the event loop.
         copy_->layout()->activate();
+        if (fitData && !allPoints.isEmpty())
+            FitAxesToPoints(copy_, allPoints);
     }
 
     void paint(QPainter &painter, const QRectF &target)

@@ -85,14 +85,6 @@ void StudyPage::showPoints()
     pointsChanged_ = false;
     series_->replace(points_);
 
-    if (points_.isEmpty())
-        return;
-    for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
-        auto *axis =
-            qobject_cast<QValueAxis *>(chart_->chart()->axes(orientation, series_).value(0));
-        if (!axis)
-            continue;
-        const AxisSpan span = PaddedSpan(PointsSpan(points_, orientation));
-        SetAxisRange(axis, span.low, span.high);
-    }
+    if (!points_.isEmpty())
+        FitAxesToPoints(chart_->chart(), points_);
 }
