@@ -112,7 +112,7 @@ QImage ChartImage(const QChart &chart, QSize size, qreal devicePixelRatio)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QSizeF layout = QSizeF(size) / devicePixelRatio;
-    PaintChart(chart, painter, QRectF(QPointF(0, 0), layout), layout);
+    PaintChart(chart, painter, QRectF(QPointF(0, 0), layout), layout, true);
     return image;
 }
 
@@ -131,6 +131,6 @@ bool WriteChartSvg(const QChart &chart, QSize size, QIODevice &device)
     QPainter painter;
     if (!painter.begin(&generator))
         return false;
-    PaintChart(chart, painter, QRectF(QPointF(0, 0), size), size);
+    PaintChart(chart, painter, QRectF(QPointF(0, 0), size), size, true);
     return painter.end();
 }

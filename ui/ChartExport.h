@@ -20,6 +20,9 @@ class QRectF;
 void PaintChart(const QChart &chart, QPainter &painter, const QRectF &target, QSizeF layoutSize,
                 bool fitData = false);
 
+// The pictures below show the whole curve, however the chart on the screen
+// was panned.
+
 // The chart as an image of `size` device pixels at `devicePixelRatio`
 // (2 on a display at twice the usual density: the layout is that of
 // size / devicePixelRatio).

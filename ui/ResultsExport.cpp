@@ -108,6 +108,8 @@ ResultsExport::ResultsExport(QWidget *window, Dialogs &dialogs,
     saveSvg = makeAction(window, "SaveSvgAction", QStringLiteral("Сохранить график в &SVG…"));
     saveReport = makeAction(window, "SaveReportAction", QStringLiteral("Сохранить &отчёт в PDF…"),
                             QKeySequence(Qt::CTRL | Qt::Key_P));
+    showWhole = makeAction(window, "ShowWholeCurveAction", QStringLiteral("Показать &всю кривую"),
+                           QKeySequence(Qt::CTRL | Qt::Key_0));
     openMenu = makeAction(window, "ChartMenuAction", QStringLiteral("Меню графика"),
                           QKeySequence(Qt::SHIFT | Qt::Key_F10));
 
@@ -117,10 +119,16 @@ ResultsExport::ResultsExport(QWidget *window, Dialogs &dialogs,
     connect(saveImageAt, &QAction::triggered, this, [this] { saveChartAsPng(true); });
     connect(saveSvg, &QAction::triggered, this, &ResultsExport::saveChartAsSvg);
     connect(saveReport, &QAction::triggered, this, &ResultsExport::saveReportAsPdf);
+    connect(showWhole, &QAction::triggered, this, [this] {
+        if (current_)
+            current_->showWholeCurve();
+    });
     connect(openMenu, &QAction::triggered, this, [this] { showMenu(); });
 
     menu_ = new QMenu(window);
     menu_->setObjectName(QStringLiteral("ChartMenu"));
+    menu_->addAction(showWhole);
+    menu_->addSeparator();
     menu_->addActions({copyPoints, savePoints});
     menu_->addSeparator();
     menu_->addActions({saveImage, saveImageAt, saveSvg});
@@ -150,6 +158,7 @@ void ResultsExport::update()
     const bool computed = current_ && current_->computed();
     for (QAction *action : {copyPoints, savePoints, saveImage, saveImageAt, saveSvg})
         action->setEnabled(computed);
+    showWhole->setEnabled(current_ && current_->hasPoints());
     openMenu->setEnabled(current_ != nullptr);
 }
 

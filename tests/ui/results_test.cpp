@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolTip>
+#include <QValueAxis>
 #include <QtTest>
 
 #include "CalcState.h"
@@ -336,6 +337,43 @@ private slots:
         QFile svgFile(path("chart.svg"));
         QVERIFY(svgFile.open(QIODevice::ReadOnly));
         QVERIFY(QString::fromUtf8(svgFile.readAll()).contains(QStringLiteral("V( F )")));
+    }
+
+    // After panning, Ctrl+0 (or the menu's "Показать всю кривую") shows the
+    // whole curve again, and a picture saved meanwhile shows the whole curve,
+    // as one saved before panning does.
+    void wholeCurveAfterPanning()
+    {
+        compute(4);
+        QChart *chart = form_->Chart2->chart();
+        const auto ranges = [chart] {
+            QList<qreal> r;
+            for (QAbstractAxis *a : chart->axes()) {
+                auto *axis = qobject_cast<QValueAxis *>(a);
+                r << axis->min() << axis->max();
+            }
+            return r;
+        };
+        const QList<qreal> whole = ranges();
+        QVERIFY(exports()->menu()->actions().contains(exports()->showWhole));
+        files_.names << path("before.png") << path("before.svg") << path("after.png")
+                     << path("after.svg");
+        exports()->saveImage->trigger();
+        exports()->saveSvg->trigger();
+
+        chart->scroll(120, -60);
+        QVERIFY(ranges() != whole);
+        exports()->saveImage->trigger();
+        exports()->saveSvg->trigger();
+        QVERIFY(dialogs_->shown.isEmpty());
+        QCOMPARE(QImage(path("after.png")), QImage(path("before.png")));
+        QFile before(path("before.svg")), after(path("after.svg"));
+        QVERIFY(before.open(QIODevice::ReadOnly) && after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), before.readAll());
+
+        QVERIFY(exports()->showWhole->isEnabled());
+        QTest::keyClick(form_.get(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(ranges(), whole);
     }
 
     // A file that cannot be written: a clear message, and the file already
