@@ -464,6 +464,32 @@ private slots:
         QCOMPARE(images.split(u'\n', Qt::SkipEmptyParts).size(), 2); // the heading only
     }
 
+    // Nothing typed is missing from the report: a value of 11 004 characters
+    // breaks anywhere in its column and goes on over the next pages, and the
+    // text after it follows.
+    void reportKeepsLongValues()
+    {
+        QString digits;
+        for (int i = 0; digits.size() < 11000; ++i)
+            digits += QString::number(i % 1000).rightJustified(3, u'0') + u'9';
+        const QString value = QStringLiteral("1,4") + digits.left(11001);
+        form_->Edit_K2->setText(value);
+        files_.names << path("long.pdf");
+        exports()->saveReport->trigger();
+        QVERIFY(dialogs_->shown.isEmpty());
+        const std::optional<QString> text =
+            poppler(QStringLiteral("pdftotext"), {path("long.pdf"), QStringLiteral("-")});
+        if (!text)
+            QSKIP("poppler-utils are not installed");
+        QString joined = *text;
+        joined.remove(QRegularExpression(QStringLiteral("\\s")));
+        QVERIFY2(joined.contains(value), qPrintable(*text));
+        const QString info = *poppler(QStringLiteral("pdfinfo"), {path("long.pdf")});
+        QVERIFY2(!info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))),
+                 qPrintable(info));
+        QVERIFY(text->contains(QStringLiteral("Исследование V(F): не вычислено.")));
+    }
+
     // With nothing computed the report is one page naming each study as not
     // computed.
     void reportBeforeAnyStudy()
