@@ -1,6 +1,9 @@
 #include "ChartExport.h"
 
+#include <algorithm>
+
 #include <QChart>
+#include <QFontInfo>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QMetaProperty>
@@ -112,8 +115,26 @@ QImage ChartImage(const QChart &chart, QSize size, qreal devicePixelRatio)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QSizeF layout = QSizeF(size) / devicePixelRatio;
-    PaintChart(chart, painter, QRectF(QPointF(0, 0), layout), layout, true);
+    // A picture larger than the chart on the screen is the screen's chart
+    // magnified: laid out at the screen's scale and drawn larger, text,
+    // markers and lines alike.
+    const QSizeF screen = chart.size();
+    qreal scale = 1;
+    if (screen.width() > 0 && screen.height() > 0)
+        scale = std::max<qreal>(
+            1, std::min(layout.width() / screen.width(), layout.height() / screen.height()));
+    PaintChart(chart, painter, QRectF(QPointF(0, 0), layout), layout / scale, true);
     return image;
+}
+
+qreal SmallestChartFont(const QChart &chart)
+{
+    qreal smallest = QFontInfo(chart.titleFont()).pixelSize();
+    for (QAbstractAxis *axis : chart.axes()) {
+        smallest = std::min<qreal>(smallest, QFontInfo(axis->labelsFont()).pixelSize());
+        smallest = std::min<qreal>(smallest, QFontInfo(axis->titleFont()).pixelSize());
+    }
+    return smallest;
 }
 
 bool WriteChartPng(const QChart &chart, QSize size, qreal devicePixelRatio, QIODevice &device)

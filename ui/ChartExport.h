@@ -25,8 +25,13 @@ void PaintChart(const QChart &chart, QPainter &painter, const QRectF &target, QS
 
 // The chart as an image of `size` device pixels at `devicePixelRatio`
 // (2 on a display at twice the usual density: the layout is that of
-// size / devicePixelRatio).
+// size / devicePixelRatio). An image larger than the chart on the screen
+// shows it magnified: its text, markers and lines grow with it.
 QImage ChartImage(const QChart &chart, QSize size, qreal devicePixelRatio = 1);
+
+// The height in pixels of the smallest text of `chart`: its title, its
+// axes' titles and tick labels.
+qreal SmallestChartFont(const QChart &chart);
 
 // Writes the chart at `size` as PNG or as SVG; false when the device refused it.
 bool WriteChartPng(const QChart &chart, QSize size, qreal devicePixelRatio, QIODevice &device);

@@ -16,6 +16,7 @@ namespace {
 constexpr int kResolution = 600;                  // dots per inch of the PDF's coordinates
 constexpr QSizeF kChartLayoutSize(640, 350);      // pixels: the chart is laid out at this size
 constexpr double kChartAspect = 350.0 / 640.0;    // height of a chart per unit of its width
+constexpr double kLeastChartText = 9;             // points: a chart's smallest text on paper
 constexpr QMarginsF kPageMargins(20, 15, 15, 15); // mm: left, top, right, bottom
 
 // Faces with Cyrillic letters; Qt embeds the one it uses.
@@ -140,7 +141,13 @@ public:
     {
         const double h = width_ * kChartAspect;
         reserve(h);
-        PaintChart(chart, painter_, QRectF(0, y_, width_, h), kChartLayoutSize, true);
+        // Laid out narrower where its smallest text would come out below
+        // kLeastChartText on paper, and so drawn larger.
+        const double points = width_ * 72 / kResolution; // the chart's width on paper
+        const double layoutWidth =
+            std::min(kChartLayoutSize.width(), points * SmallestChartFont(chart) / kLeastChartText);
+        PaintChart(chart, painter_, QRectF(0, y_, width_, h),
+                   QSizeF(layoutWidth, layoutWidth * kChartAspect), true);
         y_ += h + spaceAfter;
     }
 

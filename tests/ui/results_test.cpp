@@ -376,6 +376,56 @@ private slots:
         QCOMPARE(ranges(), whole);
     }
 
+    // A picture four times the chart's size is the chart magnified: brought
+    // back to the chart's size it looks as the picture at the chart's size
+    // does, its text, markers and lines grown with it. In the report the
+    // charts' text is at least 8 pt.
+    void bigPicturesScaleTheirText()
+    {
+        compute(4);
+        const QSize screen = form_->Chart2->size();
+        files_.names << path("screen.png") << path("big.png") << path("report.pdf");
+        files_.size = screen;
+        exports()->saveImageAt->trigger();
+        files_.size = screen * 4;
+        exports()->saveImageAt->trigger();
+        const QImage small = QImage(path("screen.png")).convertToFormat(QImage::Format_Grayscale8);
+        const QImage big = QImage(path("big.png"))
+                               .scaled(screen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                               .convertToFormat(QImage::Format_Grayscale8);
+        QCOMPARE(big.size(), small.size());
+        double difference = 0;
+        for (int y = 0; y < small.height(); ++y)
+            for (int x = 0; x < small.width(); ++x)
+                difference +=
+                    std::abs(small.pixelColor(x, y).value() - big.pixelColor(x, y).value());
+        difference /= small.width() * small.height();
+        QVERIFY2(difference < 1.5, qPrintable(QString::number(difference)));
+
+        exports()->saveReport->trigger();
+        const std::optional<QString> words =
+            poppler(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-bbox"), path("report.pdf"), QStringLiteral("-")});
+        if (!words)
+            QSKIP("poppler-utils are not installed");
+        // A word's box is about 1.17 times the font's size high: the body
+        // text of 10.5 pt gives boxes 12.3 pt high. The tick labels ("2,8")
+        // and the axis titles ("куб.", set upright) of the chart.
+        const QRegularExpression box(
+            QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                           "yMax=\"([\\d.]+)\">(\\d,\\d|куб\\.)<"));
+        int checked = 0;
+        for (auto m = box.globalMatch(*words); m.hasNext();) {
+            const QRegularExpressionMatch w = m.next();
+            const double width = w.captured(3).toDouble() - w.captured(1).toDouble();
+            const double height = w.captured(4).toDouble() - w.captured(2).toDouble();
+            const double size = (w.captured(5) == QStringLiteral("куб.") ? width : height) / 1.17;
+            QVERIFY2(size >= 8, qPrintable(w.captured(0)));
+            ++checked;
+        }
+        QVERIFY(checked > 3);
+    }
+
     // A file that cannot be written: a clear message, and the file already
     // there stays as it was with no temporary file left beside it.
     void failedSaves()
