@@ -106,9 +106,12 @@ void PaintChart(const QChart &chart, QPainter &painter, const QRectF &target, QS
     ChartCopy(chart, layoutSize, fitData).paint(painter, target);
 }
 
-QImage ChartImage(const QChart &chart, QSize size, qreal devicePixelRatio)
+QImage ChartImage(const QChart &chart, QSize size, qreal devicePixelRatio,
+                  const std::function<void(double)> &progress)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image; // too large for the memory there is
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -123,7 +126,20 @@ QImage ChartImage(const QChart &chart, QSize size, qreal devicePixelRatio)
     if (screen.width() > 0 && screen.height() > 0)
         scale = std::max<qreal>(
             1, std::min(layout.width() / screen.width(), layout.height() / screen.height()));
-    PaintChart(chart, painter, QRectF(QPointF(0, 0), layout), layout / scale, true);
+    ChartCopy copy(chart, layout / scale, true);
+    const QRectF target(QPointF(0, 0), layout);
+    // Drawn in bands of about a million pixels, telling how far it has come
+    // after each one.
+    const int bands = std::clamp(int(qint64(size.width()) * size.height() / 1000000), 1, 64);
+    for (int band = 0; band < bands; ++band) {
+        painter.save();
+        painter.setClipRect(
+            QRectF(0, layout.height() * band / bands, layout.width(), layout.height() / bands + 1));
+        copy.paint(painter, target);
+        painter.restore();
+        if (progress)
+            progress(double(band + 1) / bands);
+    }
     return image;
 }
 

@@ -6,6 +6,8 @@
 // of the chart laid out at the size asked for, so that the text and the
 // markers keep their size instead of being scaled with the picture.
 
+#include <functional>
+
 #include <QImage>
 #include <QSize>
 
@@ -27,7 +29,11 @@ void PaintChart(const QChart &chart, QPainter &painter, const QRectF &target, QS
 // (2 on a display at twice the usual density: the layout is that of
 // size / devicePixelRatio). An image larger than the chart on the screen
 // shows it magnified: its text, markers and lines grow with it.
-QImage ChartImage(const QChart &chart, QSize size, qreal devicePixelRatio = 1);
+// A large image is drawn in parts, and `progress` (when given) is called
+// after each with the part of the whole done, from above 0 to 1. A null
+// image when there is not the memory for it.
+QImage ChartImage(const QChart &chart, QSize size, qreal devicePixelRatio = 1,
+                  const std::function<void(double)> &progress = {});
 
 // The height in pixels of the smallest text of `chart`: its title, its
 // axes' titles and tick labels.

@@ -1,7 +1,11 @@
 #include "ResultsExport.h"
 
+#include <chrono>
+#include <future>
+
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QChartView>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -12,6 +16,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusTipEvent>
@@ -26,7 +31,52 @@
 
 namespace {
 
-constexpr int kLargestImageSide = 10000; // pixels
+// The longest side of a PNG the user may ask for, in pixels: 8 000 x 8 000
+// takes a quarter of a gigabyte while it is drawn.
+constexpr int kLargestImageSide = 8000;
+
+// While it lives, the program shows that it is busy: the busy cursor, and a
+// progress dialog when the work lasts; the window keeps repainting, the
+// user's input waits.
+class BusyWork {
+public:
+    BusyWork(QWidget *window, const QString &label) : progress_(label, QString(), 0, kSteps, window)
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        progress_.setObjectName(QStringLiteral("ExportProgress"));
+        progress_.setWindowTitle(window->windowTitle());
+        progress_.setWindowModality(Qt::WindowModal);
+        progress_.setCancelButton(nullptr);
+        progress_.setMinimumDuration(300);
+        progress_.setValue(0);
+    }
+    ~BusyWork() { QApplication::restoreOverrideCursor(); }
+    BusyWork(const BusyWork &) = delete;
+    BusyWork &operator=(const BusyWork &) = delete;
+
+    // So much of the work is done, from 0 to 1.
+    void setProgress(double part)
+    {
+        progress_.setValue(static_cast<int>(part * kSteps));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    // Runs `work` on a thread of its own and returns its result; meanwhile
+    // the window repaints and the dialog shows work of unknown length.
+    template <class Work>
+    auto aside(Work work)
+    {
+        progress_.setRange(0, 0);
+        auto result = std::async(std::launch::async, std::move(work));
+        while (result.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return result.get();
+    }
+
+private:
+    static constexpr int kSteps = 1000;
+    QProgressDialog progress_;
+};
 
 QAction *makeAction(QWidget *window, const char *name, const QString &text,
                     const QKeySequence &shortcut = {})
@@ -228,11 +278,27 @@ void ResultsExport::saveChartAsPng(bool chooseSize)
             return;
         size = *chosen;
     }
+    // No side longer than the largest the user may choose, the shape kept.
+    if (const int longest = std::max(size.width(), size.height()); longest > kLargestImageSide)
+        size = (QSizeF(size) * kLargestImageSide / longest).toSize().expandedTo(QSize(1, 1));
     const qreal scale = chooseSize ? 1 : ratio;
     const QChart &chart = *view->chart();
     save(QStringLiteral("Сохранить график в PNG"), current_->title() + QStringLiteral(".png"),
-         QStringLiteral("Изображение PNG (*.png)"), QStringLiteral("png"),
-         [&](QIODevice &file) { return WriteChartPng(chart, size, scale, file); });
+         QStringLiteral("Изображение PNG (*.png)"), QStringLiteral("png"), [&](QIODevice &file) {
+             BusyWork busy(window_,
+                           QStringLiteral("Сохранение графика %1 в PNG…").arg(current_->title()));
+             const QImage image =
+                 ChartImage(chart, size, scale, [&busy](double part) { busy.setProgress(part); });
+             if (image.isNull())
+                 return false;
+             const QByteArray png = busy.aside([&image] {
+                 QByteArray bytes;
+                 QBuffer buffer(&bytes);
+                 buffer.open(QIODevice::WriteOnly);
+                 return image.save(&buffer, "PNG") ? bytes : QByteArray();
+             });
+             return !png.isEmpty() && file.write(png) == png.size();
+         });
 }
 
 void ResultsExport::saveChartAsSvg()

@@ -11,12 +11,14 @@
 #include <QAction>
 #include <QChartView>
 #include <QClipboard>
+#include <QDialog>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QSvgRenderer>
@@ -424,6 +426,47 @@ private slots:
             ++checked;
         }
         QVERIFY(checked > 3);
+    }
+
+    // The size a user may choose is at most 8 000 pixels a side; a larger
+    // one is brought down with its shape kept. While a big picture is made
+    // the cursor shows the program busy and the event loop goes on: the
+    // window repaints.
+    void bigPicturesAreCappedAndShowProgress()
+    {
+        compute(5);
+        DialogFileChooser chooser;
+        int maximum = 0;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            for (QSpinBox *side : dialog->findChildren<QSpinBox *>())
+                maximum = std::max(maximum, side->maximum());
+            dialog->reject();
+        });
+        QCOMPARE(chooser.imageSize(form_.get(), QSize(400, 300)), std::nullopt);
+        QCOMPARE(maximum, 8000);
+
+        files_.names << path("capped.png") << path("busy.png");
+        files_.size = QSize(16000, 80);
+        exports()->saveImageAt->trigger();
+        QCOMPARE(QImageReader(path("capped.png")).size(), QSize(8000, 40));
+
+        // Ticks of the event loop while the picture is made, with the busy cursor.
+        int busyTicks = 0;
+        QTimer ticks;
+        connect(&ticks, &QTimer::timeout, this, [&] {
+            const QCursor *cursor = QApplication::overrideCursor();
+            busyTicks += cursor && cursor->shape() == Qt::WaitCursor;
+        });
+        ticks.start(0);
+        files_.size = QSize(3000, 2000);
+        exports()->saveImageAt->trigger();
+        ticks.stop();
+        QVERIFY(dialogs_->shown.isEmpty());
+        QCOMPARE(QImageReader(path("busy.png")).size(), QSize(3000, 2000));
+        QVERIFY2(busyTicks > 3, qPrintable(QString::number(busyTicks)));
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     // A file that cannot be written: a clear message, and the file already
