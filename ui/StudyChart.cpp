@@ -71,7 +71,7 @@ StudyChart::StudyChart(StudyKind kind, QChartView *view, QScatterSeries *series)
         "Наведите указатель на точку, чтобы прочитать её значения. Правая кнопка мыши или "
         "Shift+F10 — меню: показать всю кривую (Ctrl+0), копировать точки (Ctrl+Shift+C), "
         "сохранить их в CSV (Ctrl+Shift+S), "
-        "сохранить график в PNG или SVG, отчёт в PDF (Ctrl+P)."));
+        "сохранить график в PNG или SVG, отчёт в PDF (Ctrl+P), справка (F1)."));
     updateDescription();
 }
 
