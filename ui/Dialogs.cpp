@@ -71,6 +71,16 @@ public:
     }
 
 protected:
+    bool event(QEvent *event) override
+    {
+        // Qt sizes the box anew when its layout changes: the room for the
+        // title is made again.
+        const bool done = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest && isVisible())
+            fitTitle();
+        return done;
+    }
+
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event); // gives the box its size
