@@ -64,6 +64,8 @@ HelpWindow::HelpWindow(QWidget *window) : QWidget(window, Qt::Window)
     browser_->setOpenLinks(false);
     browser_->setHtml(HelpText());
     browser_->setAccessibleName(QStringLiteral("Справка"));
+    browser_->setAccessibleDescription(
+        QStringLiteral("Параметры, формулы, исследования и клавиши графика; Esc закрывает"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
