@@ -7,6 +7,10 @@
 class NoDialogs : public Dialogs {
 public:
     void message(QWidget *, const QString &text, const QString &, Owner) override { fail(text); }
+    StudyChoice sweepWarning(QWidget *, const QString &text, const QString &) override
+    {
+        fail(text);
+    }
     void errorDisplay(const QString &text, const QString &) override { fail(text); }
 
 private:

@@ -1,14 +1,5 @@
 #include "ParameterTable.h"
 
-namespace {
-
-constexpr double kMinL = 2.7; // m
-constexpr double kMaxL = 15;
-constexpr double kMinF = 0.8;
-constexpr double kMaxF = 3;
-
-} // namespace
-
 CalcState DefaultParameters()
 {
     CalcState s{};
@@ -19,10 +10,11 @@ CalcState DefaultParameters()
 
 const char *TaskLimitsMessage(const CalcState &s)
 {
+    const TaskRange &rod = kTaskRanges[0], &depth = kTaskRanges[3];
     const double L = s.L, L1 = s.L1, F = s.F;
-    if (!(L1 > L) || L < kMinL || L > kMaxL)
+    if (!(L1 > L) || L < rod.low || L > rod.high)
         return kCheckLengthsText;
-    if (F < kMinF || F > kMaxF)
+    if (F < depth.low || F > depth.high)
         return kCheckDepthText;
     return nullptr;
 }

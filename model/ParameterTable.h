@@ -32,8 +32,22 @@ CalcState DefaultParameters();
 inline constexpr const char *kCheckLengthsText = texts::messages::checkLengths;
 inline constexpr const char *kCheckDepthText = texts::messages::checkDepth;
 
-// The sizes the task page calls feasible, m: L from 2.7 to 15 and less than
-// L1, F from 0.8 to 3 (NaN in F passes: no comparison with it holds). The
+// The sizes the task calls feasible, m. The task page holds L and F to
+// theirs, and L1 above L; the widths D and D1 are stated, not checked.
+struct TaskRange {
+    const char *letter;
+    double low, high; // m, both included
+    bool checked;     // leaving the task page tests it
+};
+inline constexpr TaskRange kTaskRanges[] = {
+    {"L", 2.7, 15, true},
+    {"D", 0.05, 0.09, false},
+    {"D1", 0.05, 0.09, false},
+    {"F", 0.8, 3, true},
+};
+
+// The sizes the task page holds: L from 2.7 to 15 and less than L1, F from
+// 0.8 to 3 (NaN in F passes: no comparison with it holds). The
 // stored 32-bit values are compared with these doubles exactly: "2,7" is
 // stored as 2.70000005 and passes, 2.69999981 does not. Answers the message
 // of the first limit broken, L and L1 before F, or nullptr when all hold.

@@ -27,6 +27,11 @@ constexpr float kOne = 1.0f;
 constexpr const char *kDiameterWarningText = texts::messages::thinRod;
 constexpr const char *kCompositionText = texts::messages::composition;
 
+// What the summary memo gets when the user ends a study: how far the curve
+// came (the letter, the last swept value in metres, the number of points).
+constexpr const char *kEndedBeforeFirstPoint = texts::messages::endedBeforeFirstPoint;
+constexpr const char *kEndedAfterPoints = texts::messages::endedAfterPoints;
+
 // The studies, in the order of StudyKind. Every constant is held in the width
 // its field gives it: a double is the double nearest the decimal, widened.
 // A field left out is zero or null; the L and L1 sweeps step by
@@ -107,6 +112,37 @@ bool SameSizingInputs(const CalcState &a, const CalcState &b, float CalcState::*
     return true;
 }
 
+// The sink the sizing at a sweep point warns through: the uneconomical
+// warning goes to the study's sink as a warning the user may end the study
+// at, every other one as it is. The sizing gives that warning last, so the
+// point is complete when the user ends there.
+class SweepPointSink final : public WarningSink {
+public:
+    explicit SweepPointSink(StudySink &sink) : sink_(sink) {}
+    void Warn(const std::string &text, const std::string &caption) override
+    {
+        if (text == kUneconomicalText && caption == kErrorCaption) {
+            if (sink_.WarnAtSweepPoint(text, caption) == SweepAnswer::EndStudy)
+                ended = true;
+        } else {
+            sink_.Warn(text, caption);
+        }
+    }
+    bool ended = false;
+
+private:
+    StudySink &sink_;
+};
+
+std::string EndedNote(const StudyDefinition &study, const std::vector<VolumePoint> &points)
+{
+    if (points.empty())
+        return kEndedBeforeFirstPoint;
+    std::string format = kEndedAfterPoints;
+    format.replace(format.find("%s"), 2, study.letter);
+    return FormatText(format, {points.back().X, static_cast<int>(points.size())});
+}
+
 } // namespace
 
 const StudyDefinition &Study(StudyKind kind)
@@ -161,6 +197,7 @@ StudyResult RunVolumeStudy(StudyKind kind, CalcState &s, StudySink &sink)
     bool found = false;
     float leastV = 0;
     float leastX = start;
+    SweepPointSink pointSink(sink);
     sink.ClearPoints();
     auto addPoint = [&](float x) {
         const VolumePoint point{x, Volume(s), s.N};
@@ -215,13 +252,20 @@ StudyResult RunVolumeStudy(StudyKind kind, CalcState &s, StudySink &sink)
                 break;
             case SizingAhead::UneconomicalWarns:
                 s.N = sized.N;
-                sink.Warn(kUneconomicalText, kErrorCaption);
+                pointSink.Warn(kUneconomicalText, kErrorCaption);
                 reported = true;
                 break;
             case SizingAhead::InTurn:
-                CalculateEarthing(s, sink);
+                CalculateEarthing(s, pointSink);
                 reported = true;
                 break;
+            }
+            // Ended at this point's warning: the curve keeps the points before it.
+            if (pointSink.ended) {
+                result.Ended = true;
+                result.EndedNote = EndedNote(study, result.Points);
+                sink.ShowEnded(result.EndedNote);
+                return result;
             }
             addPoint(x);
 

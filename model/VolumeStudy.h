@@ -94,13 +94,25 @@ struct StudyResult {
     // summary names it: its text says the least volume lies there.
     float Optimum = 0;
     float MinimumV = 1000000; // dm^3, the least V; 1 000 000 when no point qualified
+    // The user ended the study at an uneconomical sweep point: Points holds
+    // the points before it, Summary is empty and there is no optimum.
+    bool Ended = false;
+    std::string EndedNote; // when Ended: that the study was ended, and how far it came
 };
+
+// What the user answers to the uneconomical warning at a sweep point.
+enum class SweepAnswer { GoOn, EndStudy };
 
 // What a study hands to its caller, in this order: Warn (the rod diameter
 // warning and the sizing's own warnings, each as it arises: a warning at a
 // sweep point comes before that point), ShowComposition (StudyL only, once),
 // ClearPoints (once, before the first point), AddPoint (every point, right
 // after its sizing), ShowSummary (once, after the last point).
+//
+// The uneconomical warning at a sweep point comes as WarnAtSweepPoint, which
+// may answer that the user ends the study there: that point is left out, no
+// more points follow, and ShowEnded comes instead of ShowSummary. A sink
+// that does not offer the choice shows it as any other warning.
 //
 // Any of these may throw to end the study (a window closed while one of its
 // warnings was open gives the study up that way): the exception leaves
@@ -114,6 +126,14 @@ public:
     virtual void ClearPoints() = 0;
     virtual void AddPoint(const VolumePoint &point) = 0;
     virtual void ShowSummary(const std::string &text) = 0;
+
+    virtual SweepAnswer WarnAtSweepPoint(const std::string &text, const std::string &caption)
+    {
+        Warn(text, caption);
+        return SweepAnswer::GoOn;
+    }
+    // The user ended the study: `note` says so and how far the curve came.
+    virtual void ShowEnded(const std::string &note) { (void)note; }
 };
 
 // Runs the study of `kind` on `state`, whose parameters L to K2 the caller
@@ -131,4 +151,7 @@ public:
 // (a StudyL stopped in its sweep does not put L back). The composition's
 // numbers are N and N - 1 truncated as a float-to-int conversion does: an N
 // of 2^63 or more throws EInvalidOp.
+//
+// Ended by the user (see StudySink), the study returns normally with Ended
+// set; `state` is left as at an error at that point.
 StudyResult RunVolumeStudy(StudyKind kind, CalcState &state, StudySink &sink);

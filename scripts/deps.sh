@@ -14,7 +14,7 @@ earthing_packages=(
     googletest libgtest-dev libbenchmark-dev
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libgl-dev poppler-utils
     fonts-liberation fonts-dejavu-core
-    locales desktop-file-utils appstream librsvg2-bin file
+    locales desktop-file-utils appstream librsvg2-bin file qt6-translations-l10n
     emscripten
 )
 

@@ -5,7 +5,9 @@
 
 #include <QChart>
 #include <QFontMetrics>
+#include <QGraphicsLayout>
 #include <QLocale>
+#include <QScatterSeries>
 #include <QValueAxis>
 
 namespace {
@@ -124,9 +126,54 @@ AxisSpan PointsSpan(const QList<QPointF> &points, Qt::Orientation orientation)
     return span;
 }
 
-AxisSpan PaddedSpan(AxisSpan span)
+AxisSpan PaddedSpan(AxisSpan span, double length, double reach)
 {
-    const double margin = span.low == span.high ? std::max(std::fabs(span.low) * 0.01, 1.0)
-                                                : (span.high - span.low) * 0.02;
+    if (span.low == span.high) {
+        const double margin = std::max(std::fabs(span.low) * 0.01, 1.0);
+        return {span.low - margin, span.high + margin};
+    }
+    // The margin m on each side takes m / (S + 2m) of the length: at least
+    // `reach` pixels when m (length - 2 reach) >= reach S.
+    const double width = span.high - span.low;
+    double margin = width * 0.02;
+    if (reach > 0 && length > 4 * reach)
+        margin = std::max(margin, reach * width / (length - 2 * reach));
     return {span.low - margin, span.high + margin};
+}
+
+double MarkerReach(const QChart &chart)
+{
+    double reach = 0;
+    for (QAbstractSeries *s : chart.series())
+        if (auto *scatter = qobject_cast<QScatterSeries *>(s))
+            reach = std::max(reach, (scatter->markerSize() + scatter->pen().widthF()) / 2 + 1);
+    return reach;
+}
+
+void FitAxesToPoints(QChart *chart, const QList<QPointF> &points)
+{
+    // The plot area shrinks a little when the new tick labels are wider, and
+    // with the window: room for a tenth less.
+    constexpr double kShrink = 0.9;
+    const double reach = MarkerReach(*chart);
+    // The margins depend on the plot area, and the plot area on the tick
+    // labels the new range gets: fitted, laid out anew and fitted again, so
+    // that the same points give the same range whatever the chart showed.
+    for (int pass = 0; pass < 2; ++pass) {
+        const QRectF plot = chart->plotArea();
+        for (QAbstractAxis *a : chart->axes()) {
+            auto *axis = qobject_cast<QValueAxis *>(a);
+            if (!axis)
+                continue;
+            const Qt::Orientation orientation = axis->orientation();
+            const double length = orientation == Qt::Horizontal ? plot.width() : plot.height();
+            const AxisSpan span =
+                PaddedSpan(PointsSpan(points, orientation), length * kShrink, reach);
+            SetAxisRange(axis, span.low, span.high);
+        }
+        if (QGraphicsLayout *layout = chart->layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
+    }
 }

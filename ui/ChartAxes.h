@@ -42,8 +42,19 @@ struct AxisSpan {
 // `points`, which must not be empty.
 AxisSpan PointsSpan(const QList<QPointF> &points, Qt::Orientation orientation);
 
-// The range an axis gets to show the values of `span`: 2 % wider on each
-// side, so that the curve fills the chart and the markers at its ends are
-// drawn whole. A single value gets a band around it: a flat curve (every V
-// the same) lies mid-chart.
-AxisSpan PaddedSpan(AxisSpan span);
+// The range an axis `length` pixels long gets to show the values of `span`:
+// 2 % wider on each side, so that the curve fills the chart, and wider still
+// where that leaves less than `reach` pixels beyond the extreme values, so
+// that a marker reaching that far from its point's centre is drawn whole. A
+// single value gets a band around it: a flat curve (every V the same) lies
+// mid-chart.
+AxisSpan PaddedSpan(AxisSpan span, double length = 0, double reach = 0);
+
+// How far the markers of `chart`'s scatter series reach from a point's
+// centre, in pixels: half the largest marker and its pen, and a pixel more.
+double MarkerReach(const QChart &chart);
+
+// Sets the value axes of `chart` to show all of `points` (not empty), every
+// marker drawn whole at the chart's present size. A chart that will be a
+// little smaller still shows them whole.
+void FitAxesToPoints(QChart *chart, const QList<QPointF> &points);

@@ -1,6 +1,9 @@
 #include "ChartExport.h"
 
+#include <algorithm>
+
 #include <QChart>
+#include <QFontInfo>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QMetaProperty>
@@ -77,16 +80,12 @@ public:
                 seriesCopy->attachAxis(axes.value(chart.axes().indexOf(axis)));
             allPoints.append(points);
         }
-        if (fitData && !allPoints.isEmpty()) {
-            for (QAbstractAxis *axis : axes) {
-                const AxisSpan span = PaddedSpan(PointsSpan(allPoints, axis->orientation()));
-                static_cast<QValueAxis *>(axis)->setRange(span.low, span.high);
-            }
-        }
         scene_.addItem(copy_);
         copy_->setGeometry(QRectF(QPointF(0, 0), size));
         // Lays the copy out now: the layout is otherwise done in the event loop.
         copy_->layout()->activate();
+        if (fitData && !allPoints.isEmpty())
+            FitAxesToPoints(copy_, allPoints);
     }
 
     void paint(QPainter &painter, const QRectF &target)
@@ -107,17 +106,51 @@ void PaintChart(const QChart &chart, QPainter &painter, const QRectF &target, QS
     ChartCopy(chart, layoutSize, fitData).paint(painter, target);
 }
 
-QImage ChartImage(const QChart &chart, QSize size, qreal devicePixelRatio)
+QImage ChartImage(const QChart &chart, QSize size, qreal devicePixelRatio,
+                  const std::function<void(double)> &progress)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image; // too large for the memory there is
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QSizeF layout = QSizeF(size) / devicePixelRatio;
-    PaintChart(chart, painter, QRectF(QPointF(0, 0), layout), layout);
+    // A picture larger than the chart on the screen is the screen's chart
+    // magnified: laid out at the screen's scale and drawn larger, text,
+    // markers and lines alike.
+    const QSizeF screen = chart.size();
+    qreal scale = 1;
+    if (screen.width() > 0 && screen.height() > 0)
+        scale = std::max<qreal>(
+            1, std::min(layout.width() / screen.width(), layout.height() / screen.height()));
+    ChartCopy copy(chart, layout / scale, true);
+    const QRectF target(QPointF(0, 0), layout);
+    // Drawn in bands of about a million pixels, telling how far it has come
+    // after each one.
+    const int bands = std::clamp(int(qint64(size.width()) * size.height() / 1000000), 1, 64);
+    for (int band = 0; band < bands; ++band) {
+        painter.save();
+        painter.setClipRect(
+            QRectF(0, layout.height() * band / bands, layout.width(), layout.height() / bands + 1));
+        copy.paint(painter, target);
+        painter.restore();
+        if (progress)
+            progress(double(band + 1) / bands);
+    }
     return image;
+}
+
+qreal SmallestChartFont(const QChart &chart)
+{
+    qreal smallest = QFontInfo(chart.titleFont()).pixelSize();
+    for (QAbstractAxis *axis : chart.axes()) {
+        smallest = std::min<qreal>(smallest, QFontInfo(axis->labelsFont()).pixelSize());
+        smallest = std::min<qreal>(smallest, QFontInfo(axis->titleFont()).pixelSize());
+    }
+    return smallest;
 }
 
 bool WriteChartPng(const QChart &chart, QSize size, qreal devicePixelRatio, QIODevice &device)
@@ -135,6 +168,6 @@ bool WriteChartSvg(const QChart &chart, QSize size, QIODevice &device)
     QPainter painter;
     if (!painter.begin(&generator))
         return false;
-    PaintChart(chart, painter, QRectF(QPointF(0, 0), size), size);
+    PaintChart(chart, painter, QRectF(QPointF(0, 0), size), size, true);
     return painter.end();
 }

@@ -6,6 +6,8 @@
 // of the chart laid out at the size asked for, so that the text and the
 // markers keep their size instead of being scaled with the picture.
 
+#include <functional>
+
 #include <QImage>
 #include <QSize>
 
@@ -20,10 +22,22 @@ class QRectF;
 void PaintChart(const QChart &chart, QPainter &painter, const QRectF &target, QSizeF layoutSize,
                 bool fitData = false);
 
+// The pictures below show the whole curve, however the chart on the screen
+// was panned.
+
 // The chart as an image of `size` device pixels at `devicePixelRatio`
 // (2 on a display at twice the usual density: the layout is that of
-// size / devicePixelRatio).
-QImage ChartImage(const QChart &chart, QSize size, qreal devicePixelRatio = 1);
+// size / devicePixelRatio). An image larger than the chart on the screen
+// shows it magnified: its text, markers and lines grow with it.
+// A large image is drawn in parts, and `progress` (when given) is called
+// after each with the part of the whole done, from above 0 to 1. A null
+// image when there is not the memory for it.
+QImage ChartImage(const QChart &chart, QSize size, qreal devicePixelRatio = 1,
+                  const std::function<void(double)> &progress = {});
+
+// The height in pixels of the smallest text of `chart`: its title, its
+// axes' titles and tick labels.
+qreal SmallestChartFont(const QChart &chart);
 
 // Writes the chart at `size` as PNG or as SVG; false when the device refused it.
 bool WriteChartPng(const QChart &chart, QSize size, qreal devicePixelRatio, QIODevice &device);

@@ -8,12 +8,14 @@
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTextLayout>
 #include <QWindow>
 
 #include "ProgramName.h"
+#include "Texts.h"
 
 namespace {
 
@@ -25,6 +27,10 @@ constexpr int kAboveAndBelowText = 150;
 // The widest text a box shows is this or half the screen, whichever is less;
 // Qt's boxes stay within that width without wrapping the text again.
 constexpr int kMaxBoxWidth = 500;
+// Room the window manager's title bar takes beside the title, in pixels: the
+// window icon and the buttons to minimise, maximise and close. Qt leaves
+// only 50, and a short title ("earthing") is then elided to "ea… g".
+constexpr int kTitleBarRoom = 160;
 
 // A control character as the symbol that stands for it ("␀" for NUL).
 QString visible(QString text)
@@ -66,11 +72,23 @@ public:
     }
 
 protected:
+    bool event(QEvent *event) override
+    {
+        // Qt sizes the box anew when its layout changes: the room for the
+        // title is made again.
+        const bool done = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest && isVisible())
+            fitTitle();
+        return done;
+    }
+
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event); // gives the box its size
-        if (!event->spontaneous())
+        if (!event->spontaneous()) {
+            fitTitle();
             centre();
+        }
     }
 
 private:
@@ -80,6 +98,17 @@ private:
         if (!screen)
             screen = QGuiApplication::primaryScreen();
         return screen->availableGeometry();
+    }
+
+    // Widens the box, within the screen, so that the title bar shows the
+    // whole title. Window managers draw titles in bold, often larger than
+    // the window's own font.
+    void fitTitle()
+    {
+        const int wanted =
+            std::min(TitleWidth(windowTitle(), font()) + kTitleBarRoom, screenArea().width());
+        if (width() < wanted)
+            setFixedWidth(wanted);
     }
 
     // Centres the box over the main window, or the screen, and keeps it,
@@ -190,6 +219,17 @@ private:
 
 } // namespace
 
+int TitleWidth(const QString &title, const QFont &font)
+{
+    QFont titleFont = font;
+    titleFont.setBold(true);
+    if (titleFont.pixelSize() > 0)
+        titleFont.setPixelSize(std::max(titleFont.pixelSize(), 15));
+    else
+        titleFont.setPointSizeF(std::max(titleFont.pointSizeF(), 11.0));
+    return QFontMetrics(titleFont).horizontalAdvance(title);
+}
+
 QString ShownText(const QString &text, const QFont &font, int width, int height)
 {
     const QFontMetrics metrics(font);
@@ -262,6 +302,21 @@ void MessageBoxDialogs::message(QWidget *window, const QString &text, const QStr
         break;
     }
     }
+}
+
+StudyChoice MessageBoxDialogs::sweepWarning(QWidget *window, const QString &text,
+                                            const QString &caption)
+{
+    MessageBox box(window, window ? window : mainWindow_.data(), text, caption);
+    QPushButton *end =
+        box.addButton(QString::fromUtf8(texts::messages::endStudy), QMessageBox::RejectRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(end);
+    const QPointer<QMessageBox> outer = open_;
+    open_ = &box;
+    showAndWait(box, false);
+    open_ = outer;
+    return box.clickedButton() == end ? StudyChoice::EndStudy : StudyChoice::GoOn;
 }
 
 void MessageBoxDialogs::errorDisplay(const QString &text, const QString &caption)

@@ -24,6 +24,9 @@ enum class Owner {
     NoneOnTop,  // brought to the front, every other window of the program blocked
 };
 
+// What the user chose in a warning that lets a study be ended.
+enum class StudyChoice { GoOn, EndStudy };
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -34,6 +37,12 @@ public:
     // window it stays above when Owner::None.
     virtual void message(QWidget *window, const QString &text, const QString &caption,
                          Owner owner) = 0;
+
+    // The uneconomical warning at a point of a study's sweep: as message()
+    // with Owner::None, with a second button «Прервать расчёт» beside OK.
+    // OK and Enter go on; that button and Esc end the study.
+    virtual StudyChoice sweepWarning(QWidget *window, const QString &text,
+                                     const QString &caption) = 0;
 
     // The application's error display: one box that blocks every window of the
     // program, with the text under the caption, the stop icon and one OK button.
@@ -56,6 +65,7 @@ public:
 
     void message(QWidget *window, const QString &text, const QString &caption,
                  Owner owner) override;
+    StudyChoice sweepWarning(QWidget *window, const QString &text, const QString &caption) override;
     void errorDisplay(const QString &text, const QString &caption) override;
     void bringToFront() override;
 
@@ -70,6 +80,11 @@ private:
 // control characters (other than line feeds and tabs) shown as their visible
 // symbols, so that a NUL in a typed text shows as "␀".
 QString ShownText(const QString &text, const QFont &font, int width, int height);
+
+// The width in pixels of `title` as a title bar shows it for a window in
+// `font`: bold, and at least 15 px (11 pt) high. A box is at least this
+// wide, plus the room of the title bar's buttons.
+int TitleWidth(const QString &title, const QFont &font);
 
 // The application title: the executable's file name up to its first full stop,
 // with every letter after the first in lower case; the first is kept as it is

@@ -1,9 +1,13 @@
 #include "Report.h"
 
+#include <memory>
+#include <vector>
+
 #include <QChart>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 
 #include "ChartExport.h"
 
@@ -12,6 +16,7 @@ namespace {
 constexpr int kResolution = 600;                  // dots per inch of the PDF's coordinates
 constexpr QSizeF kChartLayoutSize(640, 350);      // pixels: the chart is laid out at this size
 constexpr double kChartAspect = 350.0 / 640.0;    // height of a chart per unit of its width
+constexpr double kLeastChartText = 9;             // points: a chart's smallest text on paper
 constexpr QMarginsF kPageMargins(20, 15, 15, 15); // mm: left, top, right, bottom
 
 // Faces with Cyrillic letters; Qt embeds the one it uses.
@@ -35,8 +40,40 @@ QString otherValuesNote(const QStringList &otherValues)
         .arg(otherValues.join(QStringLiteral("; ")));
 }
 
+// One cell's text laid out in lines over its column: between words where
+// it can, anywhere in a word wider than the column, so that nothing typed
+// runs off the page.
+class CellText {
+public:
+    CellText(const QString &text, const QFont &font, double width, QPaintDevice *device)
+        : layout_(text, font, device)
+    {
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout_.setTextOption(option);
+        layout_.beginLayout();
+        double y = 0;
+        for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        layout_.endLayout();
+        height_ = y;
+    }
+
+    double height() const { return height_; }
+    int lineCount() const { return layout_.lineCount(); }
+    QTextLine line(int i) const { return layout_.lineAt(i); }
+
+private:
+    QTextLayout layout_;
+    double height_ = 0;
+};
+
 // Lays out text and charts from top to bottom, starting a new page when a
-// block does not fit on the rest of the current one.
+// block does not fit on the rest of the current one. Text longer than a page
+// goes on over the next pages, line by line.
 class Flow {
 public:
     Flow(QPdfWriter &writer, QPainter &painter)
@@ -48,57 +85,79 @@ public:
     double mm(double millimetres) const { return millimetres * kResolution / 25.4; }
     double width() const { return width_; }
 
-    // Height of `text` set in `font` over `width`, word-wrapped.
+    // Height of `text` set in `font` over `width`, wrapped as it is drawn.
     double textHeight(const QString &text, const QFont &font, double width) const
     {
-        const QFontMetricsF metrics(font, painter_.device());
-        return metrics
-            .boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap | Qt::AlignLeft, text)
-            .height();
+        return CellText(text, font, width, painter_.device()).height();
     }
 
     // Makes room for a block of `height`: a new page when it does not fit.
     void reserve(double height)
     {
-        if (y_ > 0 && y_ + height > height_) {
-            writer_.newPage();
-            y_ = 0;
-        }
+        if (y_ > 0 && y_ + height > height_)
+            newPage();
     }
 
     void paragraph(const QString &text, const QFont &font, double spaceAfter, double indent = 0)
     {
-        const double h = textHeight(text, font, width_ - indent);
-        reserve(h);
-        painter_.setFont(font);
-        painter_.drawText(QRectF(indent, y_, width_ - indent, h), Qt::TextWordWrap | Qt::AlignLeft,
-                          text);
-        y_ += h + spaceAfter;
+        row({text}, {width_ - indent}, font, spaceAfter, indent);
     }
 
-    // A row of cells side by side, each word-wrapped in its column.
+    // A row of cells side by side, each wrapped in its column. A row that
+    // does not fit on the rest of the page starts on the next; one taller
+    // than a page goes on over the next pages, each cell where it broke off.
     void row(const QList<QString> &cells, const QList<double> &columns, const QFont &font,
-             double spaceAfter)
+             double spaceAfter, double indent = 0)
     {
+        std::vector<std::unique_ptr<CellText>> texts;
         double h = 0;
-        for (int i = 0; i < cells.size(); ++i)
-            h = std::max(h, textHeight(cells[i], font, columns[i]));
-        reserve(h);
-        painter_.setFont(font);
-        double x = 0;
         for (int i = 0; i < cells.size(); ++i) {
-            painter_.drawText(QRectF(x, y_, columns[i], h), Qt::TextWordWrap | Qt::AlignLeft,
-                              cells[i]);
-            x += columns[i];
+            texts.push_back(
+                std::make_unique<CellText>(cells[i], font, columns[i], painter_.device()));
+            h = std::max(h, texts.back()->height());
         }
-        y_ += h + spaceAfter;
+        if (h <= height_)
+            reserve(h);
+        std::vector<int> next(texts.size(), 0); // each cell's first line not yet drawn
+        double top = 0; // where the part of the row on this page begins, in the row's terms
+        for (;;) {
+            bool left = false; // lines wait for the next page
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                const CellText &text = *texts[i];
+                for (; next[i] < text.lineCount(); ++next[i]) {
+                    const QTextLine line = text.line(next[i]);
+                    const double lineBottom = line.y() + line.height();
+                    // A line taller than a whole page is drawn where it starts.
+                    if (y_ + lineBottom - top > height_ && !(y_ == 0 && line.y() == top))
+                        break;
+                    line.draw(&painter_, QPointF(indent + columnStart(columns, i), y_ - top));
+                }
+                left = left || next[i] < text.lineCount();
+            }
+            if (!left) {
+                y_ += h - top + spaceAfter;
+                return;
+            }
+            double resume = h; // the highest line left
+            for (std::size_t i = 0; i < texts.size(); ++i)
+                if (next[i] < texts[i]->lineCount())
+                    resume = std::min(resume, texts[i]->line(next[i]).y());
+            newPage();
+            top = resume;
+        }
     }
 
     void chart(const QChart &chart, double spaceAfter)
     {
         const double h = width_ * kChartAspect;
         reserve(h);
-        PaintChart(chart, painter_, QRectF(0, y_, width_, h), kChartLayoutSize, true);
+        // Laid out narrower where its smallest text would come out below
+        // kLeastChartText on paper, and so drawn larger.
+        const double points = width_ * 72 / kResolution; // the chart's width on paper
+        const double layoutWidth =
+            std::min(kChartLayoutSize.width(), points * SmallestChartFont(chart) / kLeastChartText);
+        PaintChart(chart, painter_, QRectF(0, y_, width_, h),
+                   QSizeF(layoutWidth, layoutWidth * kChartAspect), true);
         y_ += h + spaceAfter;
     }
 
@@ -106,6 +165,20 @@ public:
     void keepTogether(double height) { reserve(height); }
 
 private:
+    static double columnStart(const QList<double> &columns, std::size_t index)
+    {
+        double x = 0;
+        for (std::size_t i = 0; i < index; ++i)
+            x += columns[static_cast<qsizetype>(i)];
+        return x;
+    }
+
+    void newPage()
+    {
+        writer_.newPage();
+        y_ = 0;
+    }
+
     QPdfWriter &writer_;
     QPainter &painter_;
     double width_;

@@ -3,10 +3,12 @@
 #include <QChartView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTextEdit>
 
+#include "HelpWindow.h"
 #include "PageControl.h"
 #include "PageTable.h"
 #include "ParameterFields.h"
@@ -21,6 +23,9 @@ ResultTools::ResultTools(TForm1 &form, Dialogs &dialogs) : QObject(&form), form_
     for (const StudyPageRow &row : kStudyPages)
         charts_.append(new StudyChart(row.kind, form.*row.chart.member, form.*row.series.member));
     exports_ = new ResultsExport(&form, dialogs, [this] { return reportContent(); });
+    help_ = new HelpWindow(&form);
+    exports_->menu()->addSeparator();
+    exports_->menu()->addAction(help_->menuAction());
     connect(form.PageControl1, &QTabWidget::currentChanged, this, &ResultTools::pageChanged);
     pageChanged();
     DescribeControls(form);

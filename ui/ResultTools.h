@@ -13,6 +13,7 @@
 #include "VolumeStudy.h"
 
 class Dialogs;
+class HelpWindow;
 class QChartView;
 class ResultsExport;
 class StudyChart;
@@ -35,6 +36,7 @@ public:
 
     StudyChart *chart(QChartView *view) const;
     ResultsExport *exports() const { return exports_; }
+    HelpWindow *help() const { return help_; }
 
     // What the report shows now.
     ReportContent reportContent() const;
@@ -46,6 +48,7 @@ private:
     TForm1 &form_;
     QList<StudyChart *> charts_; // V(L), V(L1), V(F)
     ResultsExport *exports_;
+    HelpWindow *help_;
 };
 
 // Gives every control a user can reach an accessible name and description:

@@ -1,7 +1,11 @@
 #include "ResultsExport.h"
 
+#include <chrono>
+#include <future>
+
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QChartView>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -13,6 +17,7 @@
 #include <QFormLayout>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -29,7 +34,52 @@
 
 namespace {
 
-constexpr int kLargestImageSide = 10000; // pixels
+// The longest side of a PNG the user may ask for, in pixels: 8 000 x 8 000
+// takes a quarter of a gigabyte while it is drawn.
+constexpr int kLargestImageSide = 8000;
+
+// While it lives, the program shows that it is busy: the busy cursor, and a
+// progress dialog when the work lasts; the window keeps repainting, the
+// user's input waits.
+class BusyWork {
+public:
+    BusyWork(QWidget *window, const QString &label) : progress_(label, QString(), 0, kSteps, window)
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        progress_.setObjectName(QStringLiteral("ExportProgress"));
+        progress_.setWindowTitle(window->windowTitle());
+        progress_.setWindowModality(Qt::WindowModal);
+        progress_.setCancelButton(nullptr);
+        progress_.setMinimumDuration(300);
+        progress_.setValue(0);
+    }
+    ~BusyWork() { QApplication::restoreOverrideCursor(); }
+    BusyWork(const BusyWork &) = delete;
+    BusyWork &operator=(const BusyWork &) = delete;
+
+    // So much of the work is done, from 0 to 1.
+    void setProgress(double part)
+    {
+        progress_.setValue(static_cast<int>(part * kSteps));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    // Runs `work` on a thread of its own and returns its result; meanwhile
+    // the window repaints and the dialog shows work of unknown length.
+    template <class Work>
+    auto aside(Work work)
+    {
+        progress_.setRange(0, 0);
+        auto result = std::async(std::launch::async, std::move(work));
+        while (result.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return result.get();
+    }
+
+private:
+    static constexpr int kSteps = 1000;
+    QProgressDialog progress_;
+};
 
 const char kNoExportsWhileStudying[] = "Сохранение и отчёт недоступны, пока идёт расчёт";
 
@@ -119,6 +169,8 @@ ResultsExport::ResultsExport(QWidget *window, Dialogs &dialogs,
     saveSvg = makeAction(window, "SaveSvgAction", QStringLiteral("Сохранить график в &SVG…"));
     saveReport = makeAction(window, "SaveReportAction", QStringLiteral("Сохранить &отчёт в PDF…"),
                             QKeySequence(Qt::CTRL | Qt::Key_P));
+    showWhole = makeAction(window, "ShowWholeCurveAction", QStringLiteral("Показать &всю кривую"),
+                           QKeySequence(Qt::CTRL | Qt::Key_0));
     openMenu = makeAction(window, "ChartMenuAction", QStringLiteral("Меню графика"),
                           QKeySequence(Qt::SHIFT | Qt::Key_F10));
 
@@ -128,10 +180,16 @@ ResultsExport::ResultsExport(QWidget *window, Dialogs &dialogs,
     connect(saveImageAt, &QAction::triggered, this, [this] { saveChartAsPng(true); });
     connect(saveSvg, &QAction::triggered, this, &ResultsExport::saveChartAsSvg);
     connect(saveReport, &QAction::triggered, this, &ResultsExport::saveReportAsPdf);
+    connect(showWhole, &QAction::triggered, this, [this] {
+        if (current_)
+            current_->showWholeCurve();
+    });
     connect(openMenu, &QAction::triggered, this, [this] { showMenu(); });
 
     menu_ = new QMenu(window);
     menu_->setObjectName(QStringLiteral("ChartMenu"));
+    menu_->addAction(showWhole);
+    menu_->addSeparator();
     menu_->addActions({copyPoints, savePoints});
     menu_->addSeparator();
     menu_->addActions({saveImage, saveImageAt, saveSvg});
@@ -162,6 +220,7 @@ void ResultsExport::update()
     for (QAction *action : {copyPoints, savePoints, saveImage, saveImageAt, saveSvg})
         action->setEnabled(computed);
     saveReport->setEnabled(!studyRunning_);
+    showWhole->setEnabled(current_ && current_->hasPoints());
     openMenu->setEnabled(current_ != nullptr);
 }
 
@@ -246,11 +305,27 @@ void ResultsExport::saveChartAsPng(bool chooseSize)
             return;
         size = *chosen;
     }
+    // No side longer than the largest the user may choose, the shape kept.
+    if (const int longest = std::max(size.width(), size.height()); longest > kLargestImageSide)
+        size = (QSizeF(size) * kLargestImageSide / longest).toSize().expandedTo(QSize(1, 1));
     const qreal scale = chooseSize ? 1 : ratio;
     const QChart &chart = *view->chart();
     save(QStringLiteral("Сохранить график в PNG"), current_->title() + QStringLiteral(".png"),
-         QStringLiteral("Изображение PNG (*.png)"), QStringLiteral("png"),
-         [&](QIODevice &file) { return WriteChartPng(chart, size, scale, file); });
+         QStringLiteral("Изображение PNG (*.png)"), QStringLiteral("png"), [&](QIODevice &file) {
+             BusyWork busy(window_,
+                           QStringLiteral("Сохранение графика %1 в PNG…").arg(current_->title()));
+             const QImage image =
+                 ChartImage(chart, size, scale, [&busy](double part) { busy.setProgress(part); });
+             if (image.isNull())
+                 return false;
+             const QByteArray png = busy.aside([&image] {
+                 QByteArray bytes;
+                 QBuffer buffer(&bytes);
+                 buffer.open(QIODevice::WriteOnly);
+                 return image.save(&buffer, "PNG") ? bytes : QByteArray();
+             });
+             return !png.isEmpty() && file.write(png) == png.size();
+         });
 }
 
 void ResultsExport::saveChartAsSvg()

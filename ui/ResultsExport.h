@@ -3,9 +3,10 @@
 // The ways a study's results leave the program, as actions of the window:
 // copy the points to the clipboard, save them as CSV, save the chart as PNG
 // (at the screen's scale or a chosen size) or SVG, and save the report as
-// PDF. They act on the chart of the page shown; with no study on it they are
-// disabled. The mouse reaches them through the chart's context menu, the
-// keyboard through their shortcuts and Shift+F10 or the menu key.
+// PDF. A picture shows the whole curve, however the chart was panned, and
+// "Показать всю кривую" brings the chart itself back to it. They act on the chart of the page
+// shown; with no study on it they are disabled. The mouse reaches them through the chart's context
+// menu, the keyboard through their shortcuts and Shift+F10 or the menu key.
 
 #include <functional>
 #include <optional>
@@ -90,6 +91,7 @@ public:
     QAction *saveImageAt; // PNG at a chosen size
     QAction *saveSvg;     // SVG
     QAction *saveReport;  // Ctrl+P, PDF
+    QAction *showWhole;   // Ctrl+0: the whole curve again, after panning
     QAction *openMenu;    // Shift+F10
 
 protected:

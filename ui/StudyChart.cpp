@@ -14,6 +14,7 @@
 #include <QStatusTipEvent>
 #include <QToolTip>
 
+#include "ChartAxes.h"
 #include "ParameterFields.h"
 #include "PointsText.h"
 
@@ -68,8 +69,9 @@ StudyChart::StudyChart(StudyKind kind, QChartView *view, QScatterSeries *series)
     view->setAccessibleName(QStringLiteral("График %1").arg(title()));
     view->setToolTip(QStringLiteral(
         "Наведите указатель на точку, чтобы прочитать её значения. Правая кнопка мыши или "
-        "Shift+F10 — меню: копировать точки (Ctrl+Shift+C), сохранить их в CSV (Ctrl+Shift+S), "
-        "сохранить график в PNG или SVG, отчёт в PDF (Ctrl+P)."));
+        "Shift+F10 — меню: показать всю кривую (Ctrl+0), копировать точки (Ctrl+Shift+C), "
+        "сохранить их в CSV (Ctrl+Shift+S), "
+        "сохранить график в PNG или SVG, отчёт в PDF (Ctrl+P), справка (F1)."));
     updateDescription();
 }
 
@@ -111,6 +113,17 @@ void StudyChart::clearResult()
     marker_->clear();
     hideReadout();
     updateDescription();
+}
+
+bool StudyChart::hasPoints() const
+{
+    return series_->count() > 0;
+}
+
+void StudyChart::showWholeCurve()
+{
+    if (hasPoints())
+        FitAxesToPoints(view_->chart(), series_->points());
 }
 
 QPointF StudyChart::exactPosition(int index) const

@@ -42,6 +42,11 @@ public:
     int optimumIndex() const { return optimumIndex_; }
     QScatterSeries *optimumMarker() const { return marker_; }
 
+    // The chart shows points (of a finished study, or of one ended early).
+    bool hasPoints() const;
+    // Sets the axes to show the whole curve, as after a study: undoes panning.
+    void showWholeCurve();
+
     // The point drawn within a few pixels of `viewportPosition`, the nearest
     // one; -1 when there is none.
     int pointAt(QPoint viewportPosition) const;

@@ -31,6 +31,26 @@ void StudyPage::Warn(const std::string &text, const std::string &caption)
         throw StudyAbandoned{};
 }
 
+SweepAnswer StudyPage::WarnAtSweepPoint(const std::string &text, const std::string &caption)
+{
+    showPoints();
+    const StudyChoice choice = dialogs_.sweepWarning(window_, QString::fromStdString(text),
+                                                     QString::fromStdString(caption));
+    if (abandoned_)
+        throw StudyAbandoned{};
+    return choice == StudyChoice::EndStudy ? SweepAnswer::EndStudy : SweepAnswer::GoOn;
+}
+
+void StudyPage::ShowEnded(const std::string &note)
+{
+    showPoints();
+    // Below what the memo holds: the summary of an earlier study, which the
+    // note tells apart from the curve now shown.
+    const QString text = summary_->toPlainText();
+    summary_->setPlainText(text.isEmpty() ? QString::fromStdString(note)
+                                          : text + u'\n' + QString::fromStdString(note));
+}
+
 void StudyPage::ShowComposition(const std::string &text)
 {
     if (composition_)
@@ -65,14 +85,6 @@ void StudyPage::showPoints()
     pointsChanged_ = false;
     series_->replace(points_);
 
-    if (points_.isEmpty())
-        return;
-    for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
-        auto *axis =
-            qobject_cast<QValueAxis *>(chart_->chart()->axes(orientation, series_).value(0));
-        if (!axis)
-            continue;
-        const AxisSpan span = PaddedSpan(PointsSpan(points_, orientation));
-        SetAxisRange(axis, span.low, span.high);
-    }
+    if (!points_.isEmpty())
+        FitAxesToPoints(chart_->chart(), points_);
 }

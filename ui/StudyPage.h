@@ -37,6 +37,10 @@ public:
     void ClearPoints() override;
     void AddPoint(const VolumePoint &point) override;
     void ShowSummary(const std::string &text) override;
+    // The uneconomical warning at a sweep point, which lets the user end the study.
+    SweepAnswer WarnAtSweepPoint(const std::string &text, const std::string &caption) override;
+    // Adds the note that the study was ended to the summary memo.
+    void ShowEnded(const std::string &note) override;
 
     // The study has cleared the curve to draw a new one.
     bool cleared() const { return cleared_; }

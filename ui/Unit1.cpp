@@ -187,7 +187,13 @@ void TForm1::runStudy(StudyKind kind)
                        studyAbandoned_);
         QChartView *chart = this->*row.chart.member;
         try {
-            resultTools_->studyFinished(chart, RunVolumeStudy(kind, calc_, page));
+            const StudyResult result = RunVolumeStudy(kind, calc_, page);
+            // Ended by the user, the page keeps the points so far, as after
+            // an error, and shows no finished study.
+            if (result.Ended)
+                resultTools_->studyFailed(chart, page.cleared());
+            else
+                resultTools_->studyFinished(chart, result);
         } catch (...) {
             resultTools_->studyFailed(chart, page.cleared());
             throw;

@@ -658,3 +658,66 @@ TEST(VolumeStudy, ASinkThatThrowsEndsTheStudy)
 }
 
 } // namespace
+
+// The uneconomical warning at a sweep point lets the user end the study:
+// the study returns the points before that one and a note instead of the
+// summary; the warnings of the first sizing and of the quiet L sweep offer
+// no such choice.
+TEST(VolumeStudy, TheUserMayEndTheStudyAtAnUneconomicalPoint)
+{
+    class EndingSink : public RecordingSink {
+    public:
+        EndingSink(const CalcState &state, std::size_t endAt) : RecordingSink(state), endAt_(endAt)
+        {
+        }
+        SweepAnswer WarnAtSweepPoint(const std::string &text, const std::string &caption) override
+        {
+            EXPECT_EQ(caption, kCaption);
+            EXPECT_EQ(text, kUneconomicalText);
+            events.push_back({'O'});
+            return ++offered_ == endAt_ ? SweepAnswer::EndStudy : SweepAnswer::GoOn;
+        }
+        void ShowEnded(const std::string &note) override { events.push_back({'E', note}); }
+
+    private:
+        std::size_t endAt_, offered_ = 0;
+    };
+    const struct {
+        const char *name;
+        StudyKind kind;
+        float R;
+        std::size_t endAt; // 0: never
+        std::size_t offered, points;
+        const char *note; // "" when the study is not ended
+    } cases[] = {
+        {"R 0.5, L1: every sweep point offers", StudyKind::StudyL1, 0.5f, 0, 401, 401, ""},
+        {"R 0.5, F: every sweep point offers", StudyKind::StudyF, 0.5f, 0, 400, 400, ""},
+        {"R 0.5, L: the quiet sweep offers nothing", StudyKind::StudyL, 0.5f, 0, 0, 400, ""},
+        {"R 0.5, L1: ended at the first point", StudyKind::StudyL1, 0.5f, 1, 1, 0,
+         "Расчёт прерван пользователем до первой точки."},
+        {"R 1.2, L1: ended at the 100th point", StudyKind::StudyL1, 1.2f, 100, 100, 99,
+         "Расчёт прерван пользователем: кривая построена до L1 = 3.1217 м (точек: 99)."},
+        {"R 0.5, F: ended at the third point", StudyKind::StudyF, 0.5f, 3, 3, 2,
+         "Расчёт прерван пользователем: кривая построена до F = 0.8060 м (точек: 2)."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcState state = Defaults();
+        state.R = c.R;
+        EndingSink sink(state, c.endAt);
+        const StudyResult result = RunVolumeStudy(c.kind, state, sink);
+        EXPECT_EQ(sink.Of('O').size(), c.offered);
+        EXPECT_EQ(sink.Of('P').size(), c.points);
+        EXPECT_EQ(result.Points.size(), c.points);
+        const bool ended = *c.note != '\0';
+        EXPECT_EQ(result.Ended, ended);
+        EXPECT_EQ(result.EndedNote, c.note);
+        EXPECT_EQ(sink.Of('S').size(), ended ? 0u : 1u);
+        if (ended) {
+            EXPECT_EQ(sink.Trace().back(), 'E');
+            EXPECT_EQ(sink.Of('E').front().text, c.note);
+            EXPECT_TRUE(result.Summary.empty());
+            EXPECT_FALSE(result.OptimumFound);
+        }
+    }
+}

@@ -25,6 +25,9 @@
 #include "ChartAxes.h"
 #include "PageControl.h"
 #include "RecordingDialogs.h"
+#include "ResultTools.h"
+#include "ResultsExport.h"
+#include "StudyChart.h"
 #include "Unit1.h"
 
 namespace {
@@ -249,6 +252,44 @@ private slots:
         QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
         QCOMPARE(QPointF(x->min(), x->max()), xRange);
         QCOMPARE(QPointF(y->min(), y->max()), yRange);
+    }
+
+    // The optimum's ring is drawn whole, wherever the optimum lies: the axes
+    // leave room for it beyond the extreme points.
+    void optimumRingIsWhole_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("D");
+        QTest::newRow("V(L), D 0,01") << 3 << "0,01";
+        QTest::newRow("V(L1), defaults") << 4 << "0,07";
+        QTest::newRow("V(F), defaults") << 5 << "0,07";
+    }
+    void optimumRingIsWhole()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, D);
+        form_->Edit_D->setText(D);
+        showPage(page);
+        QPushButton *compute[] = {form_->BitBtn1, form_->BitBtn2, form_->BitBtn3};
+        QTest::mouseClick(compute[page - 3], Qt::LeftButton);
+        QCoreApplication::processEvents();
+        auto *tools = form_->findChild<ResultTools *>(QStringLiteral("ResultTools"));
+        StudyChart *chart = tools->exports()->current();
+        QVERIFY(chart && chart->optimumIndex() >= 0);
+        QChartView *view = chart->view();
+        const QRectF plot = view->viewportTransform().mapRect(
+            view->chart()->mapRectToScene(view->chart()->plotArea()));
+        const QScatterSeries *ring = chart->optimumMarker();
+        const qreal reach = (ring->markerSize() + ring->pen().widthF()) / 2;
+        const QPointF at = chart->exactPosition(chart->optimumIndex());
+        const QRectF drawn(at - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
+        QVERIFY2(plot.contains(drawn), qPrintable(QStringLiteral("ring at %1,%2 in %3,%4 %5x%6")
+                                                      .arg(at.x())
+                                                      .arg(at.y())
+                                                      .arg(plot.x())
+                                                      .arg(plot.y())
+                                                      .arg(plot.width())
+                                                      .arg(plot.height())));
     }
 
     // After a very large window, the page at the design size is as it is

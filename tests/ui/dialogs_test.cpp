@@ -146,6 +146,70 @@ private slots:
         QVERIFY(checked);
     }
 
+    // The warning at a sweep point has a second button that ends the study:
+    // Esc and that button end it, Enter and OK go on. It leaves the window
+    // usable, as the other study warnings do.
+    void sweepWarningOffersTheEnd_data()
+    {
+        QTest::addColumn<int>("answer"); // a key, or 0 for the end button, 1 for OK
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << true;
+        QTest::newRow("the end button") << 0 << true;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << false;
+        QTest::newRow("OK") << 1 << false;
+    }
+    void sweepWarningOffersTheEnd()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, ends);
+        Window window;
+        BoxWatcher watcher([&](QMessageBox *box) {
+            QCOMPARE(box->buttons().size(), 2);
+            QAbstractButton *end = nullptr;
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == QStringLiteral("Прервать расчёт"))
+                    end = b;
+            QVERIFY(end);
+            QCOMPARE(box->defaultButton(), box->button(QMessageBox::Ok));
+            QVERIFY(box->windowModality() == Qt::NonModal);
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            if (answer == 0)
+                end->click();
+            else if (answer == 1)
+                box->button(QMessageBox::Ok)->click();
+            else
+                QTest::keyClick(box, Qt::Key(answer));
+        });
+        const StudyChoice choice = window.dialogs.sweepWarning(
+            &window.widget, QStringLiteral("warning"), QStringLiteral("Ошибка"));
+        QCOMPARE(watcher.seen, 1);
+        QCOMPARE(choice, ends ? StudyChoice::EndStudy : StudyChoice::GoOn);
+    }
+
+    // A box is wide enough for the title bar to show its whole title beside
+    // the window manager's buttons, whatever its text.
+    void wideEnoughForItsTitle_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the program's name over a short text") << QStringLiteral("earthing") << "x";
+        QTest::newRow("a long caption")
+            << QStringLiteral("Исследование и расчёт рабочего заземления")
+            << QStringLiteral("Floating point overflow.");
+    }
+    void wideEnoughForItsTitle()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        Window window;
+        int width = 0;
+        BoxWatcher watcher([&](QMessageBox *box) { width = box->width(); });
+        window.dialogs.errorDisplay(text, caption);
+        QCOMPARE(watcher.seen, 1);
+        QVERIFY2(width >= TitleWidth(caption, window.widget.font()) + 150,
+                 qPrintable(QString::number(width)));
+    }
+
     // Every box stands centred over the main window and takes its font.
     void centredOverTheWindowInItsFont_data() { addKinds(); }
     void centredOverTheWindowInItsFont()

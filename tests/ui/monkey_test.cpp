@@ -161,6 +161,11 @@ public:
         p_.boxes << messageBox(QString::fromStdString(text), QString::fromStdString(caption),
                                owner);
     }
+    SweepAnswer WarnAtSweepPoint(const std::string &text, const std::string &caption) override
+    {
+        p_.boxes << sweepWarningBox(QString::fromStdString(text), QString::fromStdString(caption));
+        return SweepAnswer::GoOn;
+    }
     void ShowComposition(const std::string &text) override
     {
         p_.composition = QString::fromStdString(text);

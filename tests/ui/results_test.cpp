@@ -11,18 +11,21 @@
 #include <QAction>
 #include <QChartView>
 #include <QClipboard>
+#include <QDialog>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolTip>
+#include <QValueAxis>
 #include <QtTest>
 
 #include "CalcState.h"
@@ -342,6 +345,134 @@ private slots:
         QVERIFY(QString::fromUtf8(svgFile.readAll()).contains(QStringLiteral("V( F )")));
     }
 
+    // After panning, Ctrl+0 (or the menu's "Показать всю кривую") shows the
+    // whole curve again, and a picture saved meanwhile shows the whole curve,
+    // as one saved before panning does.
+    void wholeCurveAfterPanning()
+    {
+        compute(4);
+        QChart *chart = form_->Chart2->chart();
+        const auto ranges = [chart] {
+            QList<qreal> r;
+            for (QAbstractAxis *a : chart->axes()) {
+                auto *axis = qobject_cast<QValueAxis *>(a);
+                r << axis->min() << axis->max();
+            }
+            return r;
+        };
+        const QList<qreal> whole = ranges();
+        QVERIFY(exports()->menu()->actions().contains(exports()->showWhole));
+        files_.names << path("before.png") << path("before.svg") << path("after.png")
+                     << path("after.svg");
+        exports()->saveImage->trigger();
+        exports()->saveSvg->trigger();
+
+        chart->scroll(120, -60);
+        QVERIFY(ranges() != whole);
+        exports()->saveImage->trigger();
+        exports()->saveSvg->trigger();
+        QVERIFY(dialogs_->shown.isEmpty());
+        QCOMPARE(QImage(path("after.png")), QImage(path("before.png")));
+        QFile before(path("before.svg")), after(path("after.svg"));
+        QVERIFY(before.open(QIODevice::ReadOnly) && after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), before.readAll());
+
+        QVERIFY(exports()->showWhole->isEnabled());
+        QTest::keyClick(form_.get(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(ranges(), whole);
+    }
+
+    // A picture four times the chart's size is the chart magnified: brought
+    // back to the chart's size it looks as the picture at the chart's size
+    // does, its text, markers and lines grown with it. In the report the
+    // charts' text is at least 8 pt.
+    void bigPicturesScaleTheirText()
+    {
+        compute(4);
+        const QSize screen = form_->Chart2->size();
+        files_.names << path("screen.png") << path("big.png") << path("report.pdf");
+        files_.size = screen;
+        exports()->saveImageAt->trigger();
+        files_.size = screen * 4;
+        exports()->saveImageAt->trigger();
+        const QImage small = QImage(path("screen.png")).convertToFormat(QImage::Format_Grayscale8);
+        const QImage big = QImage(path("big.png"))
+                               .scaled(screen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                               .convertToFormat(QImage::Format_Grayscale8);
+        QCOMPARE(big.size(), small.size());
+        double difference = 0;
+        for (int y = 0; y < small.height(); ++y)
+            for (int x = 0; x < small.width(); ++x)
+                difference +=
+                    std::abs(small.pixelColor(x, y).value() - big.pixelColor(x, y).value());
+        difference /= small.width() * small.height();
+        QVERIFY2(difference < 1.5, qPrintable(QString::number(difference)));
+
+        exports()->saveReport->trigger();
+        const std::optional<QString> words =
+            poppler(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-bbox"), path("report.pdf"), QStringLiteral("-")});
+        if (!words)
+            QSKIP("poppler-utils are not installed");
+        // A word's box is about 1.17 times the font's size high: the body
+        // text of 10.5 pt gives boxes 12.3 pt high. The tick labels ("2,8")
+        // and the axis titles ("куб.", set upright) of the chart.
+        const QRegularExpression box(
+            QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                           "yMax=\"([\\d.]+)\">(\\d,\\d|куб\\.)<"));
+        int checked = 0;
+        for (auto m = box.globalMatch(*words); m.hasNext();) {
+            const QRegularExpressionMatch w = m.next();
+            const double width = w.captured(3).toDouble() - w.captured(1).toDouble();
+            const double height = w.captured(4).toDouble() - w.captured(2).toDouble();
+            const double size = (w.captured(5) == QStringLiteral("куб.") ? width : height) / 1.17;
+            QVERIFY2(size >= 8, qPrintable(w.captured(0)));
+            ++checked;
+        }
+        QVERIFY(checked > 3);
+    }
+
+    // The size a user may choose is at most 8 000 pixels a side; a larger
+    // one is brought down with its shape kept. While a big picture is made
+    // the cursor shows the program busy and the event loop goes on: the
+    // window repaints.
+    void bigPicturesAreCappedAndShowProgress()
+    {
+        compute(5);
+        DialogFileChooser chooser;
+        int maximum = 0;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            for (QSpinBox *side : dialog->findChildren<QSpinBox *>())
+                maximum = std::max(maximum, side->maximum());
+            dialog->reject();
+        });
+        QCOMPARE(chooser.imageSize(form_.get(), QSize(400, 300)), std::nullopt);
+        QCOMPARE(maximum, 8000);
+
+        files_.names << path("capped.png") << path("busy.png");
+        files_.size = QSize(16000, 80);
+        exports()->saveImageAt->trigger();
+        QCOMPARE(QImageReader(path("capped.png")).size(), QSize(8000, 40));
+
+        // Ticks of the event loop while the picture is made, with the busy cursor.
+        int busyTicks = 0;
+        QTimer ticks;
+        connect(&ticks, &QTimer::timeout, this, [&] {
+            const QCursor *cursor = QApplication::overrideCursor();
+            busyTicks += cursor && cursor->shape() == Qt::WaitCursor;
+        });
+        ticks.start(0);
+        files_.size = QSize(3000, 2000);
+        exports()->saveImageAt->trigger();
+        ticks.stop();
+        QVERIFY(dialogs_->shown.isEmpty());
+        QCOMPARE(QImageReader(path("busy.png")).size(), QSize(3000, 2000));
+        QVERIFY2(busyTicks > 3, qPrintable(QString::number(busyTicks)));
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
     // A file that cannot be written: a clear message, and the file already
     // there stays as it was with no temporary file left beside it.
     void failedSaves()
@@ -428,6 +559,32 @@ private slots:
         const QString images =
             *poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
         QCOMPARE(images.split(u'\n', Qt::SkipEmptyParts).size(), 2); // the heading only
+    }
+
+    // Nothing typed is missing from the report: a value of 11 004 characters
+    // breaks anywhere in its column and goes on over the next pages, and the
+    // text after it follows.
+    void reportKeepsLongValues()
+    {
+        QString digits;
+        for (int i = 0; digits.size() < 11000; ++i)
+            digits += QString::number(i % 1000).rightJustified(3, u'0') + u'9';
+        const QString value = QStringLiteral("1,4") + digits.left(11001);
+        form_->Edit_K2->setText(value);
+        files_.names << path("long.pdf");
+        exports()->saveReport->trigger();
+        QVERIFY(dialogs_->shown.isEmpty());
+        const std::optional<QString> text =
+            poppler(QStringLiteral("pdftotext"), {path("long.pdf"), QStringLiteral("-")});
+        if (!text)
+            QSKIP("poppler-utils are not installed");
+        QString joined = *text;
+        joined.remove(QRegularExpression(QStringLiteral("\\s")));
+        QVERIFY2(joined.contains(value), qPrintable(*text));
+        const QString info = *poppler(QStringLiteral("pdfinfo"), {path("long.pdf")});
+        QVERIFY2(!info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))),
+                 qPrintable(info));
+        QVERIFY(text->contains(QStringLiteral("Исследование V(F): не вычислено.")));
     }
 
     // With nothing computed the report is one page naming each study as not

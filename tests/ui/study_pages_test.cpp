@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include <QAction>
 #include <QChartView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +22,8 @@
 #include "PageTable.h"
 #include "ProgramName.h"
 #include "RecordingDialogs.h"
+#include "Report.h"
+#include "ResultTools.h"
 #include "Unit1.h"
 
 namespace {
@@ -233,8 +236,13 @@ private slots:
         const QList<ShownBox> shown = messages();
         QCOMPARE(dialogs_->shown.size(), count);
         QCOMPARE(shown.size(), count);
-        for (const ShownBox &box : shown) {
-            QCOMPARE(box, messageBox(warning, kErrorCaption, Owner::None));
+        // The uneconomical warnings at sweep points let the user end the
+        // study; the one of the first sizing does not.
+        const int first = text == QStringLiteral("0,5") ? 1 : 0;
+        for (int i = 0; i < shown.size(); ++i) {
+            const bool atPoint = warning == kUneconomical && index != 3 && i >= first;
+            QCOMPARE(shown[i], atPoint ? sweepWarningBox(warning, kErrorCaption)
+                                       : messageBox(warning, kErrorCaption, Owner::None));
         }
         QVERIFY(p.series->count() >= 400);
         QVERIFY(!p.summary->toPlainText().isEmpty());
@@ -242,7 +250,6 @@ private slots:
         if (warning == kUneconomical && count > 1) {
             // Each point's warning shows the points before it; with R 0,5 the
             // first sizing warns too, before the curve is cleared.
-            const int first = text == QStringLiteral("0,5") ? 1 : 0;
             for (int i = first; i < count; ++i)
                 QCOMPARE(pointsBehindBox[i], i - first);
         }
@@ -332,6 +339,45 @@ private slots:
         QCOMPARE(form_->Series1->count(), 281);
         QCOMPARE(form_->Memo14->toPlainText(), summary);
         QCOMPARE(form_->Memo15->toPlainText(), composition(24, 23));
+    }
+
+    // A storm of warnings can be escaped: the user ends the study at one of
+    // its points. The page keeps the curve so far with a note under the
+    // summary, and shows no finished study: the exports and the report
+    // take nothing from it.
+    void theUserEndsAStudy()
+    {
+        type("Edit_R", QStringLiteral("0,5"));
+        compute(4);
+        QCOMPARE(dialogs_->shown.size(), 402);
+        const QString summary = form_->Memo16->toPlainText();
+        const auto *tools = form_->findChild<ResultTools *>(QStringLiteral("ResultTools"));
+        QVERIFY(tools->reportContent().studies[1].chart);
+
+        // The first sizing's warning, then the points' ones: ended at the fourth point.
+        dialogs_->shown.clear();
+        dialogs_->endStudyAt = 5;
+        QTest::mouseClick(form_->BitBtn2, Qt::LeftButton);
+        QCOMPARE(dialogs_->shown.size(), 5);
+        QCOMPARE(dialogs_->shown.back(), sweepWarningBox(kUneconomical, kErrorCaption));
+        QCOMPARE(form_->PointSeries1->count(), 3);
+        QCOMPARE(form_->Memo16->toPlainText(),
+                 summary + QStringLiteral("\nРасчёт прерван пользователем: кривая построена до "
+                                          "L1 = 2.7880 м (точек: 3)."));
+        for (const char *name : {"CopyPointsAction", "SavePointsAction", "SaveImageAction",
+                                 "SaveImageAtAction", "SaveSvgAction"})
+            QVERIFY2(!form_->findChild<QAction *>(QString::fromLatin1(name))->isEnabled(), name);
+        QVERIFY(!tools->reportContent().studies[1].chart);
+        QVERIFY(tools->reportContent().studies[1].summary.isEmpty());
+        QCOMPARE(dialogs_->shown.size(), 5);
+
+        // Once ended, the next Compute runs the whole study again.
+        dialogs_->shown.clear();
+        dialogs_->endStudyAt = 0;
+        QTest::mouseClick(form_->BitBtn2, Qt::LeftButton);
+        QCOMPARE(dialogs_->shown.size(), 402);
+        QCOMPARE(form_->PointSeries1->count(), 401);
+        QCOMPARE(form_->Memo16->toPlainText(), summary);
     }
 
     // While a study waits in one of its warnings the window is usable, but

@@ -1,20 +1,28 @@
 // The window as a user meets it: where it opens, the keys that press its
-// buttons, where the keyboard focus shows, and the colours of the table's
-// memos. ctest runs it at display scales 1 and 2 (QT_SCALE_FACTOR).
+// buttons, where the keyboard focus shows, the colours of the table's memos,
+// and the help. ctest runs it at display scales 1 and 2 (QT_SCALE_FACTOR).
 
 #include <memory>
 
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QtTest>
 
 #include "Anchoring.h"
 #include "CalcState.h"
+#include "HelpWindow.h"
 #include "PageControl.h"
+#include "ParameterFields.h"
 #include "RecordingDialogs.h"
+#include "ResultTools.h"
+#include "ResultsExport.h"
 #include "Unit1.h"
 
 class WindowUseTest : public QObject {
@@ -29,6 +37,10 @@ class WindowUseTest : public QObject {
         form_->PageControl1->setCurrentIndex(index);
         form_->PageControl1Change(nullptr);
     }
+
+    HelpWindow *help() const { return form_->findChild<HelpWindow *>(); }
+    // A number with the user's decimal separator, as the help writes it.
+    static QString number(double value) { return QLocale::system().toString(value); }
 
     // The window's picture of `area` (in the form's coordinates).
     QImage picture(QRect area) { return form_->grab(area).toImage(); }
@@ -147,6 +159,80 @@ private slots:
         for (QTextEdit *memo :
              {form_->Memo9, form_->Memo10, form_->Memo11, form_->Memo12, form_->Memo13})
             QCOMPARE(memo->palette().color(QPalette::Base), buttonFace);
+    }
+
+    // The help: F1 opens it from anywhere in the window, «Справка (F1)» from
+    // the chart's menu, and it tells each parameter's meaning, unit and range
+    // from the program's own tables, why K1 and K2 come from the seasonal
+    // table, what each study sweeps, the formulas and the chart's keys.
+    // F1 on any page, with the focus in a field or on a button.
+    void f1OpensTheHelp_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("title page") << 0;
+        QTest::newRow("task page, in a field") << 1;
+        QTest::newRow("study page") << 4;
+    }
+    void f1OpensTheHelp()
+    {
+        QFETCH(int, page);
+        showPage(page);
+        if (page == 1)
+            form_->Edit_D->setFocus();
+        QVERIFY(help() && !help()->isVisible());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form_.get(),
+                        Qt::Key_F1);
+        QVERIFY(help()->isVisible());
+        QVERIFY(help()->windowTitle().startsWith(QStringLiteral("Справка")));
+        QVERIFY(dialogs_->shown.isEmpty());
+    }
+
+    void chartMenuOpensTheHelp()
+    {
+        auto *tools = form_->findChild<ResultTools *>(QStringLiteral("ResultTools"));
+        QAction *item = nullptr;
+        for (QAction *a : tools->exports()->menu()->actions())
+            if (a->text() == QStringLiteral("Справка (F1)"))
+                item = a;
+        QVERIFY(item);
+        item->trigger();
+        QVERIFY(help()->isVisible());
+    }
+
+    void tellsWhatTheUserNeeds()
+    {
+        const QString html = HelpText();
+        QVERIFY(!html.contains(QStringLiteral("{{")));
+        QTextDocument document;
+        document.setHtml(html);
+        const QString text = document.toPlainText();
+        // Every parameter: letter, meaning and unit in its row.
+        for (const ParameterField &f : kParameterFields) {
+            const QString meaning = QString::fromUtf8(f.hint).simplified();
+            QVERIFY2(text.contains(meaning), qPrintable(meaning));
+            if (*f.unit)
+                QVERIFY2(text.contains(meaning + u'\n' + QString::fromUtf8(f.unit)),
+                         qPrintable(meaning));
+        }
+        const QStringList expected = {
+            QStringLiteral("от %1 до 15").arg(number(2.7)), // L, from the task's limits
+            QStringLiteral("от %1 до 3").arg(number(0.8)),  // F
+            QStringLiteral("от %1 до %2").arg(number(0.05), number(0.09)),
+            QStringLiteral("больше L"),
+            QStringLiteral("Ом·м"),
+            QStringLiteral("Почему K1 и K2 берутся из таблицы сезонности"),
+            QStringLiteral("V(L)"),
+            QStringLiteral("от 0,8 до 3,2 м"),
+            QStringLiteral("Rсист = Rв·Rг / (Rв·ηг + Rг·ηв·N)"),
+            QStringLiteral("V = (N·L·Sв + (N − 1)·L1·Sг) · 0,1"),
+            QStringLiteral("Ctrl+0"),
+            QStringLiteral("Ctrl+Shift+C"),
+            QStringLiteral("Shift+F10"),
+            QStringLiteral("Ctrl+P"),
+            QStringLiteral("Прервать расчёт"),
+        };
+        for (const QString &s : expected)
+            QVERIFY2(text.contains(s), qPrintable(s));
     }
 };
 

@@ -75,30 +75,30 @@ val ReadInto(CalcState &state, const val &fieldTexts)
     return val::null();
 }
 
-// Thrown by the sink to end a study at the warning the user ended it at.
-struct StudyEnded {};
-
-// Collects a study's calls as events, in their order.
+// Collects a study's calls as events, in their order. The uneconomical
+// warning at a sweep point may end the study (the answer the user gave at
+// warning number endAtWarning, counted from 0 over all the study's warnings);
+// the other warnings (the first sizing's, the rod diameter, the logarithm's
+// reports) can only be acknowledged.
 class EventSink : public StudySink {
 public:
     explicit EventSink(int endAtWarning) : endAt_(endAtWarning) {}
 
     void Warn(const std::string &text, const std::string &caption) override
     {
+        PushWarning(text, caption, false);
+    }
+    SweepAnswer WarnAtSweepPoint(const std::string &text, const std::string &caption) override
+    {
+        return PushWarning(text, caption, true) == endAt_ ? SweepAnswer::EndStudy
+                                                          : SweepAnswer::GoOn;
+    }
+    void ShowEnded(const std::string &note) override
+    {
         val e = Object();
-        e.set("type", std::string("warning"));
-        e.set("text", text);
-        e.set("caption", caption);
-        // An uneconomical system met at a sweep point may end the study; the
-        // other warnings (the first sizing's, the rod diameter, the
-        // logarithm's reports) can only be acknowledged.
-        const bool endable = cleared_ && text == kUneconomicalText;
-        e.set("endable", endable);
-        e.set("index", warnings_);
+        e.set("type", std::string("ended"));
+        e.set("text", note);
         events_.call<void>("push", e);
-        if (endable && warnings_ == endAt_)
-            throw StudyEnded{};
-        ++warnings_;
     }
     void ShowComposition(const std::string &text) override
     {
@@ -109,7 +109,6 @@ public:
     }
     void ClearPoints() override
     {
-        cleared_ = true;
         val e = Object();
         e.set("type", std::string("clear"));
         events_.call<void>("push", e);
@@ -134,10 +133,22 @@ public:
     val &events() { return events_; }
 
 private:
+    // Pushes a warning event; answers its number.
+    int PushWarning(const std::string &text, const std::string &caption, bool endable)
+    {
+        val e = Object();
+        e.set("type", std::string("warning"));
+        e.set("text", text);
+        e.set("caption", caption);
+        e.set("endable", endable);
+        e.set("index", warnings_);
+        events_.call<void>("push", e);
+        return warnings_++;
+    }
+
     val events_ = val::array();
     int endAt_;
     int warnings_ = 0;
-    bool cleared_ = false;
 };
 
 // The texts of a finished study's points: the CSV file, the clipboard's
@@ -172,13 +183,12 @@ val Run(int kindIndex, int endAtWarning)
     result.set("outcome", std::string("finished"));
     try {
         const StudyResult study = RunVolumeStudy(kind, gState, sink);
-        AddOptimum(result, study);
-        gFinished[kindIndex] = study;
-    } catch (const StudyEnded &) {
-        val e = Object();
-        e.set("type", std::string("ended"));
-        sink.events().call<void>("push", e);
-        result.set("outcome", std::string("ended"));
+        if (study.Ended) {
+            result.set("outcome", std::string("ended"));
+        } else {
+            AddOptimum(result, study);
+            gFinished[kindIndex] = study;
+        }
     } catch (const Exception &error) {
         sink.events().call<void>("push", ErrorEvent(error.message()));
         result.set("outcome", std::string("error"));

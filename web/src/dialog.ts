@@ -1,7 +1,7 @@
 // The message box: a modal dialog with a caption, a text and OK; an
 // uneconomical warning at a sweep point also offers to end the study (Esc
 // chooses that there; elsewhere Esc closes the box like OK).
-import { W } from './texts';
+import { T, W } from './texts';
 
 export type Answer = 'ok' | 'end';
 
@@ -26,7 +26,7 @@ export function createDialog(): HTMLDialogElement {
   okButton = box.querySelector('#message-ok')!;
   endButton = box.querySelector('#message-end')!;
   okButton.textContent = W.ok;
-  endButton.textContent = W.endStudy;
+  endButton.textContent = T.messages.endStudy;
   return box;
 }
 

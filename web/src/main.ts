@@ -309,8 +309,11 @@ async function computeStudy(st: StudyPage): Promise<void> {
         drawStudy(st);
         const answer = await message(e.text, e.caption, e.endable);
         if (answer === 'end' && e.endable) {
-          await model.end(e.index);
-          summaryMemos[st.kind].value = W.endedLine;
+          // The model runs the study again up to this warning and says
+          // how far the curve came.
+          const endRun = await model.end(e.index);
+          const note = endRun?.events.find((ev) => ev.type === 'ended');
+          summaryMemos[st.kind].value = note && note.type === 'ended' ? note.text : '';
           ended = true;
           break;
         }

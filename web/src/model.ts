@@ -14,7 +14,7 @@ export type StudyEvent =
   | { type: 'clear' }
   | { type: 'point'; x: number; v: number; n: number }
   | { type: 'summary'; text: string }
-  | { type: 'ended' }
+  | { type: 'ended'; text: string }
   | ErrorEvent;
 
 export type LimitsRefusal = { type: 'limits'; text: string; caption: string };

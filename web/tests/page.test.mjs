@@ -251,7 +251,7 @@ for (const name of chosen) {
       // A sweep point's warning comes before its point.
       assert.equal(ended.points, 9, 'the points before the warning it was ended at');
       assert.equal(ended.computed, false);
-      assert.equal(ended.summary, texts.web.endedLine);
+      assert.match(ended.summary, /^Расчёт прерван пользователем: кривая построена до L1 = \S+ м \(точек: 9\)\.$/);
       assert.equal(await page.$eval('#page-4 .exports button', (b) => b.disabled), true);
     });
 

@@ -1,0 +1,91 @@
+#include "HelpWindow.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLocale>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "ParameterFields.h"
+
+namespace {
+
+constexpr QSize kHelpSize(640, 560);
+
+// A number of the parameter table as the panel writes it, with the user's
+// decimal separator.
+QString number(double value)
+{
+    QLocale locale = QLocale::system();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 6);
+}
+
+QString rangeOf(const ParameterField &field)
+{
+    const QString letter = QString::fromUtf8(field.parameter.letter);
+    for (const TaskRange &r : kTaskRanges)
+        if (letter == QString::fromUtf8(r.letter))
+            return QStringLiteral("от %1 до %2").arg(number(r.low), number(r.high));
+    if (letter == QStringLiteral("L1"))
+        return QStringLiteral("больше L");
+    if (field.group == FieldGroup::Seasonal)
+        return QStringLiteral("из таблицы сезонности");
+    return QStringLiteral("—");
+}
+
+} // namespace
+
+QString HelpText()
+{
+    QFile file(QStringLiteral(":/texts/help.ru.html"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("Текст справки не найден.");
+    QString rows;
+    for (const ParameterField &f : kParameterFields) {
+        // The hints keep the exercise's own spelling, double spaces included.
+        rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>\n")
+                    .arg(QString::fromUtf8(f.parameter.letter),
+                         QString::fromUtf8(f.hint).simplified().toHtmlEscaped(),
+                         *f.unit ? QString::fromUtf8(f.unit) : QStringLiteral("—"), rangeOf(f),
+                         QString::fromUtf8(f.defaultText));
+    }
+    return QString::fromUtf8(file.readAll()).replace(QStringLiteral("{{parameters}}"), rows);
+}
+
+HelpWindow::HelpWindow(QWidget *window) : QWidget(window, Qt::Window)
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Справка — %1").arg(window->windowTitle()));
+    resize(kHelpSize);
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("HelpText"));
+    browser_->setOpenLinks(false);
+    browser_->setHtml(HelpText());
+    browser_->setAccessibleName(QStringLiteral("Справка"));
+    browser_->setAccessibleDescription(
+        QStringLiteral("Параметры, формулы, исследования и клавиши графика; Esc закрывает"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+
+    // F1 anywhere in the program: the main window and the help itself.
+    for (QWidget *w : {window, static_cast<QWidget *>(this)}) {
+        auto *f1 = new QShortcut(QKeySequence::HelpContents, w, [this] { showHelp(); });
+        f1->setContext(Qt::WindowShortcut);
+    }
+    auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { hide(); });
+    close->setContext(Qt::WindowShortcut);
+
+    menuAction_ = new QAction(QStringLiteral("Справка (F1)"), this);
+    menuAction_->setObjectName(QStringLiteral("HelpAction"));
+    connect(menuAction_, &QAction::triggered, this, &HelpWindow::showHelp);
+}
+
+void HelpWindow::showHelp()
+{
+    show();
+    raise();
+    activateWindow();
+}
