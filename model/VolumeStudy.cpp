@@ -138,8 +138,11 @@ std::string EndedNote(const StudyDefinition &study, const std::vector<VolumePoin
 {
     if (points.empty())
         return kEndedBeforeFirstPoint;
-    std::string format = kEndedAfterPoints;
-    format.replace(format.find("%s"), 2, study.letter);
+    // The letter goes in first; the number and the count are FormatText's.
+    const std::string_view text = kEndedAfterPoints;
+    const std::size_t letter = text.find("%s");
+    const std::string format = std::string(text.substr(0, letter)) + study.letter +
+                               std::string(text.substr(letter + 2));
     return FormatText(format, {points.back().X, static_cast<int>(points.size())});
 }
 

@@ -21,6 +21,10 @@ class SilentDialogs : public Dialogs {
 public:
     void message(QWidget *, const QString &, const QString &, Owner) override {}
     void errorDisplay(const QString &, const QString &) override {}
+    StudyChoice sweepWarning(QWidget *, const QString &, const QString &) override
+    {
+        return StudyChoice::GoOn;
+    }
 };
 
 } // namespace
