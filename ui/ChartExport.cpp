@@ -84,8 +84,12 @@ public:
         copy_->setGeometry(QRectF(QPointF(0, 0), size));
         // Lays the copy out now: the layout is otherwise done in the event loop.
         copy_->layout()->activate();
-        if (fitData && !allPoints.isEmpty())
+        if (fitData && !allPoints.isEmpty()) {
+            // Fitted anew, the copy's axes need the round ticks the chart's
+            // own get: the ticks copied were for the range the chart showed.
+            UseRoundTicks(copy_);
             FitAxesToPoints(copy_, allPoints);
+        }
     }
 
     void paint(QPainter &painter, const QRectF &target)

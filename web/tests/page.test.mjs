@@ -181,7 +181,7 @@ for (const name of chosen) {
       assert.match(svg, /^<\?x\|<\?xml[^]*<svg[^]*V\( F \)[^]*<\/svg>$/);
       assert.equal((await savedFile(page, 2, 2)).slice(0, 4), '\x89PN|');
       const optimum = await page.$eval('#page-3 .readout', () => window.earthing.studies[0].run.readouts[window.earthing.studies[0].optimum]);
-      assert.equal(optimum, 'Оптимум: L = 3,135382 м; V = 53,26737 дм³; N = 30');
+      assert.equal(optimum, 'Оптимум: L = 3,135382 м; V = 53,267372 дм³; N = 30');
     });
 
     test('the keyboard alone moves between pages and reads out the points', async () => {
@@ -197,9 +197,9 @@ for (const name of chosen) {
       await page.focus('#page-5 .chart-box');
       await page.keyboard.press('o');
       const readout = () => page.$eval('#page-5 .chart-box', (b) => [b.getAttribute('aria-valuenow'), b.getAttribute('aria-valuetext')]);
-      assert.deepEqual(await readout(), ['0', 'Оптимум: F = 0,800000 м; V = 53,19293 дм³; N = 24']);
+      assert.deepEqual(await readout(), ['0', 'Оптимум: F = 0,8 м; V = 53,19293 дм³; N = 24']);
       await page.keyboard.press('End');
-      assert.deepEqual(await readout(), ['399', 'F = 3,194015 м; V = 53,31678 дм³; N = 23']);
+      assert.deepEqual(await readout(), ['399', 'F = 3,1940148 м; V = 53,31678 дм³; N = 23']);
     });
 
     test('leaving the task page with L out of its limits is refused', async () => {
