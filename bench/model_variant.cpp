@@ -4,18 +4,10 @@
 #include <string>
 
 #include "ParameterTable.h"
+#include "QuietSink.h"
 #include "VolumeStudy.h"
 
 namespace {
-
-class NullSink : public StudySink {
-public:
-    void Warn(const std::string &, const std::string &) override {}
-    void ShowComposition(const std::string &) override {}
-    void ClearPoints() override {}
-    void AddPoint(const VolumePoint &) override {}
-    void ShowSummary(const std::string &) override {}
-};
 
 long double *recorded = nullptr;
 std::size_t recordedCount = 0, recordedCapacity = 0;
@@ -38,7 +30,7 @@ extern "C" long double __wrap_logl(long double x)
 
 extern "C" [[gnu::visibility("default")]] float VariantStudy(int kind)
 {
-    NullSink sink;
+    QuietSink sink;
     CalcState state = DefaultParameters();
     return RunVolumeStudy(static_cast<StudyKind>(kind), state, sink).Optimum;
 }
