@@ -13,6 +13,7 @@
 #include <QScatterSeries>
 #include <QStatusTipEvent>
 #include <QToolTip>
+#include <QValueAxis>
 
 #include "ChartAxes.h"
 #include "ParameterFields.h"
@@ -67,6 +68,11 @@ StudyChart::StudyChart(StudyKind kind, QChartView *view, QScatterSeries *series)
             this, [this, global] { emit menuRequested(global); }, Qt::QueuedConnection);
     });
     view->setAccessibleName(QStringLiteral("График %1").arg(title()));
+    // The description tells where the ring is, which moves with the plot.
+    connect(chart, &QChart::plotAreaChanged, this, &StudyChart::updateDescription);
+    for (QAbstractAxis *axis : series->attachedAxes())
+        if (auto *valueAxis = qobject_cast<QValueAxis *>(axis))
+            connect(valueAxis, &QValueAxis::rangeChanged, this, &StudyChart::updateDescription);
     view->setToolTip(QStringLiteral(
         "Наведите указатель на точку, чтобы прочитать её значения. Правая кнопка мыши или "
         "Shift+F10 — меню: показать всю кривую (Ctrl+0), копировать точки (Ctrl+Shift+C), "
@@ -185,8 +191,19 @@ void StudyChart::updateDescription()
                     .arg(fromUtf8(FloatText(result_.Points.front().X, separator)))
                     .arg(fromUtf8(FloatText(result_.Points.back().X, separator)))
                     .arg(result_.Points.size());
-        if (optimumIndex_ >= 0)
+        if (optimumIndex_ >= 0) {
             text += QLatin1Char(' ') + readout(optimumIndex_) + QLatin1Char('.');
+            const QPoint ring = pointPosition(optimumIndex_);
+            QChart *chart = view_->chart();
+            if (viewport_ &&
+                chart->plotArea().contains(chart->mapFromScene(view_->mapToScene(ring)))) {
+                const QPoint inView = viewport_->mapTo(view_, ring);
+                text += QStringLiteral(" Кольцо оптимума: в %1 пикс. от левого и в %2 пикс. от "
+                                       "верхнего края графика.")
+                            .arg(inView.x())
+                            .arg(inView.y());
+            }
+        }
     }
     view_->setAccessibleDescription(text);
 }

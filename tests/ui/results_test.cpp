@@ -642,10 +642,33 @@ private slots:
         QCOMPARE(chart->text(QAccessible::Description),
                  QStringLiteral("Исследование V(L): не вычислено."));
         compute(3);
-        QCOMPARE(
-            chart->text(QAccessible::Description),
+        const QString described = chart->text(QAccessible::Description);
+        const QString summary =
             QStringLiteral("Исследование V(L): L от 2,7 до 4,046646 м, 400 точек. Оптимум: L = "
-                           "3,135382 м; V = 53,267372 дм³; N = 30."));
+                           "3,135382 м; V = 53,267372 дм³; N = 30.");
+        QVERIFY2(described.startsWith(summary), qPrintable(described));
+
+        // Then where the ring is, in the chart's own coordinates, as a tool
+        // outside the program finds it: pointing there reads the optimum out.
+        const QRegularExpression ring(
+            QStringLiteral("^ Кольцо оптимума: в (\\d+) пикс\\. от левого и в (\\d+) пикс\\. от "
+                           "верхнего края графика\\.$"));
+        const QRegularExpressionMatch place = ring.match(described.mid(summary.size()));
+        QVERIFY2(place.hasMatch(), qPrintable(described));
+        QWidget *viewport = form_->Chart1->viewport();
+        const QPoint at = viewport->mapFrom(
+            form_->Chart1, QPoint(place.captured(1).toInt(), place.captured(2).toInt()));
+        QTest::mouseMove(viewport, at);
+        QTRY_COMPARE(form_->StatusBar1->currentMessage(),
+                     QStringLiteral("Оптимум: L = 3,135382 м; V = 53,267372 дм³; N = 30"));
+
+        // Panned away from the ring, the chart no longer places it; the
+        // whole curve places it again.
+        auto *axisX = qobject_cast<QValueAxis *>(form_->Chart1->chart()->axes(Qt::Horizontal)[0]);
+        axisX->setRange(3.5, 4);
+        QCOMPARE(chart->text(QAccessible::Description), summary);
+        chartL()->showWholeCurve();
+        QVERIFY(ring.match(chart->text(QAccessible::Description).mid(summary.size())).hasMatch());
     }
 };
 
