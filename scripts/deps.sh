@@ -18,6 +18,14 @@ earthing_packages=(
     emscripten
 )
 
+# scripts/screenshot and scripts/check-stacking: a virtual X display, and the
+# window driven through its accessibility tree (AT-SPI) with Debian's python3
+# and pyatspi, under a session bus of its own; xdotool moves the pointer and
+# types.
+earthing_window_driver_packages=(
+    xvfb xdotool x11-utils python3 python3-pyatspi at-spi2-core dbus-daemon dbus-bin
+)
+
 # The browser page's tests (web/tests): the browsers they drive. The page's
 # own tools come from npm through web/package-lock.json; node and npm are
 # checked as commands (require_commands), not as packages, since a machine
