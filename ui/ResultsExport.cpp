@@ -27,10 +27,12 @@
 
 #include "ChartExport.h"
 #include "Dialogs.h"
+#include "ParameterFields.h"
 #include "PointsText.h"
+#include "ResultsStore.h"
 #include "SafeSave.h"
 #include "Sizing.h"
-#include "StudyChart.h"
+#include "StudyPage.h"
 
 namespace {
 
@@ -155,10 +157,12 @@ bool DialogFileChooser::replaceFile(QWidget *window, const QString &caption, con
     return box.clickedButton() == replace;
 }
 
-ResultsExport::ResultsExport(QWidget *window, Dialogs &dialogs,
+ResultsExport::ResultsExport(QWidget *window, Dialogs &dialogs, const ResultsStore &results,
                              std::function<ReportContent()> report)
-    : QObject(window), window_(window), dialogs_(dialogs), report_(std::move(report))
+    : QObject(window), window_(window), dialogs_(dialogs), results_(results),
+      report_(std::move(report))
 {
+    setObjectName(QStringLiteral("ResultsExport"));
     copyPoints = makeAction(window, "CopyPointsAction", QStringLiteral("&Копировать точки"),
                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     savePoints = makeAction(window, "SavePointsAction", QStringLiteral("Сохранить точки в &CSV…"),
@@ -198,25 +202,36 @@ ResultsExport::ResultsExport(QWidget *window, Dialogs &dialogs,
 
     // The menu key on a control that has no menu of its own reaches the window.
     window->installEventFilter(this);
+    connect(&results, &ResultsStore::changed, this, &ResultsExport::update);
     update();
 }
 
-void ResultsExport::setCurrent(StudyChart *chart)
+void ResultsExport::setCurrent(StudyPage *page)
 {
-    if (current_ == chart)
+    if (current_ == page)
         return;
     if (current_)
         disconnect(current_, nullptr, this, nullptr);
-    current_ = chart;
+    current_ = page;
     if (current_)
-        connect(current_, &StudyChart::menuRequested, this,
+        connect(current_, &StudyPage::menuRequested, this,
                 [this](QPoint global) { showMenu(global); });
     update();
 }
 
+bool ResultsExport::computed() const
+{
+    return current_ && results_.current(current_->kind());
+}
+
+const StudyResult &ResultsExport::result() const
+{
+    return results_.result(current_->kind());
+}
+
 void ResultsExport::update()
 {
-    const bool computed = current_ && current_->computed() && !studyRunning_;
+    const bool computed = this->computed() && !studyRunning_;
     for (QAction *action : {copyPoints, savePoints, saveImage, saveImageAt, saveSvg})
         action->setEnabled(computed);
     saveReport->setEnabled(!studyRunning_);
@@ -242,7 +257,7 @@ void ResultsExport::showMenu(QPoint globalPosition)
         return;
     update();
     if (globalPosition.isNull()) {
-        QChartView *view = current_->view();
+        QChartView *view = current_->chartView();
         globalPosition = view->mapToGlobal(view->rect().center());
     }
     menu_->exec(globalPosition);
@@ -260,31 +275,30 @@ bool ResultsExport::eventFilter(QObject *watched, QEvent *event)
 
 QString ResultsExport::clipboardText() const
 {
-    if (!current_ || !current_->computed())
+    if (!computed())
         return {};
-    return QString::fromStdString(PointsTable(current_->kind(), current_->result().Points,
-                                              ClipboardFormat(StudyChart::decimalSeparator())));
+    return QString::fromStdString(PointsTable(current_->kind(), result().Points,
+                                              ClipboardFormat(RegionalDecimalSeparator())));
 }
 
 void ResultsExport::copyPointsToClipboard()
 {
-    if (!current_ || !current_->computed())
+    if (!computed())
         return;
     QGuiApplication::clipboard()->setText(clipboardText());
     tell(QStringLiteral("Точки %1 скопированы в буфер обмена: %2")
              .arg(current_->title())
-             .arg(current_->result().Points.size()));
+             .arg(result().Points.size()));
 }
 
 void ResultsExport::savePointsAsCsv()
 {
-    if (!current_ || !current_->computed())
+    if (!computed())
         return;
     // The UTF-8 byte-order mark first: without it spreadsheet programs take
     // the Cyrillic header for text in a legacy code page.
-    const std::string csv =
-        "\xEF\xBB\xBF" + PointsTable(current_->kind(), current_->result().Points,
-                                     CsvFormat(StudyChart::decimalSeparator()));
+    const std::string csv = "\xEF\xBB\xBF" + PointsTable(current_->kind(), result().Points,
+                                                         CsvFormat(RegionalDecimalSeparator()));
     save(QStringLiteral("Сохранить точки в CSV"), current_->title() + QStringLiteral(".csv"),
          QStringLiteral("Таблица CSV (*.csv)"), QStringLiteral("csv"), [&csv](QIODevice &file) {
              return file.write(csv.data(), static_cast<qint64>(csv.size())) ==
@@ -294,9 +308,9 @@ void ResultsExport::savePointsAsCsv()
 
 void ResultsExport::saveChartAsPng(bool chooseSize)
 {
-    if (!current_ || !current_->computed())
+    if (!computed())
         return;
-    QChartView *view = current_->view();
+    QChartView *view = current_->chartView();
     const qreal ratio = view->devicePixelRatioF();
     QSize size = view->size() * ratio;
     if (chooseSize) {
@@ -330,9 +344,9 @@ void ResultsExport::saveChartAsPng(bool chooseSize)
 
 void ResultsExport::saveChartAsSvg()
 {
-    if (!current_ || !current_->computed())
+    if (!computed())
         return;
-    QChartView *view = current_->view();
+    QChartView *view = current_->chartView();
     const QChart &chart = *view->chart();
     const QSize size = view->size();
     save(QStringLiteral("Сохранить график в SVG"), current_->title() + QStringLiteral(".svg"),

@@ -18,13 +18,15 @@
 #include <QString>
 
 #include "Report.h"
+#include "VolumeStudy.h"
 
 class Dialogs;
 class QAction;
 class QIODevice;
 class QMenu;
 class QWidget;
-class StudyChart;
+class ResultsStore;
+class StudyPage;
 
 // What the exports ask the user: a file name to save under, a picture size.
 class FileChooser {
@@ -57,17 +59,19 @@ class ResultsExport : public QObject {
     Q_OBJECT
 public:
     // The actions are added to `window`, so that their shortcuts work
-    // anywhere in it. `report` gathers what the report shows.
-    ResultsExport(QWidget *window, Dialogs &dialogs, std::function<ReportContent()> report);
+    // anywhere in it. The results come from `results`, which outlives this
+    // object; `report` gathers what the report shows.
+    ResultsExport(QWidget *window, Dialogs &dialogs, const ResultsStore &results,
+                  std::function<ReportContent()> report);
 
     // Where the file names and picture sizes come from: the real dialogs
     // unless a test sets others.
     void setFileChooser(FileChooser &files) { files_ = &files; }
 
-    // The chart of the page shown, null on a page without one.
-    void setCurrent(StudyChart *chart);
-    StudyChart *current() const { return current_; }
-    // Enables the actions for the current chart; call when its study changed.
+    // The study page shown, null on a page without a study.
+    void setCurrent(StudyPage *page);
+    StudyPage *current() const { return current_; }
+    // Enables the actions for the current page; done whenever a result changes.
     void update();
     // Clears what the exports last said in the status bar, if it still shows
     // it: when another page is shown, whose chart it was not about, and when
@@ -98,6 +102,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The current page shows a finished study.
+    bool computed() const;
+    const StudyResult &result() const;
     void copyPointsToClipboard();
     void savePointsAsCsv();
     void saveChartAsPng(bool chooseSize);
@@ -110,6 +117,7 @@ private:
 
     QWidget *window_;
     Dialogs &dialogs_;
+    const ResultsStore &results_;
     DialogFileChooser dialogFiles_;
     FileChooser *files_ = &dialogFiles_;
     std::function<ReportContent()> report_;
@@ -117,7 +125,7 @@ private:
     // run; the save dialog opens there. Nothing of it outlives the run.
     QHash<QString, QString> folders_;
     QString told_; // the last message given to the status bar
-    StudyChart *current_ = nullptr;
+    StudyPage *current_ = nullptr;
     bool studyRunning_ = false;
     QMenu *menu_;
 };
