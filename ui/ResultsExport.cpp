@@ -1,30 +1,20 @@
 #include "ResultsExport.h"
 
-#include <chrono>
-#include <future>
-
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QChartView>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QMenu>
-#include <QMessageBox>
-#include <QProgressDialog>
-#include <QPushButton>
-#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QWindow>
 
+#include "BusyWork.h"
 #include "ChartExport.h"
 #include "Dialogs.h"
 #include "ParameterFields.h"
@@ -35,53 +25,6 @@
 #include "StudyPage.h"
 
 namespace {
-
-// The longest side of a PNG the user may ask for, in pixels: 8 000 x 8 000
-// takes a quarter of a gigabyte while it is drawn.
-constexpr int kLargestImageSide = 8000;
-
-// While it lives, the program shows that it is busy: the busy cursor, and a
-// progress dialog when the work lasts; the window keeps repainting, the
-// user's input waits.
-class BusyWork {
-public:
-    BusyWork(QWidget *window, const QString &label) : progress_(label, QString(), 0, kSteps, window)
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        progress_.setObjectName(QStringLiteral("ExportProgress"));
-        progress_.setWindowTitle(window->windowTitle());
-        progress_.setWindowModality(Qt::WindowModal);
-        progress_.setCancelButton(nullptr);
-        progress_.setMinimumDuration(300);
-        progress_.setValue(0);
-    }
-    ~BusyWork() { QApplication::restoreOverrideCursor(); }
-    BusyWork(const BusyWork &) = delete;
-    BusyWork &operator=(const BusyWork &) = delete;
-
-    // So much of the work is done, from 0 to 1.
-    void setProgress(double part)
-    {
-        progress_.setValue(static_cast<int>(part * kSteps));
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-
-    // Runs `work` on a thread of its own and returns its result; meanwhile
-    // the window repaints and the dialog shows work of unknown length.
-    template <class Work>
-    auto aside(Work work)
-    {
-        progress_.setRange(0, 0);
-        auto result = std::async(std::launch::async, std::move(work));
-        while (result.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        return result.get();
-    }
-
-private:
-    static constexpr int kSteps = 1000;
-    QProgressDialog progress_;
-};
 
 const char kNoExportsWhileStudying[] = "Сохранение и отчёт недоступны, пока идёт расчёт";
 
@@ -103,59 +46,6 @@ QString withSuffix(const QString &path, const QString &suffix)
 }
 
 } // namespace
-
-QString DialogFileChooser::saveFileName(QWidget *window, const QString &caption,
-                                        const QString &suggested, const QString &filter)
-{
-    QFileDialog dialog(window, caption, suggested, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // A name typed without an extension gets the one of the filter, and the
-    // dialog asks before it replaces a file of that name.
-    dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().front();
-}
-
-std::optional<QSize> DialogFileChooser::imageSize(QWidget *window, QSize suggested)
-{
-    QDialog dialog(window);
-    dialog.setWindowTitle(QStringLiteral("Размер изображения"));
-    auto *form = new QFormLayout(&dialog);
-    QSpinBox *sides[2];
-    const struct {
-        const char *label;
-        int value;
-    } rows[] = {{"&Ширина, пикс.:", suggested.width()}, {"&Высота, пикс.:", suggested.height()}};
-    for (int i = 0; i < 2; ++i) {
-        sides[i] = new QSpinBox(&dialog);
-        sides[i]->setRange(16, kLargestImageSide);
-        sides[i]->setValue(rows[i].value);
-        sides[i]->setAccessibleName(QString::fromUtf8(rows[i].label).remove(u'&').chopped(1));
-        form->addRow(QString::fromUtf8(rows[i].label), sides[i]);
-    }
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    form->addRow(buttons);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return QSize(sides[0]->value(), sides[1]->value());
-}
-
-bool DialogFileChooser::replaceFile(QWidget *window, const QString &caption, const QString &path)
-{
-    QMessageBox box(
-        QMessageBox::Warning, caption,
-        QStringLiteral("Файл «%1» уже существует.\nЗаменить его?").arg(QFileInfo(path).fileName()),
-        QMessageBox::NoButton, window);
-    QPushButton *replace = box.addButton(QStringLiteral("Заменить"), QMessageBox::AcceptRole);
-    QPushButton *keep = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
-    box.setDefaultButton(keep);
-    box.setEscapeButton(keep);
-    box.exec();
-    return box.clickedButton() == replace;
-}
 
 ResultsExport::ResultsExport(QWidget *window, Dialogs &dialogs, const ResultsStore &results,
                              std::function<ReportContent()> report)
