@@ -182,6 +182,22 @@ private slots:
         }
     }
 
+    // A result was computed from the fields as they were when its study
+    // started: a field changed while the study waits in a warning is one the
+    // report notes as different.
+    void reportNotesFieldsChangedDuringTheStudy()
+    {
+        showPage(4);
+        lineEdit("Edit_R")->setText(QStringLiteral("0,5")); // a warning at every point
+        dialogs_->whileOpen = [this] { lineEdit("Edit_K1")->setText(QStringLiteral("1,5")); };
+        QTest::mouseClick(button("BitBtn2"), Qt::LeftButton);
+        dialogs_->whileOpen = nullptr;
+        QVERIFY(exports()->savePoints->isEnabled()); // the study finished
+        const ReportContent report = form_->reportContent();
+        QCOMPARE(report.studies[1].title, QStringLiteral("V(L1)"));
+        QCOMPARE(report.studies[1].otherValues, QStringList{QStringLiteral("K1 = 1,7")});
+    }
+
     // The CSV starts with the UTF-8 byte-order mark, by which spreadsheet
     // programs tell its Cyrillic header from text in a legacy code page.
     void csvStartsWithAByteOrderMark()
