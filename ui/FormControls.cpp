@@ -56,8 +56,8 @@ void TForm1::createPages()
     // Page 0: the title of the exercise.
     Panel2 = makeTextPanel(titlePage, "Panel2");
     Memo2 = makeMemo(Panel2, "Memo2", kNoteMemo, texts::titleLines);
-    describe(Memo2, QString::fromUtf8("Титульный лист"),
-             QString::fromUtf8("Название лабораторной работы"));
+    describe(Memo2, QStringLiteral("Титульный лист"),
+             QStringLiteral("Название лабораторной работы"));
     // Eight lines of the 19-pixel face fit the memo's 161 pixels only a
     // little closer together than the face's own 21.
     Memo2->setFont(titleFont());
@@ -72,8 +72,8 @@ void TForm1::createPages()
     // Page 1: the task.
     Panel1 = makeTextPanel(taskPage, "Panel1");
     Memo1 = makeMemo(Panel1, "Memo1", kNoteMemo, texts::taskLines);
-    describe(Memo1, QString::fromUtf8("Задание"),
-             QString::fromUtf8("Описание задания и допустимые размеры"));
+    describe(Memo1, QStringLiteral("Задание"),
+             QStringLiteral("Описание задания и допустимые размеры"));
     createNextButton(Page::Task);
 
     // Page 2: the table of seasonal coefficients, which the user reads and
