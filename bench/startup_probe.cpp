@@ -27,8 +27,8 @@
 #include "CalcState.h"
 #include "NoDialogs.h"
 #include "PageControl.h"
-#include "PageTable.h"
 #include "ProgramName.h"
+#include "StudyPage.h"
 #include "Unit1.h"
 
 namespace {
@@ -71,10 +71,11 @@ int main(int argc, char *argv[])
                         std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
         std::fflush(stdout);
         if (studies) {
-            for (const StudyPageRow &page : kStudyPages) {
-                form.PageControl1->setCurrentIndex(static_cast<int>(page.page));
+            auto *pages = form.findChild<PageControl *>(QStringLiteral("PageControl1"));
+            for (const StudyPage *page : form.studyPages()) {
+                pages->setCurrentIndex(static_cast<int>(page->row().page));
                 QCoreApplication::processEvents();
-                (form.*page.compute.member)->click();
+                page->computeButton()->click();
                 QCoreApplication::processEvents();
             }
         }

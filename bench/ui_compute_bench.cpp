@@ -16,56 +16,57 @@
 
 #include "NoDialogs.h"
 #include "PageControl.h"
-#include "PageTable.h"
 #include "RatioReporter.h"
+#include "StudyPage.h"
 #include "Unit1.h"
 
 namespace {
 
-// The window shown on the page of `kind`, its chart drawn once with the
-// study's curve.
-void ShowPage(TForm1 &form, const StudyPageRow &page)
+// The window shown on the study page of `kind`, its chart drawn once with
+// the study's curve.
+StudyPage &ShowPage(TForm1 &form, StudyKind kind)
 {
+    StudyPage &page = *form.studyPage(kind);
     form.FormCreate(&form);
     form.show();
-    form.PageControl1->setCurrentIndex(static_cast<int>(page.page));
-    QTest::mouseClick(form.*page.compute.member, Qt::LeftButton);
+    form.findChild<PageControl *>(QStringLiteral("PageControl1"))
+        ->setCurrentIndex(static_cast<int>(page.row().page));
+    QTest::mouseClick(page.computeButton(), Qt::LeftButton);
     QCoreApplication::processEvents();
+    return page;
 }
 
 // The chart's scene updates itself from the event loop; grab() then renders
 // the whole view as a repaint would.
-void Repaint(TForm1 &form, const StudyPageRow &page)
+void Repaint(const StudyPage &page)
 {
     QCoreApplication::processEvents();
-    benchmark::DoNotOptimize((form.*page.chart.member)->grab());
+    benchmark::DoNotOptimize(page.chartView()->grab());
 }
 
 void Compute(benchmark::State &state, StudyKind kind)
 {
-    const StudyPageRow &page = StudyPageOf(kind);
     NoDialogs dialogs;
     CalcState calc{};
     TForm1 form(dialogs, calc);
-    ShowPage(form, page);
+    const StudyPage &page = ShowPage(form, kind);
     for (auto _ : state) {
-        QTest::mouseClick(form.*page.compute.member, Qt::LeftButton);
-        Repaint(form, page);
+        QTest::mouseClick(page.computeButton(), Qt::LeftButton);
+        Repaint(page);
     }
 }
 
 void Redraw(benchmark::State &state, StudyKind kind)
 {
-    const StudyPageRow &page = StudyPageOf(kind);
     NoDialogs dialogs;
     CalcState calc{};
     TForm1 form(dialogs, calc);
-    ShowPage(form, page);
-    QScatterSeries *series = form.*page.series.member;
+    const StudyPage &page = ShowPage(form, kind);
+    QScatterSeries *series = page.series();
     const QList<QPointF> points = series->points();
     for (auto _ : state) {
         series->replace(points);
-        Repaint(form, page);
+        Repaint(page);
     }
 }
 

@@ -1,6 +1,7 @@
 // Building the window's controls: the pages and their fixed texts, the
 // parameter panel from its table, the study pages from theirs, the status
-// bar. Where each control sits is Placements.cpp's concern.
+// bar; each control gets its accessible name and description from the table
+// that creates it. Where each control sits is Placements.cpp's concern.
 
 #include <limits>
 #include <span>
@@ -18,23 +19,45 @@
 #include "PageTable.h"
 #include "ParameterFields.h"
 #include "Placements.h"
+#include "StudyPage.h"
 #include "Texts.h"
 #include "Unit1.h"
 #include "WidgetFactory.h"
+
+namespace {
+
+void describe(QWidget *control, const QString &name, const QString &description)
+{
+    control->setAccessibleName(name);
+    control->setAccessibleDescription(description);
+}
+
+} // namespace
 
 void TForm1::createPages()
 {
     PageControl1 = make<PageControl>(this, "PageControl1");
     PageControl1->setMinimumSize(kMinimumPageSize);
+    PageControl1->setAccessibleName(QStringLiteral("Страницы работы"));
+    PageControl1->setAccessibleDescription(
+        QStringLiteral("Шесть страниц: титульный лист, параметры, доп. параметры, V(L), V(L1), "
+                       "V(F); Ctrl+Tab — следующая страница"));
     for (const PageRow &row : kPages) {
-        QWidget *sheet = this->*row.sheet.member = make<QWidget>(nullptr, row.sheet.name);
+        QWidget *sheet = make<QWidget>(nullptr, row.sheet);
         sheet->setAutoFillBackground(true); // the window colour, like the rest of the form
         PageControl1->addTab(sheet, QString::fromUtf8(row.caption));
+        // The tab strip describes the page whose tab is current by that tab's tooltip.
+        PageControl1->setTabToolTip(static_cast<int>(row.page), QString::fromUtf8(row.description));
     }
+    QWidget *titlePage = PageControl1->widget(static_cast<int>(Page::Title));
+    QWidget *taskPage = PageControl1->widget(static_cast<int>(Page::Task));
+    QWidget *coefficientsPage = PageControl1->widget(static_cast<int>(Page::Coefficients));
 
     // Page 0: the title of the exercise.
-    Panel2 = makeTextPanel(TabSheet1, "Panel2");
+    Panel2 = makeTextPanel(titlePage, "Panel2");
     Memo2 = makeMemo(Panel2, "Memo2", kNoteMemo, texts::titleLines);
+    describe(Memo2, QStringLiteral("Титульный лист"),
+             QStringLiteral("Название лабораторной работы"));
     // Eight lines of the 19-pixel face fit the memo's 161 pixels only a
     // little closer together than the face's own 21.
     Memo2->setFont(titleFont());
@@ -47,35 +70,73 @@ void TForm1::createPages()
     createNextButton(Page::Title);
 
     // Page 1: the task.
-    Panel1 = makeTextPanel(TabSheet2, "Panel1");
+    Panel1 = makeTextPanel(taskPage, "Panel1");
     Memo1 = makeMemo(Panel1, "Memo1", kNoteMemo, texts::taskLines);
+    describe(Memo1, QStringLiteral("Задание"),
+             QStringLiteral("Описание задания и допустимые размеры"));
     createNextButton(Page::Task);
 
     // Page 2: the table of seasonal coefficients, which the user reads and
     // copies into K1 and K2. Nothing in the program reads it.
-    Label1 = make<QLabel>(TabSheet3, "Label1");
+    Label1 = make<QLabel>(coefficientsPage, "Label1");
     Label1->setText(QString::fromUtf8(texts::seasonal::prompt));
     namespace seasonal = texts::seasonal;
+    // Each memo with its accessible name and description.
     const struct {
         QTextEdit *&memo;
         const char *name;
         const MemoStyle &style;
         std::span<const char *const> lines;
+        const char *accessibleName;
+        const char *description;
     } table[] = {
-        {Memo3, "Memo3", kHeadingMemo, seasonal::zoneHeading},
-        {Memo4, "Memo4", kHeadingMemo, {&seasonal::heading, 1}},
-        {Memo5, "Memo5", kHeadingMemo, {&seasonal::columnHeadings[0], 1}},
-        {Memo6, "Memo6", kHeadingMemo, {&seasonal::columnHeadings[1], 1}},
-        {Memo7, "Memo7", kHeadingMemo, {&seasonal::columnHeadings[2], 1}},
-        {Memo8, "Memo8", kHeadingMemo, {&seasonal::columnHeadings[3], 1}},
-        {Memo9, "Memo9", kValueMemo, seasonal::zones},
-        {Memo10, "Memo10", kValueMemo, seasonal::columns[0]},
-        {Memo11, "Memo11", kValueMemo, seasonal::columns[1]},
-        {Memo12, "Memo12", kValueMemo, seasonal::columns[2]},
-        {Memo13, "Memo13", kValueMemo, seasonal::columns[3]},
+        {Memo3, "Memo3", kHeadingMemo, seasonal::zoneHeading, "Климатическая зона",
+         "Заголовок столбца: номера климатических зон 1–4"},
+        {Memo4,
+         "Memo4",
+         kHeadingMemo,
+         {&seasonal::heading, 1},
+         "Коэфициент сезонности",
+         "Заголовок таблицы коэффициентов сезонности"},
+        {Memo5,
+         "Memo5",
+         kHeadingMemo,
+         {&seasonal::columnHeadings[0], 1},
+         "Для L=3 м",
+         "Заголовок столбца коэффициентов для L = 3 м"},
+        {Memo6,
+         "Memo6",
+         kHeadingMemo,
+         {&seasonal::columnHeadings[1], 1},
+         "Для L=5 м",
+         "Заголовок столбца коэффициентов для L = 5 м"},
+        {Memo7,
+         "Memo7",
+         kHeadingMemo,
+         {&seasonal::columnHeadings[2], 1},
+         "Для L=10 м",
+         "Заголовок столбца коэффициентов для L = 10 м"},
+        {Memo8,
+         "Memo8",
+         kHeadingMemo,
+         {&seasonal::columnHeadings[3], 1},
+         "Для L=50 м",
+         "Заголовок столбца коэффициентов для L = 50 м"},
+        {Memo9, "Memo9", kValueMemo, seasonal::zones, "Климатическая зона", "Зоны 1, 2, 3, 4"},
+        {Memo10, "Memo10", kValueMemo, seasonal::columns[0], "Для L=3 м",
+         "Коэффициенты сезонности для L = 3 м по зонам 1–4"},
+        {Memo11, "Memo11", kValueMemo, seasonal::columns[1], "Для L=5 м",
+         "Коэффициенты сезонности для L = 5 м по зонам 1–4"},
+        {Memo12, "Memo12", kValueMemo, seasonal::columns[2], "Для L=10 м",
+         "Коэффициенты сезонности для L = 10 м по зонам 1–4"},
+        {Memo13, "Memo13", kValueMemo, seasonal::columns[3], "Для L=50 м",
+         "Коэффициенты сезонности для L = 50 м по зонам 1–4"},
     };
-    for (const auto &cell : table)
-        cell.memo = makeMemo(TabSheet3, cell.name, cell.style, cell.lines);
+    for (const auto &cell : table) {
+        cell.memo = makeMemo(coefficientsPage, cell.name, cell.style, cell.lines);
+        describe(cell.memo, QString::fromUtf8(cell.accessibleName),
+                 QString::fromUtf8(cell.description));
+    }
     createNextButton(Page::Coefficients);
 }
 
@@ -85,19 +146,24 @@ void TForm1::createParameterPanel()
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
     for (const ParameterField &field : kParameterFields) {
         const QString letter = QString::fromUtf8(field.parameter.letter);
-        QLineEdit *edit = this->*field.edit = new QLineEdit(Panel3);
-        edit->setObjectName(QStringLiteral("Edit_") + letter);
+        auto *edit = make<QLineEdit>(Panel3, field.edit);
         // The whole text as typed or pasted is read: Qt would keep only the
         // first 32767 characters.
         edit->setMaxLength(std::numeric_limits<int>::max());
         edit->setText(QString::fromUtf8(field.defaultText));
         edit->setToolTip(QString::fromUtf8(field.hint));
         edit->setStatusTip(QString::fromUtf8(field.hint));
-        QLabel *label = this->*field.letter = new QLabel(Panel3);
-        label->setObjectName(QStringLiteral("StaticText_") + letter);
+        auto *label = make<QLabel>(Panel3, field.letter);
         label->setText(letter);
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
         label->setBuddy(edit);
+        edit->setAccessibleName(label->text());
+        edit->setAccessibleDescription(
+            *field.unit
+                ? QStringLiteral("%1, %2").arg(edit->toolTip(), QString::fromUtf8(field.unit))
+                : edit->toolTip());
+        edits_.append(edit);
+        letters_.append(label);
     }
 }
 
@@ -105,14 +171,7 @@ void TForm1::createStudyPages()
 {
     for (const StudyPageRow &row : kStudyPages) {
         QWidget *sheet = PageControl1->widget(static_cast<int>(row.page));
-        // The composition memo starts with one empty line: its text is a single line break.
-        if (row.composition.member)
-            this->*row.composition.member =
-                makeMemo(sheet, row.composition.name, kResultMemo, {"", ""});
-        this->*row.chart.member = makeChart(sheet, row.chart.name, row.title, row.xTitle,
-                                            this->*row.series.member, row.series.name);
-        this->*row.summary.member = makeMemo(sheet, row.summary.name, kResultMemo, {});
-        this->*row.compute.member = makeButton(sheet, row.compute.name, texts::compute);
+        studyPages_.append(new StudyPage(row, sheet, *results_, dialogs_));
         createNextButton(row.page);
     }
 }
@@ -122,9 +181,11 @@ void TForm1::createNextButton(Page page)
     // Created after the rest of its page: the order of creation is the order
     // the focus chain starts from, which the Tab order is then set on.
     const PageRow &row = kPages[static_cast<int>(page)];
-    if (row.next.member)
-        this->*row.next.member =
-            makeButton(this->*row.sheet.member, row.next.name, row.nextCaption);
+    if (!row.next)
+        return;
+    QPushButton *next =
+        makeButton(PageControl1->widget(static_cast<int>(page)), row.next, row.nextCaption);
+    describe(next, next->text(), QString::fromUtf8(row.nextDescription));
 }
 
 void TForm1::createStatusBar()
@@ -132,4 +193,53 @@ void TForm1::createStatusBar()
     // The status bar shows the hint of the control under the mouse (the edits'
     // status tips, see event()) and nothing else.
     StatusBar1 = make<QStatusBar>(this, "StatusBar1");
+}
+
+namespace {
+
+// A component of the form and its objectName.
+template <class Control>
+struct Component {
+    Control *TForm1::*member;
+    const char *name;
+};
+#define COMPONENT(member)                                                                          \
+    {                                                                                              \
+        &TForm1::member, #member                                                                   \
+    }
+
+template <class Control>
+void assign(TForm1 &form, std::initializer_list<Component<Control>> components)
+{
+    for (const Component<Control> &c : components) {
+        form.*c.member = form.findChild<Control *>(QLatin1String(c.name));
+        Q_ASSERT(form.*c.member);
+    }
+}
+
+} // namespace
+
+void TForm1::findComponents()
+{
+    assign<QWidget>(*this, {COMPONENT(TabSheet1), COMPONENT(TabSheet2), COMPONENT(TabSheet3),
+                            COMPONENT(TabSheet4), COMPONENT(TabSheet5), COMPONENT(TabSheet6)});
+    assign<QLineEdit>(*this,
+                      {COMPONENT(Edit_L), COMPONENT(Edit_L1), COMPONENT(Edit_D), COMPONENT(Edit_D1),
+                       COMPONENT(Edit_F), COMPONENT(Edit_Q), COMPONENT(Edit_Q1), COMPONENT(Edit_I),
+                       COMPONENT(Edit_R), COMPONENT(Edit_K1), COMPONENT(Edit_K2)});
+    assign<QLabel>(*this,
+                   {COMPONENT(StaticText_L), COMPONENT(StaticText_L1), COMPONENT(StaticText_D),
+                    COMPONENT(StaticText_D1), COMPONENT(StaticText_F), COMPONENT(StaticText_Q),
+                    COMPONENT(StaticText_Q1), COMPONENT(StaticText_I), COMPONENT(StaticText_R),
+                    COMPONENT(StaticText_K1), COMPONENT(StaticText_K2)});
+    assign<QChartView>(*this, {COMPONENT(Chart1), COMPONENT(Chart2), COMPONENT(Chart3)});
+    // The series belong to their charts, not to the window's tree of widgets.
+    Series1 = studyPage(StudyKind::StudyL)->series();
+    PointSeries1 = studyPage(StudyKind::StudyL1)->series();
+    PointSeries2 = studyPage(StudyKind::StudyF)->series();
+    assign<QTextEdit>(*this,
+                      {COMPONENT(Memo14), COMPONENT(Memo15), COMPONENT(Memo16), COMPONENT(Memo17)});
+    assign<QPushButton>(*this, {COMPONENT(BitBtn1), COMPONENT(BitBtn2), COMPONENT(BitBtn3),
+                                COMPONENT(BitBtn4), COMPONENT(BitBtn6), COMPONENT(BitBtn7),
+                                COMPONENT(BitBtn8), COMPONENT(BitBtn9)});
 }

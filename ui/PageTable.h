@@ -3,59 +3,46 @@
 // The pages of the window, one row each (tab sheet, caption, what the page
 // holds, the button that leads on to the next page and what it does), and the study pages, one row
 // each: the page and its study, the controls that show the study (Compute button, chart and series,
-// summary memo, and the composition memo on the page that has one), the chart's texts and the
-// button's handler. The window builds and connects its pages, and runs each study, from these rows.
+// summary memo, and the composition memo on the page that has one) and the chart's texts. Controls
+// are named by their objectName. The window builds and connects its pages from these rows, each
+// study page builds its controls from its row; a page's placements are in Placements.cpp.
 
 #include <iterator>
 
 #include "Texts.h"
-#include "Unit1.h"
 #include "VolumeStudy.h"
 
-// A member of the form together with its objectName.
-template <class Control>
-struct Named {
-    Control *TForm1::*member;
-    const char *name;
-};
-#define NAMED(member)                                                                              \
-    {                                                                                              \
-        &TForm1::member, #member                                                                   \
-    }
+// The pages of PageControl1, in their order.
+enum class Page { Title, Task, Coefficients, StudyL, StudyL1, StudyF };
 
 struct PageRow {
     Page page;
-    Named<QWidget> sheet;
+    const char *sheet;       // the tab sheet's objectName
     const char *caption;     // of its tab
     const char *description; // its tab's tooltip, which assistive technology reads
-    Named<QPushButton> next; // Start or Next: one page on; null member on the last page
+    const char *next;        // Start or Next, one page on: its objectName; null on the last page
     const char *nextCaption;
     const char *nextDescription; // the button's accessible description
 };
 
 // In the order of Page.
 inline constexpr PageRow kPages[] = {
-    {Page::Title, NAMED(TabSheet1), texts::pages[0].caption,
-     "Название лабораторной работы; «Приступить» — начать", NAMED(BitBtn7), texts::pages[0].next,
+    {Page::Title, "TabSheet1", texts::pages[0].caption,
+     "Название лабораторной работы; «Приступить» — начать", "BitBtn7", texts::pages[0].next,
      "Начать работу: перейти к описанию задания"},
-    {Page::Task, NAMED(TabSheet2), texts::pages[1].caption,
-     "Описание задания; здесь вводятся L, L1, D, D1, F, Q, Q1, I, R", NAMED(BitBtn9),
+    {Page::Task, "TabSheet2", texts::pages[1].caption,
+     "Описание задания; здесь вводятся L, L1, D, D1, F, Q, Q1, I, R", "BitBtn9",
      texts::pages[1].next, "Перейти к таблице коэффициентов сезонности"},
-    {Page::Coefficients, NAMED(TabSheet3), texts::pages[2].caption,
-     "Таблица коэффициентов сезонности; здесь вводятся K1 и K2", NAMED(BitBtn8),
-     texts::pages[2].next, "Перейти к исследованию V(L)"},
-    {Page::StudyL, NAMED(TabSheet4), texts::pages[3].caption,
-     "Исследование V(L): график, итог и состав системы заземления", NAMED(BitBtn6),
-     texts::pages[3].next, "Перейти к исследованию V(L1)"},
-    {Page::StudyL1, NAMED(TabSheet5), texts::pages[4].caption, "Исследование V(L1): график и итог",
-     NAMED(BitBtn4), texts::pages[4].next, "Перейти к исследованию V(F)"},
-    {Page::StudyF,
-     NAMED(TabSheet6),
-     texts::pages[5].caption,
-     "Исследование V(F): график и итог",
-     {},
-     nullptr,
-     nullptr},
+    {Page::Coefficients, "TabSheet3", texts::pages[2].caption,
+     "Таблица коэффициентов сезонности; здесь вводятся K1 и K2", "BitBtn8", texts::pages[2].next,
+     "Перейти к исследованию V(L)"},
+    {Page::StudyL, "TabSheet4", texts::pages[3].caption,
+     "Исследование V(L): график, итог и состав системы заземления", "BitBtn6", texts::pages[3].next,
+     "Перейти к исследованию V(L1)"},
+    {Page::StudyL1, "TabSheet5", texts::pages[4].caption, "Исследование V(L1): график и итог",
+     "BitBtn4", texts::pages[4].next, "Перейти к исследованию V(F)"},
+    {Page::StudyF, "TabSheet6", texts::pages[5].caption, "Исследование V(F): график и итог",
+     nullptr, nullptr, nullptr},
 };
 
 constexpr bool PagesInOrder()
@@ -67,43 +54,26 @@ constexpr bool PagesInOrder()
 }
 static_assert(PagesInOrder(), "kPages is indexed by Page");
 
+// The objectNames of a study page's controls, and the chart's texts.
 struct StudyPageRow {
     StudyKind kind;
     Page page;
-    Named<QPushButton> compute;         // "Вычислить"
-    void (TForm1::*clicked)(QObject *); // its handler
-    Named<QChartView> chart;
+    const char *compute; // "Вычислить"
+    const char *chart;
     const char *title;  // of the chart
     const char *xTitle; // of its horizontal axis
-    Named<QScatterSeries> series;
-    Named<QTextEdit> summary;
-    Named<QTextEdit> composition; // null member: the page shows none
+    const char *series;
+    const char *summary;
+    const char *composition; // null: the page shows none
 };
 
 inline constexpr StudyPageRow kStudyPages[] = {
-    {StudyKind::StudyL, Page::StudyL, NAMED(BitBtn1), &TForm1::BitBtn1Click, NAMED(Chart1),
-     texts::studies[0].title, texts::studies[0].xTitle, NAMED(Series1), NAMED(Memo14),
-     NAMED(Memo15)},
-    {StudyKind::StudyL1,
-     Page::StudyL1,
-     NAMED(BitBtn2),
-     &TForm1::BitBtn2Click,
-     NAMED(Chart2),
-     texts::studies[1].title,
-     texts::studies[1].xTitle,
-     NAMED(PointSeries1),
-     NAMED(Memo16),
-     {}},
-    {StudyKind::StudyF,
-     Page::StudyF,
-     NAMED(BitBtn3),
-     &TForm1::BitBtn3Click,
-     NAMED(Chart3),
-     texts::studies[2].title,
-     texts::studies[2].xTitle,
-     NAMED(PointSeries2),
-     NAMED(Memo17),
-     {}},
+    {StudyKind::StudyL, Page::StudyL, "BitBtn1", "Chart1", texts::studies[0].title,
+     texts::studies[0].xTitle, "Series1", "Memo14", "Memo15"},
+    {StudyKind::StudyL1, Page::StudyL1, "BitBtn2", "Chart2", texts::studies[1].title,
+     texts::studies[1].xTitle, "PointSeries1", "Memo16", nullptr},
+    {StudyKind::StudyF, Page::StudyF, "BitBtn3", "Chart3", texts::studies[2].title,
+     texts::studies[2].xTitle, "PointSeries2", "Memo17", nullptr},
 };
 
 // The row of `kind`.

@@ -23,8 +23,7 @@ bool EditableOn(FieldGroup group, Page page)
 namespace {
 
 // Row i of the panel: its controls and group, the model's parameter i and the texts of parameter i.
-constexpr ParameterField Row(std::size_t i, QLineEdit *TForm1::*edit, QLabel *TForm1::*letter,
-                             FieldGroup group)
+constexpr ParameterField Row(std::size_t i, const char *edit, const char *letter, FieldGroup group)
 {
     const texts::ParametersRow &t = texts::parameters[i];
     return {edit, letter, kParameterTable[i], t.defaultText, t.hint, group, t.unit};
@@ -33,17 +32,17 @@ constexpr ParameterField Row(std::size_t i, QLineEdit *TForm1::*edit, QLabel *TF
 } // namespace
 
 const ParameterField kParameterFields[kParameterCount] = {
-    Row(0, &TForm1::Edit_L, &TForm1::StaticText_L, FieldGroup::Lengths),
-    Row(1, &TForm1::Edit_L1, &TForm1::StaticText_L1, FieldGroup::Lengths),
-    Row(2, &TForm1::Edit_D, &TForm1::StaticText_D, FieldGroup::Site),
-    Row(3, &TForm1::Edit_D1, &TForm1::StaticText_D1, FieldGroup::Site),
-    Row(4, &TForm1::Edit_F, &TForm1::StaticText_F, FieldGroup::Site),
-    Row(5, &TForm1::Edit_Q, &TForm1::StaticText_Q, FieldGroup::Site),
-    Row(6, &TForm1::Edit_Q1, &TForm1::StaticText_Q1, FieldGroup::Site),
-    Row(7, &TForm1::Edit_I, &TForm1::StaticText_I, FieldGroup::Site),
-    Row(8, &TForm1::Edit_R, &TForm1::StaticText_R, FieldGroup::Site),
-    Row(9, &TForm1::Edit_K1, &TForm1::StaticText_K1, FieldGroup::Seasonal),
-    Row(10, &TForm1::Edit_K2, &TForm1::StaticText_K2, FieldGroup::Seasonal),
+    Row(0, "Edit_L", "StaticText_L", FieldGroup::Lengths),
+    Row(1, "Edit_L1", "StaticText_L1", FieldGroup::Lengths),
+    Row(2, "Edit_D", "StaticText_D", FieldGroup::Site),
+    Row(3, "Edit_D1", "StaticText_D1", FieldGroup::Site),
+    Row(4, "Edit_F", "StaticText_F", FieldGroup::Site),
+    Row(5, "Edit_Q", "StaticText_Q", FieldGroup::Site),
+    Row(6, "Edit_Q1", "StaticText_Q1", FieldGroup::Site),
+    Row(7, "Edit_I", "StaticText_I", FieldGroup::Site),
+    Row(8, "Edit_R", "StaticText_R", FieldGroup::Site),
+    Row(9, "Edit_K1", "StaticText_K1", FieldGroup::Seasonal),
+    Row(10, "Edit_K2", "StaticText_K2", FieldGroup::Seasonal),
 };
 
 // The texts name the parameters in the model's order.

@@ -9,8 +9,8 @@
 #include <cstddef>
 #include <string>
 
+#include "PageTable.h"
 #include "ParameterTable.h"
-#include "Unit1.h"
 
 // The pages on which a parameter can be edited.
 enum class FieldGroup {
@@ -22,8 +22,8 @@ enum class FieldGroup {
 bool EditableOn(FieldGroup group, Page page);
 
 struct ParameterField {
-    QLineEdit *TForm1::*edit; // Edit_<letter>
-    QLabel *TForm1::*letter;  // StaticText_<letter>, enabled together with the edit
+    const char *edit;   // the edit's objectName: Edit_<letter>
+    const char *letter; // the letter's objectName, StaticText_<letter>; enabled with the edit
     const ParameterDefinition &parameter;
     const char *defaultText; // the default as the panel shows it, with a decimal comma
     const char *hint;        // tooltip and status-bar text of the edit

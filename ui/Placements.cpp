@@ -9,20 +9,21 @@
 
 #include "Anchoring.h"
 #include "PageControl.h"
-#include "Unit1.h"
 
 namespace {
 
 // Where every control sits, in pixels relative to its parent's client area
 // at the design size, with the edges it keeps its distance to (see
 // Anchoring.h), grouped by parent. tabOrder is the control's place in its
-// parent's Tab sequence (-1: none).
+// parent's Tab sequence (-1: none). A panel's own controls keep their
+// distances to its edges at its design size.
 struct Placement {
     const char *control;
     QRect rect;
     Anchors anchors = AnchorLeftTop;
     int tabOrder = -1;
     Dock dock = Dock::None;
+    bool panel = false;
 };
 
 constexpr Anchors kLeftTopRight = AnchorLeft | AnchorTop | AnchorRight;
@@ -32,14 +33,14 @@ constexpr Anchors kRightBottom = AnchorRight | AnchorBottom;
 constexpr Placement kPlacements[] = {
     // The form
     {"StatusBar1", {0, 387, 533, 19}, AnchorLeftTop, -1, Dock::Bottom},
-    {"Panel3", {415, 0, 118, 387}, AnchorLeftTop, 1, Dock::Right},
+    {"Panel3", {415, 0, 118, 387}, AnchorLeftTop, 1, Dock::Right, true},
     {"PageControl1", {0, 0, 415, 387}, AnchorLeftTop, 0, Dock::Client},
     // Page 0, title page
-    {"Panel2", {8, 8, 389, 297}, AnchorAll, 0},
+    {"Panel2", {8, 8, 389, 297}, AnchorAll, 0, Dock::None, true},
     {"Memo2", {8, 48, 373, 161}, AnchorAll, 0},
     {"BitBtn7", {166, 320, 75, 25}, AnchorBottom, 1},
     // Page 1, the task
-    {"Panel1", {8, 16, 388, 260}, kLeftTopRight, 0},
+    {"Panel1", {8, 16, 388, 260}, kLeftTopRight, 0, Dock::None, true},
     {"Memo1", {8, 8, 372, 244}, AnchorAll, 0},
     {"BitBtn9", {304, 328, 75, 25}, kRightBottom, 1},
     // Page 2, seasonal coefficients
@@ -107,16 +108,18 @@ QRect DesignRect(std::string_view control)
     return {};
 }
 
-void TForm1::placeControls()
+void PlaceControls(QWidget &window, Anchoring &anchoring)
 {
-    anchoring_->setDesignSize(this, kDesignClientSize);
+    auto *pages = window.findChild<PageControl *>(QStringLiteral("PageControl1"));
+    Q_ASSERT(pages);
+    anchoring.setDesignSize(&window, kDesignClientSize);
     // The pages' controls were laid out in the page area of the page control
     // at its design size. How large that area is depends on the style's tabs
     // and frame; taking it as the pages' design size puts every control where
     // designed at the design size, and the anchors keep the distances from there.
-    const QSize pageSize = PageControl1->pageAreaSize(DesignRect("PageControl1").size());
-    for (int i = 0; i < PageControl1->count(); ++i)
-        anchoring_->setDesignSize(PageControl1->widget(i), pageSize);
+    const QSize pageSize = pages->pageAreaSize(DesignRect("PageControl1").size());
+    for (int i = 0; i < pages->count(); ++i)
+        anchoring.setDesignSize(pages->widget(i), pageSize);
 
     struct Ordered {
         QWidget *control;
@@ -124,14 +127,14 @@ void TForm1::placeControls()
     };
     std::vector<Ordered> ordered;
     for (const Placement &p : kPlacements) {
-        auto *control = findChild<QWidget *>(QLatin1String(p.control));
+        auto *control = window.findChild<QWidget *>(QLatin1String(p.control));
         Q_ASSERT(control);
-        if (control == Panel1 || control == Panel2 || control == Panel3)
-            anchoring_->setDesignSize(control, p.rect.size());
-        anchoring_->add(control, p.rect, p.anchors, p.dock);
+        if (p.panel)
+            anchoring.setDesignSize(control, p.rect.size());
+        anchoring.add(control, p.rect, p.anchors, p.dock);
         ordered.push_back({control, p.tabOrder});
     }
-    anchoring_->layOutAll();
+    anchoring.layOutAll();
 
     // The Tab sequence: each parent's controls by their tab order, a container's
     // own controls right after it, the page control's pages after the page control.
@@ -148,15 +151,15 @@ void TForm1::placeControls()
         for (const Ordered &o : children) {
             if (o.control->focusPolicy() & Qt::TabFocus)
                 chain.push_back(o.control);
-            if (o.control == PageControl1) {
-                for (int i = 0; i < PageControl1->count(); ++i)
-                    self(self, PageControl1->widget(i));
+            if (o.control == pages) {
+                for (int i = 0; i < pages->count(); ++i)
+                    self(self, pages->widget(i));
             } else {
                 self(self, o.control);
             }
         }
     };
-    visit(visit, this);
+    visit(visit, &window);
     for (std::size_t i = 1; i < chain.size(); ++i)
-        setTabOrder(chain[i - 1], chain[i]);
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }

@@ -1,85 +1,30 @@
 #include "ResultsExport.h"
 
-#include <chrono>
-#include <future>
-
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QChartView>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QMenu>
-#include <QMessageBox>
-#include <QProgressDialog>
-#include <QPushButton>
-#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QWindow>
 
+#include "BusyWork.h"
 #include "ChartExport.h"
 #include "Dialogs.h"
+#include "ParameterFields.h"
 #include "PointsText.h"
+#include "ResultsStore.h"
 #include "SafeSave.h"
 #include "Sizing.h"
-#include "StudyChart.h"
+#include "StudyPage.h"
 
 namespace {
-
-// The longest side of a PNG the user may ask for, in pixels: 8 000 x 8 000
-// takes a quarter of a gigabyte while it is drawn.
-constexpr int kLargestImageSide = 8000;
-
-// While it lives, the program shows that it is busy: the busy cursor, and a
-// progress dialog when the work lasts; the window keeps repainting, the
-// user's input waits.
-class BusyWork {
-public:
-    BusyWork(QWidget *window, const QString &label) : progress_(label, QString(), 0, kSteps, window)
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        progress_.setObjectName(QStringLiteral("ExportProgress"));
-        progress_.setWindowTitle(window->windowTitle());
-        progress_.setWindowModality(Qt::WindowModal);
-        progress_.setCancelButton(nullptr);
-        progress_.setMinimumDuration(300);
-        progress_.setValue(0);
-    }
-    ~BusyWork() { QApplication::restoreOverrideCursor(); }
-    BusyWork(const BusyWork &) = delete;
-    BusyWork &operator=(const BusyWork &) = delete;
-
-    // So much of the work is done, from 0 to 1.
-    void setProgress(double part)
-    {
-        progress_.setValue(static_cast<int>(part * kSteps));
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-
-    // Runs `work` on a thread of its own and returns its result; meanwhile
-    // the window repaints and the dialog shows work of unknown length.
-    template <class Work>
-    auto aside(Work work)
-    {
-        progress_.setRange(0, 0);
-        auto result = std::async(std::launch::async, std::move(work));
-        while (result.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        return result.get();
-    }
-
-private:
-    static constexpr int kSteps = 1000;
-    QProgressDialog progress_;
-};
 
 const char kNoExportsWhileStudying[] = "Сохранение и отчёт недоступны, пока идёт расчёт";
 
@@ -102,63 +47,12 @@ QString withSuffix(const QString &path, const QString &suffix)
 
 } // namespace
 
-QString DialogFileChooser::saveFileName(QWidget *window, const QString &caption,
-                                        const QString &suggested, const QString &filter)
-{
-    QFileDialog dialog(window, caption, suggested, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // A name typed without an extension gets the one of the filter, and the
-    // dialog asks before it replaces a file of that name.
-    dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().front();
-}
-
-std::optional<QSize> DialogFileChooser::imageSize(QWidget *window, QSize suggested)
-{
-    QDialog dialog(window);
-    dialog.setWindowTitle(QStringLiteral("Размер изображения"));
-    auto *form = new QFormLayout(&dialog);
-    QSpinBox *sides[2];
-    const struct {
-        const char *label;
-        int value;
-    } rows[] = {{"&Ширина, пикс.:", suggested.width()}, {"&Высота, пикс.:", suggested.height()}};
-    for (int i = 0; i < 2; ++i) {
-        sides[i] = new QSpinBox(&dialog);
-        sides[i]->setRange(16, kLargestImageSide);
-        sides[i]->setValue(rows[i].value);
-        sides[i]->setAccessibleName(QString::fromUtf8(rows[i].label).remove(u'&').chopped(1));
-        form->addRow(QString::fromUtf8(rows[i].label), sides[i]);
-    }
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    form->addRow(buttons);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return QSize(sides[0]->value(), sides[1]->value());
-}
-
-bool DialogFileChooser::replaceFile(QWidget *window, const QString &caption, const QString &path)
-{
-    QMessageBox box(
-        QMessageBox::Warning, caption,
-        QStringLiteral("Файл «%1» уже существует.\nЗаменить его?").arg(QFileInfo(path).fileName()),
-        QMessageBox::NoButton, window);
-    QPushButton *replace = box.addButton(QStringLiteral("Заменить"), QMessageBox::AcceptRole);
-    QPushButton *keep = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
-    box.setDefaultButton(keep);
-    box.setEscapeButton(keep);
-    box.exec();
-    return box.clickedButton() == replace;
-}
-
-ResultsExport::ResultsExport(QWidget *window, Dialogs &dialogs,
+ResultsExport::ResultsExport(QWidget *window, Dialogs &dialogs, const ResultsStore &results,
                              std::function<ReportContent()> report)
-    : QObject(window), window_(window), dialogs_(dialogs), report_(std::move(report))
+    : QObject(window), window_(window), dialogs_(dialogs), results_(results),
+      report_(std::move(report))
 {
+    setObjectName(QStringLiteral("ResultsExport"));
     copyPoints = makeAction(window, "CopyPointsAction", QStringLiteral("&Копировать точки"),
                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     savePoints = makeAction(window, "SavePointsAction", QStringLiteral("Сохранить точки в &CSV…"),
@@ -198,25 +92,36 @@ ResultsExport::ResultsExport(QWidget *window, Dialogs &dialogs,
 
     // The menu key on a control that has no menu of its own reaches the window.
     window->installEventFilter(this);
+    connect(&results, &ResultsStore::changed, this, &ResultsExport::update);
     update();
 }
 
-void ResultsExport::setCurrent(StudyChart *chart)
+void ResultsExport::setCurrent(StudyPage *page)
 {
-    if (current_ == chart)
+    if (current_ == page)
         return;
     if (current_)
         disconnect(current_, nullptr, this, nullptr);
-    current_ = chart;
+    current_ = page;
     if (current_)
-        connect(current_, &StudyChart::menuRequested, this,
+        connect(current_, &StudyPage::menuRequested, this,
                 [this](QPoint global) { showMenu(global); });
     update();
 }
 
+bool ResultsExport::computed() const
+{
+    return current_ && results_.current(current_->kind());
+}
+
+const StudyResult &ResultsExport::result() const
+{
+    return results_.result(current_->kind());
+}
+
 void ResultsExport::update()
 {
-    const bool computed = current_ && current_->computed() && !studyRunning_;
+    const bool computed = this->computed() && !studyRunning_;
     for (QAction *action : {copyPoints, savePoints, saveImage, saveImageAt, saveSvg})
         action->setEnabled(computed);
     saveReport->setEnabled(!studyRunning_);
@@ -242,7 +147,7 @@ void ResultsExport::showMenu(QPoint globalPosition)
         return;
     update();
     if (globalPosition.isNull()) {
-        QChartView *view = current_->view();
+        QChartView *view = current_->chartView();
         globalPosition = view->mapToGlobal(view->rect().center());
     }
     menu_->exec(globalPosition);
@@ -260,31 +165,30 @@ bool ResultsExport::eventFilter(QObject *watched, QEvent *event)
 
 QString ResultsExport::clipboardText() const
 {
-    if (!current_ || !current_->computed())
+    if (!computed())
         return {};
-    return QString::fromStdString(PointsTable(current_->kind(), current_->result().Points,
-                                              ClipboardFormat(StudyChart::decimalSeparator())));
+    return QString::fromStdString(PointsTable(current_->kind(), result().Points,
+                                              ClipboardFormat(RegionalDecimalSeparator())));
 }
 
 void ResultsExport::copyPointsToClipboard()
 {
-    if (!current_ || !current_->computed())
+    if (!computed())
         return;
     QGuiApplication::clipboard()->setText(clipboardText());
     tell(QStringLiteral("Точки %1 скопированы в буфер обмена: %2")
              .arg(current_->title())
-             .arg(current_->result().Points.size()));
+             .arg(result().Points.size()));
 }
 
 void ResultsExport::savePointsAsCsv()
 {
-    if (!current_ || !current_->computed())
+    if (!computed())
         return;
     // The UTF-8 byte-order mark first: without it spreadsheet programs take
     // the Cyrillic header for text in a legacy code page.
-    const std::string csv =
-        "\xEF\xBB\xBF" + PointsTable(current_->kind(), current_->result().Points,
-                                     CsvFormat(StudyChart::decimalSeparator()));
+    const std::string csv = "\xEF\xBB\xBF" + PointsTable(current_->kind(), result().Points,
+                                                         CsvFormat(RegionalDecimalSeparator()));
     save(QStringLiteral("Сохранить точки в CSV"), current_->title() + QStringLiteral(".csv"),
          QStringLiteral("Таблица CSV (*.csv)"), QStringLiteral("csv"), [&csv](QIODevice &file) {
              return file.write(csv.data(), static_cast<qint64>(csv.size())) ==
@@ -294,9 +198,9 @@ void ResultsExport::savePointsAsCsv()
 
 void ResultsExport::saveChartAsPng(bool chooseSize)
 {
-    if (!current_ || !current_->computed())
+    if (!computed())
         return;
-    QChartView *view = current_->view();
+    QChartView *view = current_->chartView();
     const qreal ratio = view->devicePixelRatioF();
     QSize size = view->size() * ratio;
     if (chooseSize) {
@@ -330,9 +234,9 @@ void ResultsExport::saveChartAsPng(bool chooseSize)
 
 void ResultsExport::saveChartAsSvg()
 {
-    if (!current_ || !current_->computed())
+    if (!computed())
         return;
-    QChartView *view = current_->view();
+    QChartView *view = current_->chartView();
     const QChart &chart = *view->chart();
     const QSize size = view->size();
     save(QStringLiteral("Сохранить график в SVG"), current_->title() + QStringLiteral(".svg"),

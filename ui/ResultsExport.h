@@ -17,57 +17,35 @@
 #include <QSize>
 #include <QString>
 
+#include "FileChooser.h"
 #include "Report.h"
+#include "VolumeStudy.h"
 
 class Dialogs;
 class QAction;
 class QIODevice;
 class QMenu;
 class QWidget;
-class StudyChart;
-
-// What the exports ask the user: a file name to save under, a picture size.
-class FileChooser {
-public:
-    virtual ~FileChooser() = default;
-    // The name to save under, or an empty string when the user cancelled.
-    // `suggested` is the path proposed, folder and file name; `filter` as
-    // QFileDialog takes it.
-    virtual QString saveFileName(QWidget *window, const QString &caption, const QString &suggested,
-                                 const QString &filter) = 0;
-    // The size of a picture in pixels, starting from `suggested`; nothing
-    // when the user cancelled.
-    virtual std::optional<QSize> imageSize(QWidget *window, QSize suggested) = 0;
-    // Whether to replace the file `path`, which exists: asked when the name
-    // to write is not the one the save dialog asked about. `caption` is the
-    // save dialog's.
-    virtual bool replaceFile(QWidget *window, const QString &caption, const QString &path) = 0;
-};
-
-// The real dialogs.
-class DialogFileChooser final : public FileChooser {
-public:
-    QString saveFileName(QWidget *window, const QString &caption, const QString &suggested,
-                         const QString &filter) override;
-    std::optional<QSize> imageSize(QWidget *window, QSize suggested) override;
-    bool replaceFile(QWidget *window, const QString &caption, const QString &path) override;
-};
+class ResultsStore;
+class StudyPage;
 
 class ResultsExport : public QObject {
     Q_OBJECT
 public:
     // The actions are added to `window`, so that their shortcuts work
-    // anywhere in it. `report` gathers what the report shows.
-    ResultsExport(QWidget *window, Dialogs &dialogs, std::function<ReportContent()> report);
+    // anywhere in it. The results come from `results`, which outlives this
+    // object; `report` gathers what the report shows.
+    ResultsExport(QWidget *window, Dialogs &dialogs, const ResultsStore &results,
+                  std::function<ReportContent()> report);
 
     // Where the file names and picture sizes come from: the real dialogs
     // unless a test sets others.
     void setFileChooser(FileChooser &files) { files_ = &files; }
 
-    // The chart of the page shown, null on a page without one.
-    void setCurrent(StudyChart *chart);
-    StudyChart *current() const { return current_; }
-    // Enables the actions for the current chart; call when its study changed.
+    // The study page shown, null on a page without a study.
+    void setCurrent(StudyPage *page);
+    StudyPage *current() const { return current_; }
+    // Enables the actions for the current page; done whenever a result changes.
     void update();
     // Clears what the exports last said in the status bar, if it still shows
     // it: when another page is shown, whose chart it was not about, and when
@@ -98,6 +76,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The current page shows a finished study.
+    bool computed() const;
+    const StudyResult &result() const;
     void copyPointsToClipboard();
     void savePointsAsCsv();
     void saveChartAsPng(bool chooseSize);
@@ -110,6 +91,7 @@ private:
 
     QWidget *window_;
     Dialogs &dialogs_;
+    const ResultsStore &results_;
     DialogFileChooser dialogFiles_;
     FileChooser *files_ = &dialogFiles_;
     std::function<ReportContent()> report_;
@@ -117,7 +99,7 @@ private:
     // run; the save dialog opens there. Nothing of it outlives the run.
     QHash<QString, QString> folders_;
     QString told_; // the last message given to the status bar
-    StudyChart *current_ = nullptr;
+    StudyPage *current_ = nullptr;
     bool studyRunning_ = false;
     QMenu *menu_;
 };

@@ -18,6 +18,7 @@
 #include "ChartAxes.h"
 #include "ParameterFields.h"
 #include "PointsText.h"
+#include "ResultsStore.h"
 
 namespace {
 
@@ -34,8 +35,9 @@ QString fromUtf8(const std::string &text)
 
 } // namespace
 
-StudyChart::StudyChart(StudyKind kind, QChartView *view, QScatterSeries *series)
-    : QObject(view), kind_(kind), view_(view), series_(series)
+StudyChart::StudyChart(StudyKind kind, QChartView *view, QScatterSeries *series,
+                       const ResultsStore &results)
+    : QObject(view), kind_(kind), view_(view), series_(series), results_(results)
 {
     setObjectName(series->objectName() + QStringLiteral("Tools"));
     marker_ = new QScatterSeries;
@@ -78,45 +80,44 @@ StudyChart::StudyChart(StudyKind kind, QChartView *view, QScatterSeries *series)
         "Shift+F10 — меню: показать всю кривую (Ctrl+0), копировать точки (Ctrl+Shift+C), "
         "сохранить их в CSV (Ctrl+Shift+S), "
         "сохранить график в PNG или SVG, отчёт в PDF (Ctrl+P), справка (F1)."));
+    connect(&results, &ResultsStore::changed, this, [this](StudyKind changed) {
+        if (changed == kind_)
+            resultChanged();
+    });
     updateDescription();
 }
 
-QString StudyChart::title(StudyKind kind)
+QString StudyChart::title() const
 {
-    return QStringLiteral("V(%1)").arg(QLatin1String(Study(kind).letter));
+    return StudyTitle(kind_);
 }
 
-std::string StudyChart::decimalSeparator()
+bool StudyChart::computed() const
 {
-    return RegionalDecimalSeparator();
+    return results_.current(kind_);
 }
 
-void StudyChart::setResult(const StudyResult &result, const QStringList &parameterTexts)
+const StudyResult &StudyChart::result() const
 {
-    result_ = result;
-    parameterTexts_ = parameterTexts;
-    computed_ = true;
-    optimumIndex_ = -1;
-    for (int i = 0; i < static_cast<int>(result_.Points.size()); ++i)
-        if (result_.Points[i].X == result_.Optimum)
-            optimumIndex_ = i;
+    return results_.result(kind_);
+}
+
+int StudyChart::optimumIndex() const
+{
+    return results_.optimumIndex(kind_);
+}
+
+void StudyChart::resultChanged()
+{
     QList<QPointF> optimum;
-    if (optimumIndex_ >= 0) {
-        const VolumePoint &p = result_.Points[optimumIndex_];
+    if (const int index = optimumIndex(); index >= 0) {
+        const VolumePoint &p = result().Points[index];
         optimum.append(QPointF(static_cast<double>(p.X), static_cast<double>(p.V)));
     }
-    marker_->replace(optimum);
-    hideReadout();
-    updateDescription();
-}
-
-void StudyChart::clearResult()
-{
-    result_ = {};
-    parameterTexts_.clear();
-    computed_ = false;
-    optimumIndex_ = -1;
-    marker_->clear();
+    if (computed())
+        marker_->replace(optimum);
+    else
+        marker_->clear();
     hideReadout();
     updateDescription();
 }
@@ -134,7 +135,7 @@ void StudyChart::showWholeCurve()
 
 QPointF StudyChart::exactPosition(int index) const
 {
-    const VolumePoint &p = result_.Points[index];
+    const VolumePoint &p = result().Points[index];
     QChart *chart = view_->chart();
     const QPointF inChart =
         chart->mapToPosition(QPointF(static_cast<double>(p.X), static_cast<double>(p.V)), series_);
@@ -148,18 +149,19 @@ QPoint StudyChart::pointPosition(int index) const
 
 int StudyChart::pointAt(QPoint viewportPosition) const
 {
-    if (!computed_)
+    if (!computed())
         return -1;
     // Points lie closer together than a pixel, so distances are measured
     // to where they are drawn, not to the pixel they round to; and the
     // optimum, which the ring invites the user to point at, wins when it is
     // within half a pixel of the nearest.
     const QPointF at(viewportPosition);
+    const int optimum = optimumIndex();
     int nearest = -1;
     qreal nearestDistance = kPickRadius + 0.5;
-    for (int i = 0; i < static_cast<int>(result_.Points.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(result().Points.size()); ++i) {
         const QPointF d = exactPosition(i) - at;
-        const qreal distance = std::hypot(d.x(), d.y()) - (i == optimumIndex_ ? 0.5 : 0.0);
+        const qreal distance = std::hypot(d.x(), d.y()) - (i == optimum ? 0.5 : 0.0);
         if (distance < nearestDistance) {
             nearest = i;
             nearestDistance = distance;
@@ -170,8 +172,7 @@ int StudyChart::pointAt(QPoint viewportPosition) const
 
 QString StudyChart::readout(int index) const
 {
-    return fromUtf8(
-        PointReadout(kind_, result_.Points[index], index == optimumIndex_, decimalSeparator()));
+    return results_.readout(kind_, index);
 }
 
 QString StudyChart::description() const
@@ -182,18 +183,19 @@ QString StudyChart::description() const
 void StudyChart::updateDescription()
 {
     QString text = QStringLiteral("Исследование %1: ").arg(title());
-    if (!computed_ || result_.Points.empty()) {
+    const StudyResult &shown = result();
+    if (!computed() || shown.Points.empty()) {
         text += QStringLiteral("не вычислено.");
     } else {
-        const std::string separator = decimalSeparator();
+        const std::string separator = RegionalDecimalSeparator();
         text += QStringLiteral("%1 от %2 до %3 м, %4 точек.")
                     .arg(QLatin1String(Study(kind_).letter))
-                    .arg(fromUtf8(FloatText(result_.Points.front().X, separator)))
-                    .arg(fromUtf8(FloatText(result_.Points.back().X, separator)))
-                    .arg(result_.Points.size());
-        if (optimumIndex_ >= 0) {
-            text += QLatin1Char(' ') + readout(optimumIndex_) + QLatin1Char('.');
-            const QPoint ring = pointPosition(optimumIndex_);
+                    .arg(fromUtf8(FloatText(shown.Points.front().X, separator)))
+                    .arg(fromUtf8(FloatText(shown.Points.back().X, separator)))
+                    .arg(shown.Points.size());
+        if (optimumIndex() >= 0) {
+            text += QLatin1Char(' ') + readout(optimumIndex()) + QLatin1Char('.');
+            const QPoint ring = pointPosition(optimumIndex());
             QChart *chart = view_->chart();
             if (viewport_ &&
                 chart->plotArea().contains(chart->mapFromScene(view_->mapToScene(ring)))) {

@@ -4,13 +4,15 @@
 // the mouse (a tooltip and the status bar), the optimum marked with a ring,
 // the chart's accessible name and description, and the request for its
 // context menu on a right click that is not a drag (a right drag pans).
-// It keeps the study's result, which the exports and the report use.
+// The result it shows is the results store's, whose changes it follows.
 
 #include <QObject>
 #include <QPoint>
 #include <QStringList>
 
 #include "VolumeStudy.h"
+
+class ResultsStore;
 
 class QChartView;
 class QScatterSeries;
@@ -19,27 +21,21 @@ class StudyChart : public QObject {
     Q_OBJECT
 public:
     // `series` is the study's own series on `view`; the marker is added to
-    // the same chart, on the same axes. The object lives as long as the view.
-    StudyChart(StudyKind kind, QChartView *view, QScatterSeries *series);
+    // the same chart, on the same axes. The object lives as long as the view;
+    // `results` outlives it.
+    StudyChart(StudyKind kind, QChartView *view, QScatterSeries *series,
+               const ResultsStore &results);
 
     StudyKind kind() const { return kind_; }
     QChartView *view() const { return view_; }
     // The study's title, as its page calls it: "V(L)", "V(L1)" or "V(F)".
-    QString title() const { return title(kind_); }
-    // "V(L)", "V(L1)", "V(F)".
-    static QString title(StudyKind kind);
+    QString title() const;
 
-    // A study has finished on this chart: its points, optimum and summary,
-    // and the texts of the eleven parameter fields it was computed from.
-    void setResult(const StudyResult &result, const QStringList &parameterTexts);
-    // The curve no longer shows a finished study (one ended with an error
-    // after clearing it): nothing to read out, mark or export.
-    void clearResult();
-    bool computed() const { return computed_; }
-    const StudyResult &result() const { return result_; }
-    const QStringList &parameterTexts() const { return parameterTexts_; }
+    // The store's result of this study, as the chart shows it.
+    bool computed() const;
+    const StudyResult &result() const;
     // Index in result().Points of the optimum, -1 when not computed.
-    int optimumIndex() const { return optimumIndex_; }
+    int optimumIndex() const;
     QScatterSeries *optimumMarker() const { return marker_; }
 
     // The chart shows points (of a finished study, or of one ended early).
@@ -61,9 +57,6 @@ public:
     // the range swept and the optimum.
     QString description() const;
 
-    // The user's decimal separator, with which every number is written.
-    static std::string decimalSeparator();
-
 signals:
     // The user asks for the chart's context menu at `globalPosition`.
     void menuRequested(QPoint globalPosition);
@@ -72,6 +65,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The store's result has changed: the marker, the read-out and the description follow.
+    void resultChanged();
     void showReadout(QPoint viewportPosition, QPoint globalPosition);
     void hideReadout();
     void updateDescription();
@@ -81,9 +76,6 @@ private:
     QWidget *viewport_ = nullptr; // the view's, whose events are watched; null once destroyed
     QScatterSeries *series_;
     QScatterSeries *marker_;
-    bool computed_ = false;
-    StudyResult result_;
-    QStringList parameterTexts_;
-    int optimumIndex_ = -1;
+    const ResultsStore &results_;
     int shownPoint_ = -1; // the point whose read-out is shown, -1: none
 };

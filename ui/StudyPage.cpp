@@ -1,90 +1,76 @@
 #include "StudyPage.h"
 
 #include <QChartView>
+#include <QPushButton>
 #include <QScatterSeries>
 #include <QTextEdit>
-#include <QValueAxis>
 
-#include "ChartAxes.h"
-#include "Dialogs.h"
-#include "Extended.h"
+#include "ResultsStore.h"
+#include "StudyChart.h"
+#include "StudyRun.h"
+#include "WidgetFactory.h"
 
-StudyPage::StudyPage(Dialogs &dialogs, QWidget *window, QChartView *chart, QScatterSeries *series,
-                     QTextEdit *summary, QTextEdit *composition, const bool &abandoned)
-    : dialogs_(dialogs), window_(window), chart_(chart), series_(series), summary_(summary),
-      composition_(composition), abandoned_(abandoned)
+StudyPage::StudyPage(const StudyPageRow &row, QWidget *sheet, ResultsStore &results,
+                     Dialogs &dialogs)
+    : QObject(sheet), row_(row), results_(results), dialogs_(dialogs)
 {
+    setObjectName(QLatin1String(row.chart) + QStringLiteral("Page"));
+    // The composition memo starts with one empty line: its text is a single line break.
+    if (row.composition)
+        composition_ = makeMemo(sheet, row.composition, kResultMemo, {"", ""});
+    view_ = makeChart(sheet, row.chart, row.title, row.xTitle, series_, row.series);
+    summary_ = makeMemo(sheet, row.summary, kResultMemo, {});
+    compute_ = makeButton(sheet, row.compute, texts::compute);
+    chart_ = new StudyChart(row.kind, view_, series_, results_);
+    connect(chart_, &StudyChart::menuRequested, this, &StudyPage::menuRequested);
+    describeControls();
 }
 
-StudyPage::~StudyPage()
+QString StudyPage::title() const
 {
-    showPoints();
+    return StudyTitle(row_.kind);
 }
 
-void StudyPage::Warn(const std::string &text, const std::string &caption)
+bool StudyPage::hasPoints() const
 {
-    showPoints();
-    // The logarithm's reports come to the front and block every window until closed.
-    const Owner owner = IsLogarithmReport(text, caption) ? Owner::NoneOnTop : Owner::None;
-    dialogs_.message(window_, QString::fromStdString(text), QString::fromStdString(caption), owner);
-    if (abandoned_)
-        throw StudyAbandoned{};
+    return chart_->hasPoints();
 }
 
-SweepAnswer StudyPage::WarnAtSweepPoint(const std::string &text, const std::string &caption)
+void StudyPage::showWholeCurve()
 {
-    showPoints();
-    const StudyChoice choice = dialogs_.sweepWarning(window_, QString::fromStdString(text),
-                                                     QString::fromStdString(caption));
-    if (abandoned_)
-        throw StudyAbandoned{};
-    return choice == StudyChoice::EndStudy ? SweepAnswer::EndStudy : SweepAnswer::GoOn;
+    chart_->showWholeCurve();
 }
 
-void StudyPage::ShowEnded(const std::string &note)
+void StudyPage::run(CalcState &calc, const QStringList &parameterTexts, const bool &abandoned)
 {
-    showPoints();
-    // Below what the memo holds: the summary of an earlier study, which the
-    // note tells apart from the curve now shown.
-    const QString text = summary_->toPlainText();
-    summary_->setPlainText(text.isEmpty() ? QString::fromStdString(note)
-                                          : text + u'\n' + QString::fromStdString(note));
+    StudyRun run(dialogs_, view_->window(), view_, series_, summary_, composition_, abandoned);
+    try {
+        const StudyResult result = RunVolumeStudy(row_.kind, calc, run);
+        // Ended by the user, the page keeps the points so far, as after
+        // an error, and shows no finished study.
+        if (!result.Ended)
+            results_.setResult(row_.kind, result, parameterTexts);
+        else if (run.cleared())
+            results_.clear(row_.kind);
+    } catch (...) {
+        if (run.cleared())
+            results_.clear(row_.kind);
+        throw;
+    }
 }
 
-void StudyPage::ShowComposition(const std::string &text)
+void StudyPage::describeControls()
 {
+    const auto describe = [](QWidget *control, const QString &name, const QString &description) {
+        control->setAccessibleName(name);
+        control->setAccessibleDescription(description);
+    };
+    const QString study = title();
+    describe(compute_, compute_->text(),
+             QStringLiteral("Вычислить исследование %1 для введённых параметров").arg(study));
+    describe(summary_, QStringLiteral("Итог исследования %1").arg(study),
+             QStringLiteral("Диапазон %1 и оптимум").arg(QLatin1String(Study(row_.kind).letter)));
     if (composition_)
-        composition_->setPlainText(QString::fromStdString(text));
-}
-
-void StudyPage::ClearPoints()
-{
-    points_.clear();
-    pointsChanged_ = true;
-    cleared_ = true;
-}
-
-void StudyPage::AddPoint(const VolumePoint &point)
-{
-    // The sweep delivers X in increasing order, so appending keeps the series sorted.
-    points_.append(QPointF(static_cast<double>(point.X), static_cast<double>(point.V)));
-    pointsChanged_ = true;
-}
-
-void StudyPage::ShowSummary(const std::string &text)
-{
-    showPoints();
-    // A line feed in the text is a line break of the memo.
-    summary_->setPlainText(QString::fromStdString(text));
-}
-
-void StudyPage::showPoints()
-{
-    if (!pointsChanged_)
-        return;
-    pointsChanged_ = false;
-    series_->replace(points_);
-
-    if (!points_.isEmpty())
-        FitAxesToPoints(chart_->chart(), points_);
+        describe(composition_, QStringLiteral("Состав системы заземления"),
+                 QStringLiteral("Состав по исследованию %1").arg(study));
 }

@@ -1,64 +1,74 @@
 #pragma once
 
-// What a study page shows of its volume study: warnings as message boxes,
-// the composition and the summary in the page's memos, the points on the
-// page's chart.
+// One study page, built on its tab sheet from its row of kStudyPages: it owns
+// the page's controls (the composition memo where the page has one, the
+// chart and its series, the summary memo and the Compute button), the
+// chart's read-out and optimum marker, and the running of its study, whose
+// result it puts into the results store.
 
-#include <QList>
-#include <QPointF>
+#include <QObject>
+#include <QPoint>
+#include <QStringList>
 
-#include "VolumeStudy.h"
+#include "PageTable.h"
 
 class Dialogs;
 class QChartView;
-class QTextEdit;
+class QPushButton;
 class QScatterSeries;
+class QTextEdit;
 class QWidget;
+class ResultsStore;
+class StudyChart;
+struct CalcState;
 
-// Thrown out of a study whose window was closed while the study waited in
-// one of its warnings: the study ends there, nothing is shown.
-struct StudyAbandoned {};
-
-class StudyPage final : public StudySink {
+class StudyPage : public QObject {
+    Q_OBJECT
 public:
-    // `composition` is null on the pages that show none. `abandoned` is read
-    // after every warning: once it is true the study is given up.
-    StudyPage(Dialogs &dialogs, QWidget *window, QChartView *chart, QScatterSeries *series,
-              QTextEdit *summary, QTextEdit *composition, const bool &abandoned);
-    // Hands the points received so far to the chart, also when the study
-    // ended with an error: the page keeps what the study handed over.
-    ~StudyPage() override;
+    // Creates the page's controls on `sheet`, in the order of the focus
+    // chain. `results` and `dialogs` outlive the page.
+    StudyPage(const StudyPageRow &row, QWidget *sheet, ResultsStore &results, Dialogs &dialogs);
 
-    StudyPage(const StudyPage &) = delete;
-    StudyPage &operator=(const StudyPage &) = delete;
+    const StudyPageRow &row() const { return row_; }
+    StudyKind kind() const { return row_.kind; }
+    // "V(L)", "V(L1)" or "V(F)".
+    QString title() const;
 
-    void Warn(const std::string &text, const std::string &caption) override;
-    void ShowComposition(const std::string &text) override;
-    void ClearPoints() override;
-    void AddPoint(const VolumePoint &point) override;
-    void ShowSummary(const std::string &text) override;
-    // The uneconomical warning at a sweep point, which lets the user end the study.
-    SweepAnswer WarnAtSweepPoint(const std::string &text, const std::string &caption) override;
-    // Adds the note that the study was ended to the summary memo.
-    void ShowEnded(const std::string &note) override;
+    QPushButton *computeButton() const { return compute_; }
+    QChartView *chartView() const { return view_; }
+    QScatterSeries *series() const { return series_; }
+    QTextEdit *summary() const { return summary_; }
+    QTextEdit *composition() const { return composition_; } // null where the page has none
+    StudyChart *chart() const { return chart_; }
 
-    // The study has cleared the curve to draw a new one.
-    bool cleared() const { return cleared_; }
+    // The chart shows points (of a finished study, or of one ended early).
+    bool hasPoints() const;
+    // Sets the axes to show the whole curve, as after a study: undoes panning.
+    void showWholeCurve();
+
+    // Runs the study on `calc`, whose parameters were read from fields
+    // holding `parameterTexts`, and shows it on the page. A finished study
+    // becomes the store's result; one ended by the user or by an error
+    // after it cleared the curve leaves none. The study's exceptions go on
+    // to the caller, StudyAbandoned included: `abandoned` is read after
+    // every warning.
+    void run(CalcState &calc, const QStringList &parameterTexts, const bool &abandoned);
+
+signals:
+    // The user asks for the chart's context menu at `globalPosition`.
+    void menuRequested(QPoint globalPosition);
 
 private:
-    // The points reach the series in one replace(), twenty times cheaper for
-    // a whole curve than one append() each; before a warning, so that its box
-    // shows the curve drawn so far, and when the study ends.
-    void showPoints();
+    // Gives the page's controls their accessible names and descriptions.
+    void describeControls();
 
+    const StudyPageRow &row_;
+    ResultsStore &results_;
     Dialogs &dialogs_;
-    QWidget *window_;
-    QChartView *chart_;
-    QScatterSeries *series_;
+    QTextEdit *composition_ = nullptr;
+    QChartView *view_;
+    QScatterSeries *series_ = nullptr;
     QTextEdit *summary_;
-    QTextEdit *composition_;
-    const bool &abandoned_;
-    QList<QPointF> points_;
-    bool pointsChanged_ = false;
-    bool cleared_ = false;
+    QPushButton *compute_;
+    StudyChart *chart_;
 };

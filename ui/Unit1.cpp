@@ -1,6 +1,7 @@
 // The form itself: its construction as a table of contents, and its event
-// handlers. The controls are built in FormControls.cpp, placed in
-// Placements.cpp; the parameter fields and the pages are tables of their own.
+// handlers. The controls are built in FormControls.cpp and placed by
+// Placements.cpp; the parameter fields and the pages are tables of their
+// own, and each study page is an object of its own.
 
 #include "Unit1.h"
 
@@ -9,6 +10,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -17,13 +19,16 @@
 #include "Anchoring.h"
 #include "Dialogs.h"
 #include "FocusMarks.h"
+#include "HelpWindow.h"
 #include "PageControl.h"
-#include "PageTable.h"
 #include "ParameterFields.h"
 #include "Placements.h"
-#include "ResultTools.h"
+#include "ReportAssembly.h"
+#include "ResultsExport.h"
+#include "ResultsStore.h"
 #include "Sizing.h"
 #include "StudyPage.h"
+#include "StudyRun.h"
 #include "TextToFloat.h"
 #include "Texts.h"
 #include "WidgetFactory.h"
@@ -37,7 +42,8 @@ bool TForm1::guarded(Handler &&handler)
 }
 
 TForm1::TForm1(Dialogs &dialogs, CalcState &calc, QWidget *parent)
-    : QWidget(parent), dialogs_(dialogs), calc_(calc), anchoring_(new Anchoring(this))
+    : QWidget(parent), dialogs_(dialogs), calc_(calc), anchoring_(new Anchoring(this)),
+      results_(new ResultsStore(this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(texts::caption));
@@ -49,7 +55,8 @@ TForm1::TForm1(Dialogs &dialogs, CalcState &calc, QWidget *parent)
     createParameterPanel(); // Panel3 with the eleven Edit_* fields and their letters
     createStudyPages();     // pages 3 to 5: Chart1..Chart3, their memos, Compute and Next
     createStatusBar();      // StatusBar1
-    placeControls();        // every rectangle and anchor, and the Tab order
+    findComponents();
+    PlaceControls(*this, *anchoring_); // every rectangle and anchor, and the Tab order
     connectHandlers();
     ShowKeyboardFocus(this);
     // Where designed, unless the window would not lie wholly on the screen
@@ -57,7 +64,7 @@ TForm1::TForm1(Dialogs &dialogs, CalcState &calc, QWidget *parent)
     // window is shown: the designed outer size stands for it.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(OpeningPosition(screen->availableGeometry(), kDesignOuterSize, kDesignPosition));
-    resultTools_ = new ResultTools(*this, dialogs_); // read-out, exports, report, accessibility
+    createResultTools(); // the exports, the report and the help
 
     guarded([this] { FormCreate(this); });
 }
@@ -75,16 +82,47 @@ void TForm1::connectHandlers()
         },
         [this] { guarded([this] { PageControl1Change(PageControl1); }); });
     for (const PageRow &row : kPages) {
-        if (QPushButton *button = row.next.member ? this->*row.next.member : nullptr)
+        if (auto *button = row.next ? findChild<QPushButton *>(QLatin1String(row.next)) : nullptr)
             connect(button, &QPushButton::clicked, this,
                     [this, button] { guarded([&] { BitBtn7Click(button); }); });
     }
-    for (const StudyPageRow &row : kStudyPages) {
-        QPushButton *button = this->*row.compute.member;
-        connect(button, &QPushButton::clicked, this, [this, button, clicked = row.clicked] {
-            guarded([&] { (this->*clicked)(button); });
-        });
-    }
+    // Compute runs its page's study (BitBtn1Click to BitBtn3Click).
+    for (StudyPage *page : studyPages_)
+        connect(page->computeButton(), &QPushButton::clicked, this,
+                [this, kind = page->kind()] { guarded([&] { runStudy(kind); }); });
+}
+
+void TForm1::createResultTools()
+{
+    exports_ = new ResultsExport(this, dialogs_, *results_, [this] { return reportContent(); });
+    help_ = new HelpWindow(this);
+    exports_->menu()->addSeparator();
+    exports_->menu()->addAction(help_->menuAction());
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::pageShown);
+    pageShown();
+}
+
+void TForm1::pageShown()
+{
+    StudyPage *shown = nullptr;
+    for (StudyPage *page : studyPages_)
+        if (PageControl1->currentIndex() == static_cast<int>(page->row().page))
+            shown = page;
+    exports_->setCurrent(shown);
+    exports_->withdrawMessage();
+}
+
+StudyPage *TForm1::studyPage(StudyKind kind) const
+{
+    for (StudyPage *page : studyPages_)
+        if (page->kind() == kind)
+            return page;
+    return nullptr;
+}
+
+ReportContent TForm1::reportContent() const
+{
+    return AssembleReport(*this, *results_, studyPages_);
 }
 
 bool TForm1::event(QEvent *event)
@@ -122,10 +160,10 @@ void TForm1::PageControl1Change(QObject *)
 {
     const Page page = currentPage();
     Panel3->setVisible(page != Page::Title);
-    for (const ParameterField &field : kParameterFields) {
-        const bool enabled = EditableOn(field.group, page);
-        (this->*field.edit)->setEnabled(enabled);
-        (this->*field.letter)->setEnabled(enabled);
+    for (int i = 0; i < edits_.size(); ++i) {
+        const bool enabled = EditableOn(kParameterFields[i].group, page);
+        edits_[i]->setEnabled(enabled);
+        letters_[i]->setEnabled(enabled);
     }
 }
 
@@ -168,36 +206,22 @@ void TForm1::runStudy(StudyKind kind)
         return;
     }
     ReadParameters();
+    QStringList parameterTexts;
+    for (const QLineEdit *edit : edits_)
+        parameterTexts << edit->text();
     studyRunning_ = true;
-    resultTools_->setStudyRunning(true);
+    exports_->setStudyRunning(true);
     // However the study ends, the window is free again.
     struct Finished {
         TForm1 &form;
         ~Finished()
         {
             form.studyRunning_ = false;
-            form.resultTools_->setStudyRunning(false);
+            form.exports_->setStudyRunning(false);
         }
     } finished{*this};
-    const StudyPageRow &row = StudyPageOf(kind);
     try {
-        StudyPage page(dialogs_, this, this->*row.chart.member, this->*row.series.member,
-                       this->*row.summary.member,
-                       row.composition.member ? this->*row.composition.member : nullptr,
-                       studyAbandoned_);
-        QChartView *chart = this->*row.chart.member;
-        try {
-            const StudyResult result = RunVolumeStudy(kind, calc_, page);
-            // Ended by the user, the page keeps the points so far, as after
-            // an error, and shows no finished study.
-            if (result.Ended)
-                resultTools_->studyFailed(chart, page.cleared());
-            else
-                resultTools_->studyFinished(chart, result);
-        } catch (...) {
-            resultTools_->studyFailed(chart, page.cleared());
-            throw;
-        }
+        studyPage(kind)->run(calc_, parameterTexts, studyAbandoned_);
     } catch (const StudyAbandoned &) {
         // The window is closed and the program is ending: nothing to show.
     }
@@ -218,9 +242,9 @@ void TForm1::closeEvent(QCloseEvent *event)
 void TForm1::ReadParameters()
 {
     const std::string separator = RegionalDecimalSeparator();
-    for (const ParameterField &field : kParameterFields)
-        calc_.*field.parameter.field =
-            TextToFloat32((this->*field.edit)->text().toStdString(), separator);
+    for (int i = 0; i < edits_.size(); ++i)
+        calc_.*kParameterFields[i].parameter.field =
+            TextToFloat32(edits_[i]->text().toStdString(), separator);
 }
 
 bool TForm1::CheckParameters(Page leaving)

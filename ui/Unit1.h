@@ -3,13 +3,16 @@
 // The program's one window: six pages of the laboratory exercise, the
 // parameter panel on the right and the status bar at the bottom.
 
+#include <QList>
 #include <QWidget>
 
 #include "CalcState.h"
+#include "PageTable.h"
 #include "VolumeStudy.h"
 
 class Anchoring;
 class Dialogs;
+class HelpWindow;
 class PageControl;
 class QChartView;
 class QFrame;
@@ -19,20 +22,57 @@ class QTextEdit;
 class QPushButton;
 class QScatterSeries;
 class QStatusBar;
-class ResultTools;
-
-// The pages of PageControl1, in their order.
-enum class Page { Title, Task, Coefficients, StudyL, StudyL1, StudyF };
+class ResultsExport;
+class ResultsStore;
+class StudyPage;
+struct ReportContent;
 
 // The window works on one record shared with the calculation: the program
-// passes its Calc, a test its own.
+// passes its Calc, a test its own. Its parts and its tests reach its
+// controls by their objectNames or through the study pages.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
     TForm1(Dialogs &dialogs, CalcState &calc, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // The window's components. Each one's objectName is its member name.
+    // Event handlers; Sender is not used.
+    void FormCreate(QObject *Sender);
+    void PageControl1Changing(QObject *Sender, bool &AllowChange);
+    void PageControl1Change(QObject *Sender);
+    void BitBtn7Click(QObject *Sender);
+    void BitBtn1Click(QObject *Sender);
+    void BitBtn2Click(QObject *Sender);
+    void BitBtn3Click(QObject *Sender);
+
+    // Reads the eleven edits into the record, in the order L, L1, D, D1, F, Q,
+    // Q1, I, R, K1, K2, with the regional decimal separator. A refused text
+    // throws EConvertError and a value too large throws EOverflow; the fields
+    // read before it keep their new values.
+    void ReadParameters();
+    // Reads the parameters; leaving the task page also tests L, L1 and F
+    // against their limits, shows what is wrong and answers false.
+    bool CheckParameters(Page leaving);
+
+    Page currentPage() const;
+
+    // The study pages, in the order of kStudyPages, and the page of `kind`.
+    const QList<StudyPage *> &studyPages() const { return studyPages_; }
+    StudyPage *studyPage(StudyKind kind) const;
+    // The studies' results, the exports of the page shown, the help.
+    const ResultsStore &results() const { return *results_; }
+    ResultsExport *exports() const { return exports_; }
+    HelpWindow *help() const { return help_; }
+    // What the report shows now.
+    ReportContent reportContent() const;
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // The window's components, named as the exercise names them. Each one's
+    // objectName is its member name.
     // The page control, pages 0 to 3, the two text panels and the parameter panel.
     PageControl *PageControl1;
     QWidget *TabSheet1; // page 0, title page
@@ -104,38 +144,17 @@ public:
     QPushButton *BitBtn8;
     QPushButton *BitBtn9;
 
-    // Event handlers; Sender is not used.
-    void FormCreate(QObject *Sender);
-    void PageControl1Changing(QObject *Sender, bool &AllowChange);
-    void PageControl1Change(QObject *Sender);
-    void BitBtn7Click(QObject *Sender);
-    void BitBtn1Click(QObject *Sender);
-    void BitBtn2Click(QObject *Sender);
-    void BitBtn3Click(QObject *Sender);
-
-    // Reads the eleven edits into the record, in the order L, L1, D, D1, F, Q,
-    // Q1, I, R, K1, K2, with the regional decimal separator. A refused text
-    // throws EConvertError and a value too large throws EOverflow; the fields
-    // read before it keep their new values.
-    void ReadParameters();
-    // Reads the parameters; leaving the task page also tests L, L1 and F
-    // against their limits, shows what is wrong and answers false.
-    bool CheckParameters(Page leaving);
-
-    Page currentPage() const;
-
-protected:
-    bool event(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-
-private:
     void createPages();
     void createParameterPanel();
     void createStudyPages();
     void createNextButton(Page page);
     void createStatusBar();
-    void placeControls();
+    void createResultTools();
+    // Points the components built from tables at their controls.
+    void findComponents();
     void connectHandlers();
+    // The exports follow the page shown.
+    void pageShown();
 
     // Runs a handler; an exception is shown in the error display. False when one was.
     template <class Handler>
@@ -149,8 +168,12 @@ private:
     Dialogs &dialogs_;
     CalcState &calc_;
     Anchoring *anchoring_;
-    // The read-out, the optimum markers, the exports and the report.
-    ResultTools *resultTools_;
+    ResultsStore *results_;
+    QList<QLineEdit *> edits_; // the parameter fields, in the order of kParameterFields
+    QList<QLabel *> letters_;  // their letters
+    QList<StudyPage *> studyPages_;
+    ResultsExport *exports_ = nullptr;
+    HelpWindow *help_ = nullptr;
     // A study is under way: it waits in one of its warnings, whose boxes leave
     // this window usable. Nothing that writes the record may start meanwhile.
     bool studyRunning_ = false;

@@ -6,11 +6,10 @@
 #include <QPushButton>
 
 #include "Dialogs.h"
-#include "PageTable.h"
 #include "ParameterFields.h"
 #include "Report.h"
-#include "ResultTools.h"
 #include "SafeSave.h"
+#include "StudyPage.h"
 #include "Unit1.h"
 
 namespace {
@@ -50,15 +49,12 @@ std::string WriteKeyDocument(const std::vector<Answer> &answers, const std::stri
             // The text as typed, with the separator the window reads.
             QString text = QString::fromStdString(answer.row.texts[p]);
             text.replace(QString::fromStdString(answer.row.separators[p]), regional);
-            (window.*kParameterFields[p].edit)->setText(text);
+            window.findChild<QLineEdit *>(QLatin1String(kParameterFields[p].edit))->setText(text);
         }
-        for (const StudyPageRow &row : kStudyPages)
-            (window.*row.compute.member)->click();
+        for (StudyPage *page : window.studyPages())
+            page->computeButton()->click();
 
-        const auto *tools = window.findChild<ResultTools *>(QStringLiteral("ResultTools"));
-        if (!tools)
-            return "окно не предоставило отчёт";
-        ReportContent content = tools->reportContent();
+        ReportContent content = window.reportContent();
         content.title = QStringLiteral("Вариант %1. %2")
                             .arg(QString::fromStdString(answer.row.id), content.title);
         contents.append(content);

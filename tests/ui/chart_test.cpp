@@ -21,14 +21,8 @@
 #include <QValueAxis>
 #include <QtTest>
 
-#include "CalcState.h"
 #include "ChartAxes.h"
-#include "PageControl.h"
-#include "RecordingDialogs.h"
-#include "ResultTools.h"
-#include "ResultsExport.h"
-#include "StudyChart.h"
-#include "Unit1.h"
+#include "WindowFixture.h"
 
 namespace {
 
@@ -60,23 +54,13 @@ QStringList tickLabels(QChartView *view, Qt::Orientation orientation)
 
 } // namespace
 
-class ChartTest : public QObject {
+class ChartTest : public QObject, WindowFixture {
     Q_OBJECT
-
-    CalcState calc_;
-    std::unique_ptr<RecordingDialogs> dialogs_;
-    std::unique_ptr<TForm1> form_;
-
-    void showPage(int index)
-    {
-        form_->PageControl1->setCurrentIndex(index);
-        form_->PageControl1Change(nullptr);
-    }
 
     void computeL()
     {
         showPage(3);
-        QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
         QCoreApplication::processEvents();
     }
 
@@ -87,20 +71,9 @@ class ChartTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        calc_ = CalcState{};
-        dialogs_ = std::make_unique<RecordingDialogs>();
-        form_ = std::make_unique<TForm1>(*dialogs_, calc_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
+    void init() { QVERIFY(openWindow()); }
 
-    void cleanup()
-    {
-        form_.reset();
-        dialogs_.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     void roundTickStep_data()
     {
@@ -155,8 +128,8 @@ private slots:
         for (const QSize size : {QSize(533, 406), QSize(1400, 1000)}) {
             resize(size);
             for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
-                const QValueAxis *a = axis(form_->Chart1, o);
-                const QStringList labels = tickLabels(form_->Chart1, o);
+                const QValueAxis *a = axis(chartView("Chart1"), o);
+                const QStringList labels = tickLabels(chartView("Chart1"), o);
                 QVERIFY2(labels.size() >= 3, qPrintable(labels.join(u' ')));
                 for (const QString &label : labels) {
                     bool ok = false;
@@ -186,8 +159,8 @@ private slots:
     void computingAgainKeepsTheTicks()
     {
         QFETCH(int, page);
-        QChartView *view = page == 3 ? form_->Chart1 : form_->Chart3;
-        QPushButton *compute = page == 3 ? form_->BitBtn1 : form_->BitBtn3;
+        QChartView *view = page == 3 ? chartView("Chart1") : chartView("Chart3");
+        QPushButton *compute = page == 3 ? button("BitBtn1") : button("BitBtn3");
         showPage(page);
         QStringList first[2], second[2];
         for (QStringList *labels : {first, second}) {
@@ -205,10 +178,10 @@ private slots:
     // Volumes near the float's limit still give short labels.
     void hugeValuesStayReadable()
     {
-        form_->Edit_I->setText(QStringLiteral("1E38"));
+        lineEdit("Edit_I")->setText(QStringLiteral("1E38"));
         computeL();
-        QVERIFY(form_->Series1->count() > 0);
-        const QStringList labels = tickLabels(form_->Chart1, Qt::Vertical);
+        QVERIFY(series("Series1")->count() > 0);
+        const QStringList labels = tickLabels(chartView("Chart1"), Qt::Vertical);
         QVERIFY(labels.size() >= 2);
         for (const QString &label : labels)
             QVERIFY2(label.size() <= 10, qPrintable(label));
@@ -220,11 +193,11 @@ private slots:
     void panning()
     {
         computeL();
-        QValueAxis *x = axis(form_->Chart1, Qt::Horizontal);
-        QValueAxis *y = axis(form_->Chart1, Qt::Vertical);
+        QValueAxis *x = axis(chartView("Chart1"), Qt::Horizontal);
+        QValueAxis *y = axis(chartView("Chart1"), Qt::Vertical);
         const QPointF xRange(x->min(), x->max()), yRange(y->min(), y->max());
-        QWidget *viewport = form_->Chart1->viewport();
-        QSignalSpy menus(form_->Chart1, &QWidget::customContextMenuRequested);
+        QWidget *viewport = chartView("Chart1")->viewport();
+        QSignalSpy menus(chartView("Chart1"), &QWidget::customContextMenuRequested);
         // The chart's menu runs its own loop: it is closed as soon as it shows.
         const auto windowMenus = form_->findChildren<QMenu *>();
         for (QMenu *menu : windowMenus)
@@ -249,7 +222,7 @@ private slots:
         QVERIFY(y->min() > yRange.x() && y->max() > yRange.y());
         QVERIFY(std::fabs((x->max() - x->min()) - (xRange.y() - xRange.x())) < 1e-9);
 
-        QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
         QCOMPARE(QPointF(x->min(), x->max()), xRange);
         QCOMPARE(QPointF(y->min(), y->max()), yRange);
     }
@@ -268,13 +241,13 @@ private slots:
     {
         QFETCH(int, page);
         QFETCH(QString, D);
-        form_->Edit_D->setText(D);
+        lineEdit("Edit_D")->setText(D);
         showPage(page);
-        QPushButton *compute[] = {form_->BitBtn1, form_->BitBtn2, form_->BitBtn3};
+        QPushButton *compute[] = {button("BitBtn1"), button("BitBtn2"), button("BitBtn3")};
         QTest::mouseClick(compute[page - 3], Qt::LeftButton);
         QCoreApplication::processEvents();
-        auto *tools = form_->findChild<ResultTools *>(QStringLiteral("ResultTools"));
-        StudyChart *chart = tools->exports()->current();
+        StudyPage *shown = exports()->current();
+        StudyChart *chart = shown ? shown->chart() : nullptr;
         QVERIFY(chart && chart->optimumIndex() >= 0);
         QChartView *view = chart->view();
         const QRectF plot = view->viewportTransform().mapRect(
@@ -299,15 +272,15 @@ private slots:
     void chartShrinksBack()
     {
         computeL();
-        const QRect chart = form_->Chart1->geometry();
-        const QRectF plot = form_->Chart1->chart()->plotArea();
-        form_->Chart1->resize(12000, 9000);
+        const QRect chart = chartView("Chart1")->geometry();
+        const QRectF plot = chartView("Chart1")->chart()->plotArea();
+        chartView("Chart1")->resize(12000, 9000);
         QTest::qWait(20);
         resize(QSize(600, 500));
         resize(QSize(533, 406));
-        QCOMPARE(form_->Chart1->geometry(), chart);
-        QCOMPARE(form_->Chart1->chart()->plotArea(), plot);
-        QVERIFY(form_->Chart1->geometry().bottom() < form_->Memo14->geometry().top());
+        QCOMPARE(chartView("Chart1")->geometry(), chart);
+        QCOMPARE(chartView("Chart1")->chart()->plotArea(), plot);
+        QVERIFY(chartView("Chart1")->geometry().bottom() < memo("Memo14")->geometry().top());
     }
 };
 

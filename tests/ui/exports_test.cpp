@@ -16,12 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "CalcState.h"
-#include "PageControl.h"
-#include "RecordingDialogs.h"
-#include "ResultTools.h"
-#include "ResultsExport.h"
-#include "Unit1.h"
+#include "WindowFixture.h"
 
 namespace {
 
@@ -59,16 +54,12 @@ QByteArray contents(const QString &path)
 
 } // namespace
 
-class ExportsTest : public QObject {
+class ExportsTest : public QObject, WindowFixture {
     Q_OBJECT
 
-    CalcState calc_{};
-    std::unique_ptr<RecordingDialogs> dialogs_;
-    std::unique_ptr<TForm1> form_;
     QueuedFiles files_;
     QTemporaryDir dir_;
 
-    ResultsExport *exports() const { return form_->findChild<ResultTools *>()->exports(); }
     QList<QAction *> fileActions() const
     {
         ResultsExport *e = exports();
@@ -77,29 +68,15 @@ class ExportsTest : public QObject {
     }
     QString path(const QString &name) const { return dir_.filePath(name); }
 
-    void showPage(int index)
-    {
-        form_->PageControl1->setCurrentIndex(index);
-        form_->PageControl1Change(nullptr);
-    }
-
 private slots:
     void init()
     {
-        calc_ = CalcState{};
-        dialogs_ = std::make_unique<RecordingDialogs>();
-        form_ = std::make_unique<TForm1>(*dialogs_, calc_);
+        QVERIFY(openWindow());
         files_ = QueuedFiles();
         exports()->setFileChooser(files_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     }
 
-    void cleanup()
-    {
-        form_.reset();
-        dialogs_.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     // While a study waits in one of its warnings no export and no report can
     // start, by menu or key, and the status bar says why; once it has ended,
@@ -107,37 +84,37 @@ private slots:
     void noExportsWhileStudying()
     {
         showPage(4);
-        QTest::mouseClick(form_->BitBtn2, Qt::LeftButton);
-        form_->Edit_R->setText(QStringLiteral("0,5")); // a warning at every point
+        QTest::mouseClick(button("BitBtn2"), Qt::LeftButton);
+        lineEdit("Edit_R")->setText(QStringLiteral("0,5")); // a warning at every point
         int warnings = 0;
         dialogs_->whileOpen = [&] {
             if (++warnings > 1)
                 return;
             for (QAction *a : fileActions())
                 QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
-            QCOMPARE(form_->StatusBar1->currentMessage(),
+            QCOMPARE(statusBar()->currentMessage(),
                      QStringLiteral("Сохранение и отчёт недоступны, пока идёт расчёт"));
             QTest::keyClick(form_.get(), Qt::Key_P, Qt::ControlModifier);
             QTest::keyClick(form_.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
             exports()->saveReport->trigger();
         };
-        QTest::mouseClick(form_->BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(button("BitBtn2"), Qt::LeftButton);
         QVERIFY(warnings > 1);
         QCOMPARE(files_.asked, QStringList());
         for (QAction *a : fileActions())
             QVERIFY2(a->isEnabled(), qPrintable(a->text()));
-        QCOMPARE(form_->StatusBar1->currentMessage(), QString());
+        QCOMPARE(statusBar()->currentMessage(), QString());
 
         // A study that ends with an error gives them back as well.
         warnings = 0;
-        form_->Edit_R->setText(QStringLiteral("4"));
-        form_->Edit_L->setText(QStringLiteral("0"));
+        lineEdit("Edit_R")->setText(QStringLiteral("4"));
+        lineEdit("Edit_L")->setText(QStringLiteral("0"));
         showPage(3);
-        QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
         QVERIFY(!dialogs_->shown.isEmpty());
         QCOMPARE(dialogs_->shown.last().kind, ShownBox::ErrorDisplay);
         QVERIFY(exports()->saveReport->isEnabled());
-        QCOMPARE(form_->StatusBar1->currentMessage(), QString());
+        QCOMPARE(statusBar()->currentMessage(), QString());
     }
 
     // The question before a file is replaced is about the name written: a
@@ -147,7 +124,7 @@ private slots:
     void replacingAsksAboutTheNameWritten()
     {
         showPage(3);
-        QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
         for (const char *name : {"data..csv", "taken.csv"}) {
             QFile file(path(QString::fromLatin1(name)));
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -178,10 +155,10 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("poppler-utils are not installed");
         showPage(3);
-        QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
         showPage(5);
-        QTest::mouseClick(form_->BitBtn3, Qt::LeftButton);
-        form_->Edit_K1->setText(QStringLiteral("1,5"));
+        QTest::mouseClick(button("BitBtn3"), Qt::LeftButton);
+        lineEdit("Edit_K1")->setText(QStringLiteral("1,5"));
         files_.names << path(QStringLiteral("report.pdf"));
         exports()->saveReport->trigger();
         QProcess pdftotext;
@@ -205,12 +182,28 @@ private slots:
         }
     }
 
+    // A result was computed from the fields as they were when its study
+    // started: a field changed while the study waits in a warning is one the
+    // report notes as different.
+    void reportNotesFieldsChangedDuringTheStudy()
+    {
+        showPage(4);
+        lineEdit("Edit_R")->setText(QStringLiteral("0,5")); // a warning at every point
+        dialogs_->whileOpen = [this] { lineEdit("Edit_K1")->setText(QStringLiteral("1,5")); };
+        QTest::mouseClick(button("BitBtn2"), Qt::LeftButton);
+        dialogs_->whileOpen = nullptr;
+        QVERIFY(exports()->savePoints->isEnabled()); // the study finished
+        const ReportContent report = form_->reportContent();
+        QCOMPARE(report.studies[1].title, QStringLiteral("V(L1)"));
+        QCOMPARE(report.studies[1].otherValues, QStringList{QStringLiteral("K1 = 1,7")});
+    }
+
     // The CSV starts with the UTF-8 byte-order mark, by which spreadsheet
     // programs tell its Cyrillic header from text in a legacy code page.
     void csvStartsWithAByteOrderMark()
     {
         showPage(4);
-        QTest::mouseClick(form_->BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(button("BitBtn2"), Qt::LeftButton);
         files_.names << path(QStringLiteral("points.csv"));
         exports()->savePoints->trigger();
         const QByteArray csv = contents(path(QStringLiteral("points.csv")));
@@ -223,20 +216,20 @@ private slots:
     void statusMessageStaysOnItsPage()
     {
         showPage(3);
-        QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
         QTest::keyClick(form_.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(form_->StatusBar1->currentMessage(),
+        QCOMPARE(statusBar()->currentMessage(),
                  QStringLiteral("Точки V(L) скопированы в буфер обмена: 400"));
         showPage(4);
-        QCOMPARE(form_->StatusBar1->currentMessage(), QString());
+        QCOMPARE(statusBar()->currentMessage(), QString());
 
         // The report is saved from any page, a page without a chart too.
         showPage(1);
         files_.names << path(QStringLiteral("report.pdf"));
         QTest::keyClick(form_.get(), Qt::Key_P, Qt::ControlModifier);
-        QVERIFY(form_->StatusBar1->currentMessage().startsWith(QStringLiteral("Сохранено: ")));
+        QVERIFY(statusBar()->currentMessage().startsWith(QStringLiteral("Сохранено: ")));
         showPage(2);
-        QCOMPARE(form_->StatusBar1->currentMessage(), QString());
+        QCOMPARE(statusBar()->currentMessage(), QString());
     }
 
     // The save dialog opens where the last file of its kind was saved in
@@ -244,7 +237,7 @@ private slots:
     void saveFolderPerKind()
     {
         showPage(3);
-        QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
         QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("a")));
         QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("b")));
         ResultsExport *e = exports();

@@ -42,17 +42,14 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "CalcState.h"
 #include "Dialogs.h"
 #include "Errors.h"
 #include "Extended.h"
-#include "PageControl.h"
 #include "ParameterFields.h"
 #include "ParameterTable.h"
-#include "RecordingDialogs.h"
 #include "TextToFloat.h"
-#include "Unit1.h"
 #include "VolumeStudy.h"
+#include "WindowFixture.h"
 
 namespace {
 
@@ -214,12 +211,9 @@ std::uint32_t fromEnvironment(const char *name, std::uint32_t fallback)
 
 } // namespace
 
-class MonkeyTest : public QObject {
+class MonkeyTest : public QObject, WindowFixture {
     Q_OBJECT
 
-    RecordingDialogs dialogs_;
-    CalcState calc_{}; // the window's record
-    std::unique_ptr<TForm1> form_;
     std::mt19937 random_;
     std::uint32_t seed_ = kDefaultSeed;
     bool log_ = false;
@@ -237,28 +231,32 @@ class MonkeyTest : public QObject {
 
     int pick(int n) { return static_cast<int>(random_() % static_cast<std::uint32_t>(n)); }
 
-    QTabBar *tabs() const { return form_->PageControl1->tabBar(); }
-    int page() const { return form_->PageControl1->currentIndex(); }
+    QTabBar *tabs() const { return pages()->tabBar(); }
+    int page() const { return pages()->currentIndex(); }
 
-    QLineEdit *edit(int i) const { return form_.get()->*kParameterFields[i].edit; }
+    QLineEdit *edit(int i) const { return lineEdit(kParameterFields[i].edit); }
     static QString letter(int i) { return QString::fromUtf8(kParameterTable[i].letter); }
-    QLabel *caption(int i) const { return form_.get()->*kParameterFields[i].letter; }
+    QLabel *caption(int i) const { return Named<QLabel>(*form_, kParameterFields[i].letter); }
 
     QList<QScatterSeries *> series() const
     {
-        return {form_->Series1, form_->PointSeries1, form_->PointSeries2};
+        return {WindowFixture::series("Series1"), WindowFixture::series("PointSeries1"),
+                WindowFixture::series("PointSeries2")};
     }
-    QList<QTextEdit *> summaries() const { return {form_->Memo14, form_->Memo16, form_->Memo17}; }
+    QList<QTextEdit *> summaries() const
+    {
+        return {memo("Memo14"), memo("Memo16"), memo("Memo17")};
+    }
     QPushButton *nextButton(int p) const
     {
-        QPushButton *buttons[] = {form_->BitBtn7, form_->BitBtn9, form_->BitBtn8,
-                                  form_->BitBtn6, form_->BitBtn4, nullptr};
+        QPushButton *buttons[] = {button("BitBtn7"), button("BitBtn9"), button("BitBtn8"),
+                                  button("BitBtn6"), button("BitBtn4"), nullptr};
         return buttons[p];
     }
     QPushButton *computeButton(int p) const
     {
-        QPushButton *buttons[] = {nullptr,        nullptr,        nullptr,
-                                  form_->BitBtn1, form_->BitBtn2, form_->BitBtn3};
+        QPushButton *buttons[] = {nullptr,           nullptr,           nullptr,
+                                  button("BitBtn1"), button("BitBtn2"), button("BitBtn3")};
         return buttons[p];
     }
 
@@ -357,7 +355,7 @@ class MonkeyTest : public QObject {
         case 3: { // Ctrl+Tab or Ctrl+Shift+Tab where the focus is
             QWidget *w = keyTarget();
             const bool back = pick(2);
-            const bool onPages = w == form_->PageControl1 || form_->PageControl1->isAncestorOf(w);
+            const bool onPages = w == pages() || pages()->isAncestorOf(w);
             return Action{
                 QStringLiteral("%1 on %2").arg(back ? "Ctrl+Shift+Tab" : "Ctrl+Tab", name(w)),
                 onPages ? requestExpect((p + (back ? kPageCount - 1 : 1)) % kPageCount, true)
@@ -565,9 +563,9 @@ class MonkeyTest : public QObject {
     {
         if (page() != expectedPage_)
             return QStringLiteral("page %1, expected %2").arg(page()).arg(expectedPage_);
-        if (form_->Panel3->isVisible() != (page() != 0))
+        if (panel("Panel3")->isVisible() != (page() != 0))
             return QStringLiteral("the panel is %1 on page %2")
-                .arg(form_->Panel3->isVisible() ? "shown" : "hidden")
+                .arg(panel("Panel3")->isVisible() ? "shown" : "hidden")
                 .arg(page());
         QStringList enabled;
         for (int i = 0; i < kFieldCount; ++i) {
@@ -628,7 +626,7 @@ class MonkeyTest : public QObject {
             return broken_;
         if (!form_->isVisible())
             return QStringLiteral("the window is gone");
-        const QList<ShownBox> boxes = dialogs_.shown.mid(boxesBefore);
+        const QList<ShownBox> boxes = dialogs_->shown.mid(boxesBefore);
         count_.boxes += boxes.size();
         for (const ShownBox &box : boxes)
             if (QString unknown = unknownBox(box); !unknown.isEmpty())
@@ -687,9 +685,9 @@ class MonkeyTest : public QObject {
             if (p.summary && summaries()[e.study]->toPlainText() != *p.summary)
                 return QStringLiteral("the summary reads '%1', the study gave '%2'")
                     .arg(summaries()[e.study]->toPlainText(), *p.summary);
-            if (p.composition && form_->Memo15->toPlainText() != *p.composition)
+            if (p.composition && memo("Memo15")->toPlainText() != *p.composition)
                 return QStringLiteral("the composition reads '%1', the study gave '%2'")
-                    .arg(form_->Memo15->toPlainText(), *p.composition);
+                    .arg(memo("Memo15")->toPlainText(), *p.composition);
             if (std::memcmp(&calc_, &p.after, sizeof calc_) != 0)
                 return QStringLiteral("the record differs from the study's");
             break;
@@ -714,7 +712,7 @@ class MonkeyTest : public QObject {
     {
         const CalcState calc = calc_;
         const QList<QList<QPointF>> before = curves();
-        const qsizetype boxes = dialogs_.shown.size();
+        const qsizetype boxes = dialogs_->shown.size();
         ++depth_;
         for (int n = 1 + pick(3); n > 0 && broken_.isEmpty(); --n) {
             const Action action = randomAction();
@@ -726,9 +724,9 @@ class MonkeyTest : public QObject {
                 ++expectedPage_;
                 pageChanged_ = true;
             }
-            if (dialogs_.shown.size() != boxes)
+            if (dialogs_->shown.size() != boxes)
                 breakRule(QStringLiteral("a box while a study waits: ") +
-                          boxList(dialogs_.shown.mid(boxes)));
+                          boxList(dialogs_->shown.mid(boxes)));
             else if (std::memcmp(&calc, &calc_, sizeof calc) != 0)
                 breakRule(QStringLiteral("the record changed while a study waits"));
             else if (curves() != before)
@@ -743,7 +741,7 @@ class MonkeyTest : public QObject {
     // the others block it.
     void boxShown()
     {
-        const ShownBox box = dialogs_.shown.back();
+        const ShownBox box = dialogs_->shown.back();
         if (box.kind == ShownBox::Message && box.owner == Owner::None)
             ++count_.warnings;
         if (depth_ > 0 || box.kind != ShownBox::Message || box.owner != Owner::None)
@@ -790,15 +788,13 @@ private slots:
               actions);
         random_.seed(seed_);
 
-        calc_ = CalcState{};
-        form_ = std::make_unique<TForm1>(dialogs_, calc_);
-        dialogs_.whileOpen = [this] { boxShown(); };
-        form_->show();
+        openWindow();
+        dialogs_->whileOpen = [this] { boxShown(); };
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 
         for (int index = 1; index <= actions; ++index) {
             const int pageBefore = page();
-            const qsizetype boxesBefore = dialogs_.shown.size();
+            const qsizetype boxesBefore = dialogs_->shown.size();
             const QList<QList<QPointF>> curvesBefore = curves();
             const Action action = randomAction();
             // What the window will read, before the action: a request and a

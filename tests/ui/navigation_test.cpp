@@ -13,12 +13,9 @@
 #include <QWheelEvent>
 #include <QtTest>
 
-#include "CalcState.h"
 #include "Dialogs.h"
-#include "PageControl.h"
 #include "ParameterTable.h"
-#include "RecordingDialogs.h"
-#include "Unit1.h"
+#include "WindowFixture.h"
 
 namespace {
 
@@ -43,15 +40,10 @@ bool same(const CalcState &a, const CalcState &b)
 
 } // namespace
 
-class NavigationTest : public QObject {
+class NavigationTest : public QObject, WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<RecordingDialogs> dialogs_;
-    CalcState calc_{}; // the window's record
-    std::unique_ptr<TForm1> form_;
-
-    PageControl *pages() const { return form_->PageControl1; }
-    QTabBar *tabs() const { return form_->PageControl1->tabBar(); }
+    QTabBar *tabs() const { return pages()->tabBar(); }
 
     // Shows a page as the program would, asking nothing and reading nothing.
     void setPage(int page)
@@ -115,28 +107,17 @@ class NavigationTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        calc_ = untouched();
-        dialogs_ = std::make_unique<RecordingDialogs>();
-        form_ = std::make_unique<TForm1>(*dialogs_, calc_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
+    void init() { QVERIFY(openWindow(untouched())); }
 
-    void cleanup()
-    {
-        form_.reset();
-        dialogs_.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     // The window opens on the title page with the panel hidden, every field
     // enabled as created, and nothing read or shown.
     void opening()
     {
         QCOMPARE(pages()->currentIndex(), 0);
-        QVERIFY(form_->Panel3->isHidden());
-        QCOMPARE(form_->PageControl1->width(), form_->width());
+        QVERIFY(panel("Panel3")->isHidden());
+        QCOMPARE(pages()->width(), form_->width());
         QCOMPARE(enabledFields(), QStringLiteral("L L1 D D1 F Q Q1 I R K1 K2"));
         QVERIFY(same(calc_, untouched()));
         QVERIFY(dialogs_->shown.isEmpty());
@@ -147,13 +128,13 @@ private slots:
     void startAndNext()
     {
         edit("L")->setText("20"); // out of its limits, and never read by a button
-        QPushButton *buttons[] = {form_->BitBtn7, form_->BitBtn9, form_->BitBtn8, form_->BitBtn6,
-                                  form_->BitBtn4};
+        QPushButton *buttons[] = {button("BitBtn7"), button("BitBtn9"), button("BitBtn8"),
+                                  button("BitBtn6"), button("BitBtn4")};
         for (int page = 0; page < 5; ++page) {
             QCOMPARE(pages()->currentIndex(), page);
             QTest::mouseClick(buttons[page], Qt::LeftButton);
             QCOMPARE(pages()->currentIndex(), page + 1);
-            QVERIFY(form_->Panel3->isVisible());
+            QVERIFY(panel("Panel3")->isVisible());
         }
         QVERIFY(dialogs_->shown.isEmpty());
         QVERIFY(same(calc_, untouched()));
@@ -163,12 +144,12 @@ private slots:
     {
         setPage(3);
         ask(ClickTab, 0);
-        QVERIFY(form_->Panel3->isHidden());
-        QTest::mouseClick(form_->BitBtn7, Qt::LeftButton);
+        QVERIFY(panel("Panel3")->isHidden());
+        QTest::mouseClick(button("BitBtn7"), Qt::LeftButton);
         QCOMPARE(pages()->currentIndex(), 1);
-        QVERIFY(form_->Panel3->isVisible());
+        QVERIFY(panel("Panel3")->isVisible());
         QCOMPARE(enabledFields(), QStringLiteral("L L1 D D1 F Q Q1 I R"));
-        QCOMPARE(form_->PageControl1->width(), form_->width() - form_->Panel3->width());
+        QCOMPARE(pages()->width(), form_->width() - panel("Panel3")->width());
     }
 
     // After every change the user makes, the panel and the fields follow the page.
@@ -193,7 +174,7 @@ private slots:
         setPage(page == 2 ? 3 : 2);
         ask(ClickTab, page);
         QCOMPARE(pages()->currentIndex(), page);
-        QCOMPARE(form_->Panel3->isVisible(), panel);
+        QCOMPARE(this->panel("Panel3")->isVisible(), panel);
         QCOMPARE(enabledFields(), fields);
         QVERIFY(dialogs_->shown.isEmpty());
     }
@@ -264,7 +245,7 @@ private slots:
         setPage(from);
         ask(Path(path), to, control.isEmpty() ? nullptr : form_->findChild<QWidget *>(control));
         QCOMPARE(pages()->currentIndex(), to);
-        QCOMPARE(form_->Panel3->isVisible(), to != 0);
+        QCOMPARE(panel("Panel3")->isVisible(), to != 0);
         QCOMPARE(calc_.L, 2.7f);
         QCOMPARE(calc_.K2, 1.4f);
         QVERIFY(dialogs_->shown.isEmpty());
@@ -275,9 +256,10 @@ private slots:
     void notARequest()
     {
         setPage(1);
-        QTest::keyClick(form_->Edit_L, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(lineEdit("Edit_L"), Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(pages()->currentIndex(), 1);
-        QTest::keyClick(form_->Edit_K2, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(lineEdit("Edit_K2"), Qt::Key_Backtab,
+                        Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(pages()->currentIndex(), 1);
         const QPointF at = tabs()->tabRect(1).center();
         for (const int delta : {-120, 120}) {
@@ -320,7 +302,7 @@ private slots:
         edit("L")->setText("20");
         ask(Path(path), target);
         QCOMPARE(pages()->currentIndex(), 1);
-        QVERIFY(form_->Panel3->isVisible());
+        QVERIFY(panel("Panel3")->isVisible());
         QCOMPARE(enabledFields(), QStringLiteral("L L1 D D1 F Q Q1 I R"));
         QCOMPARE(dialogs_->shown,
                  (QList<ShownBox>{messageBox(kCheckL, kErrorCaption, Owner::MainWindow)}));
@@ -366,7 +348,7 @@ private slots:
         QCOMPARE(pageWhileShown, from);
         QCOMPARE(pages()->currentIndex(), after);
         if (after != from) {
-            QCOMPARE(form_->Panel3->isVisible(), after != 0); // the change handler ran
+            QCOMPARE(panel("Panel3")->isVisible(), after != 0); // the change handler ran
             QCOMPARE(enabledFields(), QStringLiteral("K1 K2"));
         } else {
             QCOMPARE(enabledFields(), fieldsBefore);
@@ -404,9 +386,9 @@ private slots:
 
         dialogs_->shown.clear();
         setPage(3);
-        QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
         QCOMPARE(dialogs_->shown, refused);
-        QCOMPARE(form_->Edit_L->text(), text);
+        QCOMPARE(lineEdit("Edit_L")->text(), text);
     }
 
     // The limits of the task page, tested on the stored 32-bit values.

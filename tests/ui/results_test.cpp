@@ -28,16 +28,10 @@
 #include <QValueAxis>
 #include <QtTest>
 
-#include "CalcState.h"
-#include "PageControl.h"
 #include "ParameterTable.h"
 #include "QuietSink.h"
-#include "RecordingDialogs.h"
-#include "ResultTools.h"
-#include "ResultsExport.h"
 #include "SafeSave.h"
-#include "StudyChart.h"
-#include "Unit1.h"
+#include "WindowFixture.h"
 
 namespace {
 
@@ -116,30 +110,19 @@ std::optional<QString> poppler(const QString &tool, const QStringList &arguments
 
 } // namespace
 
-class ResultsTest : public QObject {
+class ResultsTest : public QObject, WindowFixture {
     Q_OBJECT
 
-    CalcState calc_{}; // the window's record
-    std::unique_ptr<RecordingDialogs> dialogs_;
-    std::unique_ptr<TForm1> form_;
     QueuedFiles files_;
     QTemporaryDir dir_;
 
-    ResultTools *tools() const { return form_->findChild<ResultTools *>(); }
-    ResultsExport *exports() const { return tools()->exports(); }
-    StudyChart *chartL() const { return tools()->chart(form_->Chart1); }
-
-    void showPage(int index)
-    {
-        form_->PageControl1->setCurrentIndex(index);
-        form_->PageControl1Change(nullptr);
-    }
+    StudyChart *chartL() const { return studyChart(StudyKind::StudyL); }
 
     // Shows a study page and clicks its Compute button.
     void compute(int index)
     {
         showPage(index);
-        QPushButton *buttons[] = {form_->BitBtn1, form_->BitBtn2, form_->BitBtn3};
+        QPushButton *buttons[] = {button("BitBtn1"), button("BitBtn2"), button("BitBtn3")};
         QTest::mouseClick(buttons[index - 3], Qt::LeftButton);
         // The chart lays itself out again in the event loop: the new axis
         // labels change the plot area, and with it where each point is drawn.
@@ -157,20 +140,12 @@ private slots:
 
     void init()
     {
-        calc_ = CalcState{};
-        dialogs_ = std::make_unique<RecordingDialogs>();
-        form_ = std::make_unique<TForm1>(*dialogs_, calc_);
+        QVERIFY(openWindow());
         files_ = QueuedFiles();
         exports()->setFileChooser(files_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     }
 
-    void cleanup()
-    {
-        form_.reset();
-        dialogs_.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     // Pointing at the optimum of V(L) reads it out in a tooltip and in the
     // status bar; the ring marks it; the red series is untouched.
@@ -179,8 +154,8 @@ private slots:
         compute(3);
         StudyChart *chart = chartL();
         QVERIFY(chart->computed());
-        QCOMPARE(form_->Series1->count(), 400);
-        QCOMPARE(form_->Series1->color(), QColor(Qt::red));
+        QCOMPARE(series("Series1")->count(), 400);
+        QCOMPARE(series("Series1")->color(), QColor(Qt::red));
         QScatterSeries *marker = chart->optimumMarker();
         QCOMPARE(marker->count(), 1);
         QCOMPARE(marker->at(0), QPointF(3.13538194f, 53.2673721f));
@@ -189,22 +164,22 @@ private slots:
         const QString expected =
             QStringLiteral("Оптимум: L = 3,135382 м; V = 53,267372 дм³; N = 30");
         QCOMPARE(chart->readout(optimum), expected);
-        QWidget *viewport = form_->Chart1->viewport();
+        QWidget *viewport = chartView("Chart1")->viewport();
         const QPoint at = chart->pointPosition(optimum);
         QCOMPARE(chart->pointAt(at), optimum);
         QTest::mouseMove(viewport, at);
-        QTRY_COMPARE(form_->StatusBar1->currentMessage(), expected);
+        QTRY_COMPARE(statusBar()->currentMessage(), expected);
         QTRY_COMPARE(QToolTip::text(), expected);
 
         // The first point, not the optimum; then away from every point.
         QCOMPARE(chart->readout(0), QStringLiteral("L = 2,7 м; V = 53,330933 дм³; N = 31"));
         QCOMPARE(chart->pointAt(QPoint(1, 1)), -1);
         QTest::mouseMove(viewport, QPoint(1, 1));
-        QTRY_COMPARE(form_->StatusBar1->currentMessage(), QString());
+        QTRY_COMPARE(statusBar()->currentMessage(), QString());
 
         // A new study moves the marker with it: still one ring.
-        form_->Edit_L->setText(QStringLiteral("3,5"));
-        QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+        lineEdit("Edit_L")->setText(QStringLiteral("3,5"));
+        QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
         QCOMPARE(marker->count(), 1);
         QCOMPARE(marker->at(0).x(), static_cast<double>(3.88062334f));
     }
@@ -215,8 +190,8 @@ private slots:
     {
         compute(3);
         QVERIFY(chartL()->computed());
-        form_->Edit_L->setText(QStringLiteral("0"));
-        QTest::mouseClick(form_->BitBtn1, Qt::LeftButton); // fails in the first sizing
+        lineEdit("Edit_L")->setText(QStringLiteral("0"));
+        QTest::mouseClick(button("BitBtn1"), Qt::LeftButton); // fails in the first sizing
         QVERIFY(chartL()->computed());
         QVERIFY(exports()->copyPoints->isEnabled());
     }
@@ -250,7 +225,7 @@ private slots:
     void rightClickOpensTheMenu()
     {
         compute(3);
-        QWidget *viewport = form_->Chart1->viewport();
+        QWidget *viewport = chartView("Chart1")->viewport();
         QMenu *menu = exports()->menu();
         // The menu runs its own loop: it is closed as soon as it shows.
         int opened = 0;
@@ -311,7 +286,7 @@ private slots:
         QCOMPARE(rows.value(0).value(1), QStringLiteral("V, куб. дм"));
         compareWithStudy(rows, static_cast<StudyKind>(kind));
         QVERIFY(dialogs_->shown.isEmpty());
-        QVERIFY(form_->StatusBar1->currentMessage().contains(QStringLiteral("points.csv")));
+        QVERIFY(statusBar()->currentMessage().contains(QStringLiteral("points.csv")));
     }
 
     // The chart as PNG, at the screen's size and at a chosen one, and as SVG:
@@ -328,7 +303,8 @@ private slots:
 
         const QImage shown(path("chart.png"));
         QVERIFY(!shown.isNull());
-        QCOMPARE(shown.size(), form_->Chart3->size() * form_->Chart3->devicePixelRatioF());
+        QCOMPARE(shown.size(),
+                 chartView("Chart3")->size() * chartView("Chart3")->devicePixelRatioF());
         const QImage big(path("big.png"));
         QCOMPARE(big.size(), QSize(1200, 800));
         // The curve is drawn: red pixels.
@@ -351,7 +327,7 @@ private slots:
     void wholeCurveAfterPanning()
     {
         compute(4);
-        QChart *chart = form_->Chart2->chart();
+        QChart *chart = chartView("Chart2")->chart();
         const auto ranges = [chart] {
             QList<qreal> r;
             for (QAbstractAxis *a : chart->axes()) {
@@ -389,7 +365,7 @@ private slots:
     void bigPicturesScaleTheirText()
     {
         compute(4);
-        const QSize screen = form_->Chart2->size();
+        const QSize screen = chartView("Chart2")->size();
         files_.names << path("screen.png") << path("big.png") << path("report.pdf");
         files_.size = screen;
         exports()->saveImageAt->trigger();
@@ -513,7 +489,7 @@ private slots:
     {
         compute(3);
         compute(5);
-        form_->Edit_K1->setText(QStringLiteral("1,5")); // changed after both studies
+        lineEdit("Edit_K1")->setText(QStringLiteral("1,5")); // changed after both studies
         files_.names << path("report.pdf");
         QTest::keyClick(form_.get(), Qt::Key_P, Qt::ControlModifier);
         QVERIFY(dialogs_->shown.isEmpty());
@@ -570,7 +546,7 @@ private slots:
         for (int i = 0; digits.size() < 11000; ++i)
             digits += QString::number(i % 1000).rightJustified(3, u'0') + u'9';
         const QString value = QStringLiteral("1,4") + digits.left(11001);
-        form_->Edit_K2->setText(value);
+        lineEdit("Edit_K2")->setText(value);
         files_.names << path("long.pdf");
         exports()->saveReport->trigger();
         QVERIFY(dialogs_->shown.isEmpty());
@@ -612,7 +588,7 @@ private slots:
         for (QWidget *w : form_->findChildren<QWidget *>())
             if ((w->focusPolicy() & Qt::TabFocus) && !qobject_cast<QTabBar *>(w->parentWidget()))
                 reachable << w;
-        reachable << form_->Chart1 << form_->Chart2 << form_->Chart3;
+        reachable << chartView("Chart1") << chartView("Chart2") << chartView("Chart3");
         QVERIFY(reachable.size() > 30);
         // The tab strip speaks for its current tab; each tab has a name and a description.
         for (QWidget *w : reachable) {
@@ -630,14 +606,15 @@ private slots:
             }
             QVERIFY2(!a->text(QAccessible::Description).isEmpty(), qPrintable(what));
         }
-        QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(form_->Edit_F);
+        QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(lineEdit("Edit_F"));
         QCOMPARE(edit->text(QAccessible::Name), QStringLiteral("F"));
         QCOMPARE(edit->text(QAccessible::Description),
                  QStringLiteral("Глуьина размещения полос, м"));
-        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(form_->BitBtn2);
+        QAccessibleInterface *button =
+            QAccessible::queryAccessibleInterface(this->button("BitBtn2"));
         QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Вычислить"));
 
-        QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(form_->Chart1);
+        QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(chartView("Chart1"));
         QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("График V(L)"));
         QCOMPARE(chart->text(QAccessible::Description),
                  QStringLiteral("Исследование V(L): не вычислено."));

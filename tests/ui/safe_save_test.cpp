@@ -20,13 +20,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "CalcState.h"
-#include "PageControl.h"
-#include "RecordingDialogs.h"
-#include "ResultTools.h"
-#include "ResultsExport.h"
 #include "SafeSave.h"
-#include "Unit1.h"
+#include "WindowFixture.h"
 
 namespace {
 
@@ -231,13 +226,13 @@ private slots:
         RecordingDialogs dialogs;
         TForm1 form(dialogs, calc);
         QueuedFiles files;
-        ResultsExport *exports = form.findChild<ResultTools *>()->exports();
+        ResultsExport *exports = form.exports();
         exports->setFileChooser(files);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.PageControl1->setCurrentIndex(3);
+        Named<PageControl>(form, "PageControl1")->setCurrentIndex(3);
         form.PageControl1Change(nullptr);
-        QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(Named<QPushButton>(form, "BitBtn1"), Qt::LeftButton);
         QVERIFY(dialogs.shown.isEmpty());
 
         files.names << path;
@@ -246,7 +241,9 @@ private slots:
         QCOMPARE(dialogs.shown[0].caption, QStringLiteral("Ошибка"));
         QVERIFY2(dialogs.shown[0].text.contains(QStringLiteral("диск заполнен")),
                  qPrintable(dialogs.shown[0].text));
-        QVERIFY(!form.StatusBar1->currentMessage().startsWith(QStringLiteral("Сохранено")));
+        QVERIFY(!Named<QStatusBar>(form, "StatusBar1")
+                     ->currentMessage()
+                     .startsWith(QStringLiteral("Сохранено")));
         QCOMPARE(contents(path), kOld);
         QCOMPARE(disk.files(), QStringList{name});
     }

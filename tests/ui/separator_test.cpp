@@ -7,9 +7,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
-#include "CalcState.h"
-#include "RecordingDialogs.h"
-#include "Unit1.h"
+#include "WindowFixture.h"
 
 class SeparatorTest : public QObject {
     Q_OBJECT
@@ -70,8 +68,8 @@ private slots:
         calc.L1 = -1;
         TForm1 form(dialogs, calc);
         localiseDefaults(form);
-        form.Edit_L->setText(text);
-        form.Edit_L1->setText(local("3#5"));
+        Named<QLineEdit>(form, "Edit_L")->setText(text);
+        Named<QLineEdit>(form, "Edit_L1")->setText(local("3#5"));
         if (std::isnan(value)) {
             QVERIFY_THROWS_EXCEPTION(EConvertError, form.ReadParameters());
             QCOMPARE(calc.L1, -1.0f);
@@ -89,7 +87,7 @@ private slots:
         calc.D = 5;
         TForm1 form(dialogs, calc);
         localiseDefaults(form);
-        form.Edit_D->setText("1E39");
+        Named<QLineEdit>(form, "Edit_D")->setText("1E39");
         QVERIFY_THROWS_EXCEPTION(EOverflow, form.ReadParameters());
         QCOMPARE(calc.D, 5.0f);
     }

@@ -16,15 +16,11 @@
 #include <QValueAxis>
 #include <QtTest>
 
-#include "CalcState.h"
 #include "Dialogs.h"
-#include "PageControl.h"
 #include "PageTable.h"
 #include "ProgramName.h"
-#include "RecordingDialogs.h"
 #include "Report.h"
-#include "ResultTools.h"
-#include "Unit1.h"
+#include "WindowFixture.h"
 
 namespace {
 
@@ -43,12 +39,8 @@ QString composition(int rods, int strips)
 
 } // namespace
 
-class StudyPagesTest : public QObject {
+class StudyPagesTest : public QObject, WindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<RecordingDialogs> dialogs_;
-    CalcState calc_{}; // the window's record
-    std::unique_ptr<TForm1> form_;
 
     struct Shown {
         int index;
@@ -61,16 +53,15 @@ class StudyPagesTest : public QObject {
     {
         for (const StudyPageRow &row : kStudyPages)
             if (static_cast<int>(row.page) == index)
-                return {index, form_.get()->*row.compute.member, form_.get()->*row.series.member,
-                        form_.get()->*row.chart.member, form_.get()->*row.summary.member};
+                return {index, button(row.compute), series(row.series), chartView(row.chart),
+                        memo(row.summary)};
         qFatal("no study on page %d", index);
     }
 
     // Shows a page as the Next button does and clicks its Compute button.
     void compute(int index)
     {
-        form_->PageControl1->setCurrentIndex(index);
-        form_->PageControl1Change(nullptr);
+        showPage(index);
         QTest::mouseClick(page(index).compute, Qt::LeftButton);
     }
 
@@ -94,19 +85,9 @@ class StudyPagesTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        calc_ = CalcState{}; // as right after start
-        dialogs_ = std::make_unique<RecordingDialogs>();
-        form_ = std::make_unique<TForm1>(*dialogs_, calc_);
-        form_->show();
-    }
+    void init() { openWindow(); } // the record as right after start
 
-    void cleanup()
-    {
-        form_.reset();
-        dialogs_.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     // The worked example: each page with the panel's defaults.
     void defaults_data()
@@ -150,7 +131,7 @@ private slots:
         // The line feed is a line break of the memo.
         QCOMPARE(p.summary->document()->blockCount(), index == 3 ? 2 : 1);
         if (index == 3) {
-            QCOMPARE(form_->Memo15->toPlainText(), composition(24, 23));
+            QCOMPARE(memo("Memo15")->toPlainText(), composition(24, 23));
             QCOMPARE(p.summary->document()->lastBlock().text(),
                      QStringLiteral("Следует изучить V(L) при изменении L от 3 м до 15 м."));
         }
@@ -181,13 +162,13 @@ private slots:
         type("Edit_L1", QStringLiteral("20"));
         compute(3);
         QVERIFY(dialogs_->shown.isEmpty());
-        QCOMPARE(form_->Memo15->toPlainText(), composition(10, 9));
-        QCOMPARE(form_->Series1->count(), 401);
-        QCOMPARE(form_->Series1->at(0).x(), 10.0);
-        QCOMPARE(form_->Series1->at(400).x(), 14.999923706054688);
-        QVERIFY(form_->Memo14->toPlainText().startsWith(
+        QCOMPARE(memo("Memo15")->toPlainText(), composition(10, 9));
+        QCOMPARE(series("Series1")->count(), 401);
+        QCOMPARE(series("Series1")->at(0).x(), 10.0);
+        QCOMPARE(series("Series1")->at(400).x(), 14.999923706054688);
+        QVERIFY(memo("Memo14")->toPlainText().startsWith(
             QStringLiteral("При вариации L от 10.0 м до 15.0 м ")));
-        QCOMPARE(form_->Edit_L->text(), QStringLiteral("12"));
+        QCOMPARE(lineEdit("Edit_L")->text(), QStringLiteral("12"));
     }
 
     // Warnings come as boxes with no owner, the study going on once each is closed.
@@ -263,7 +244,7 @@ private slots:
             QVERIFY2(p.summary->toPlainText().contains(last), qPrintable(p.summary->toPlainText()));
         }
         if (edit == QStringLiteral("Edit_D") && index == 3)
-            QCOMPARE(form_->Memo15->toPlainText(), composition(40, 39));
+            QCOMPARE(memo("Memo15")->toPlainText(), composition(40, 39));
     }
 
     // The conversion sees the whole text as typed: a NUL in it is quoted in
@@ -272,7 +253,7 @@ private slots:
     {
         const QString text = QStringLiteral("2") + QChar(0) + QStringLiteral("7");
         type("Edit_K1", text);
-        QCOMPARE(form_->Edit_K1->text(), text);
+        QCOMPARE(lineEdit("Edit_K1")->text(), text);
         compute(3);
         QCOMPARE(dialogs_->shown,
                  QList<ShownBox>{errorBox(
@@ -285,60 +266,60 @@ private slots:
         type("Edit_K1", QStringLiteral("1,7"));
         const QString ten = QStringLiteral("1E") + QString(40000, u'0') + u'1';
         type("Edit_R", ten);
-        QCOMPARE(form_->Edit_R->text(), ten);
+        QCOMPARE(lineEdit("Edit_R")->text(), ten);
         compute(3);
         QCOMPARE(dialogs_->shown, QList<ShownBox>{});
         QCOMPARE(calc_.R, 10.0f);
-        QCOMPARE(form_->Memo15->toPlainText(), composition(10, 9));
+        QCOMPARE(memo("Memo15")->toPlainText(), composition(10, 9));
     }
 
     // A failure leaves the page as it was, or with what the study had handed over.
     void failures()
     {
         compute(3);
-        const QString summary = form_->Memo14->toPlainText();
-        QCOMPARE(form_->Series1->count(), 400);
+        const QString summary = memo("Memo14")->toPlainText();
+        QCOMPARE(series("Series1")->count(), 400);
 
         // A refused text: nothing runs.
         type("Edit_K1", QStringLiteral("abc"));
-        QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
         QCOMPARE(dialogs_->shown,
                  QList<ShownBox>{errorBox(QStringLiteral("'abc' is not a valid floating point "
                                                          "value."),
                                           ApplicationTitle())});
-        QCOMPARE(form_->Series1->count(), 400);
-        QCOMPARE(form_->Memo14->toPlainText(), summary);
+        QCOMPARE(series("Series1")->count(), 400);
+        QCOMPARE(memo("Memo14")->toPlainText(), summary);
         type("Edit_K1", QStringLiteral("1,7"));
 
         // L = 0: the first sizing fails (ln 0, then a division by zero).
         dialogs_->shown.clear();
         type("Edit_L", QStringLiteral("0"));
-        QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
         const QString program = QString::fromStdString(ExecutableFileName());
         QCOMPARE(
             dialogs_->shown,
             (QList<ShownBox>{
                 messageBox(QStringLiteral("log: SING error"), program, Owner::NoneOnTop),
                 errorBox(QStringLiteral("Floating point division by zero."), ApplicationTitle())}));
-        QCOMPARE(form_->Series1->count(), 400);
-        QCOMPARE(form_->Memo14->toPlainText(), summary);
-        QCOMPARE(form_->Memo15->toPlainText(), composition(24, 23));
+        QCOMPARE(series("Series1")->count(), 400);
+        QCOMPARE(memo("Memo14")->toPlainText(), summary);
+        QCOMPARE(memo("Memo15")->toPlainText(), composition(24, 23));
         type("Edit_L", QStringLiteral("2,7"));
 
         // A volume too large for 32 bits at the 282nd point (after the rod
         // was found too thin for such a current): the new composition, a
         // cleared curve with the 281 points before it, the old summary.
         dialogs_->shown.clear();
-        form_->Memo15->setPlainText(QStringLiteral("typed by the user"));
+        memo("Memo15")->setPlainText(QStringLiteral("typed by the user"));
         type("Edit_I", QStringLiteral("2,55E38"));
-        QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
         QCOMPARE(dialogs_->shown,
                  (QList<ShownBox>{
                      messageBox(kThinRod, kErrorCaption, Owner::None),
                      errorBox(QStringLiteral("Floating point overflow."), ApplicationTitle())}));
-        QCOMPARE(form_->Series1->count(), 281);
-        QCOMPARE(form_->Memo14->toPlainText(), summary);
-        QCOMPARE(form_->Memo15->toPlainText(), composition(24, 23));
+        QCOMPARE(series("Series1")->count(), 281);
+        QCOMPARE(memo("Memo14")->toPlainText(), summary);
+        QCOMPARE(memo("Memo15")->toPlainText(), composition(24, 23));
     }
 
     // A storm of warnings can be escaped: the user ends the study at one of
@@ -350,34 +331,33 @@ private slots:
         type("Edit_R", QStringLiteral("0,5"));
         compute(4);
         QCOMPARE(dialogs_->shown.size(), 402);
-        const QString summary = form_->Memo16->toPlainText();
-        const auto *tools = form_->findChild<ResultTools *>(QStringLiteral("ResultTools"));
-        QVERIFY(tools->reportContent().studies[1].chart);
+        const QString summary = memo("Memo16")->toPlainText();
+        QVERIFY(form_->reportContent().studies[1].chart);
 
         // The first sizing's warning, then the points' ones: ended at the fourth point.
         dialogs_->shown.clear();
         dialogs_->endStudyAt = 5;
-        QTest::mouseClick(form_->BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(button("BitBtn2"), Qt::LeftButton);
         QCOMPARE(dialogs_->shown.size(), 5);
         QCOMPARE(dialogs_->shown.back(), sweepWarningBox(kUneconomical, kErrorCaption));
-        QCOMPARE(form_->PointSeries1->count(), 3);
-        QCOMPARE(form_->Memo16->toPlainText(),
+        QCOMPARE(series("PointSeries1")->count(), 3);
+        QCOMPARE(memo("Memo16")->toPlainText(),
                  summary + QStringLiteral("\nРасчёт прерван пользователем: кривая построена до "
                                           "L1 = 2.7880 м (точек: 3)."));
         for (const char *name : {"CopyPointsAction", "SavePointsAction", "SaveImageAction",
                                  "SaveImageAtAction", "SaveSvgAction"})
             QVERIFY2(!form_->findChild<QAction *>(QString::fromLatin1(name))->isEnabled(), name);
-        QVERIFY(!tools->reportContent().studies[1].chart);
-        QVERIFY(tools->reportContent().studies[1].summary.isEmpty());
+        QVERIFY(!form_->reportContent().studies[1].chart);
+        QVERIFY(form_->reportContent().studies[1].summary.isEmpty());
         QCOMPARE(dialogs_->shown.size(), 5);
 
         // Once ended, the next Compute runs the whole study again.
         dialogs_->shown.clear();
         dialogs_->endStudyAt = 0;
-        QTest::mouseClick(form_->BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(button("BitBtn2"), Qt::LeftButton);
         QCOMPARE(dialogs_->shown.size(), 402);
-        QCOMPARE(form_->PointSeries1->count(), 401);
-        QCOMPARE(form_->Memo16->toPlainText(), summary);
+        QCOMPARE(series("PointSeries1")->count(), 401);
+        QCOMPARE(memo("Memo16")->toPlainText(), summary);
     }
 
     // While a study waits in one of its warnings the window is usable, but
@@ -385,27 +365,27 @@ private slots:
     void aStudyIsNotDisturbed()
     {
         type("Edit_R", QStringLiteral("0,5"));
-        form_->PageControl1->setCurrentIndex(4);
+        pages()->setCurrentIndex(4);
         form_->PageControl1Change(nullptr);
         int warningsSeen = 0;
         dialogs_->whileOpen = [&] {
             if (++warningsSeen != 10)
                 return;
             type("Edit_L", QStringLiteral("3"));
-            QTest::mouseClick(form_->BitBtn2, Qt::LeftButton);
-            QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
-            QTabBar *tabs = form_->PageControl1->tabBar();
+            QTest::mouseClick(button("BitBtn2"), Qt::LeftButton);
+            QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+            QTabBar *tabs = pages()->tabBar();
             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
-            QCOMPARE(form_->PageControl1->currentIndex(), 4);
+            QCOMPARE(pages()->currentIndex(), 4);
             QCOMPARE(calc_.L, 2.7f);
         };
-        QTest::mouseClick(form_->BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(button("BitBtn2"), Qt::LeftButton);
         QCOMPARE(warningsSeen, 402);
-        QCOMPARE(form_->PointSeries1->count(), 401);
-        QCOMPARE(form_->Series1->count(), 0);
+        QCOMPARE(series("PointSeries1")->count(), 401);
+        QCOMPARE(series("Series1")->count(), 0);
         // Once it has finished, the next click runs with what the panel holds.
         dialogs_->whileOpen = nullptr;
-        QTest::mouseClick(form_->BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(button("BitBtn2"), Qt::LeftButton);
         QCOMPARE(calc_.L, 3.0f);
     }
 
@@ -415,19 +395,19 @@ private slots:
     void refusedClicksBringTheWarningForward()
     {
         type("Edit_R", QStringLiteral("0,5"));
-        form_->PageControl1->setCurrentIndex(3);
+        pages()->setCurrentIndex(3);
         form_->PageControl1Change(nullptr);
         bool refused = false;
         dialogs_->whileOpen = [&] {
             if (refused)
                 return;
             refused = true;
-            QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
-            form_->PageControl1->requestPage(1, PageControl::Request::TabStrip);
-            QCOMPARE(form_->PageControl1->currentIndex(), 3);
+            QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+            pages()->requestPage(1, PageControl::Request::TabStrip);
+            QCOMPARE(pages()->currentIndex(), 3);
             QCOMPARE(dialogs_->broughtToFront, 2);
         };
-        QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
         QVERIFY(refused);
         QCOMPARE(messages().size(), 1);
     }
@@ -435,7 +415,7 @@ private slots:
     void closingTheWindowEndsTheStudy()
     {
         type("Edit_R", QStringLiteral("0,5"));
-        const QString summary = form_->Memo16->toPlainText();
+        const QString summary = memo("Memo16")->toPlainText();
         int warningsSeen = 0;
         dialogs_->whileOpen = [&] {
             if (++warningsSeen == 5)
@@ -443,7 +423,7 @@ private slots:
         };
         compute(4);
         QCOMPARE(warningsSeen, 5);
-        QCOMPARE(form_->Memo16->toPlainText(), summary);
+        QCOMPARE(memo("Memo16")->toPlainText(), summary);
         QVERIFY(!form_->isVisible());
     }
 };

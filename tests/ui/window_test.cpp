@@ -20,11 +20,8 @@
 #include <QValueAxis>
 #include <QtTest>
 
-#include "CalcState.h"
 #include "Dialogs.h"
-#include "PageControl.h"
-#include "RecordingDialogs.h"
-#include "Unit1.h"
+#include "WindowFixture.h"
 
 namespace {
 
@@ -55,24 +52,21 @@ QString ownerName(QObject *component, TForm1 &form)
 
 QObject *component(TForm1 &form, const QString &name)
 {
-    for (QScatterSeries *s : {form.Series1, form.PointSeries1, form.PointSeries2})
-        if (s->objectName() == name)
-            return s;
+    for (const StudyPage *page : form.studyPages())
+        if (page->series()->objectName() == name)
+            return page->series();
     return form.findChild<QObject *>(name);
 }
 
 } // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public QObject, WindowFixture {
     Q_OBJECT
 
-    RecordingDialogs dialogs_;
-    CalcState calc_{}; // the window's record
-    std::unique_ptr<TForm1> form_;
-
-    void showPage(int index)
+    // Shows page `index` as the program sets it, without the change handler.
+    void setPage(int index)
     {
-        form_->PageControl1->setCurrentIndex(index);
+        pages()->setCurrentIndex(index);
         QCoreApplication::processEvents();
     }
 
@@ -81,9 +75,7 @@ private slots:
     {
         // Placements inside the pages depend on the style's page frame.
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        form_ = std::make_unique<TForm1>(dialogs_, calc_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QVERIFY(openWindow());
     }
 
     void componentTree_data()
@@ -159,11 +151,13 @@ private slots:
 
     void pagesInOrder()
     {
-        const QWidget *sheets[] = {form_->TabSheet1, form_->TabSheet2, form_->TabSheet3,
-                                   form_->TabSheet4, form_->TabSheet5, form_->TabSheet6};
-        QCOMPARE(form_->PageControl1->count(), 6);
+        const QWidget *sheets[] = {
+            Named<QWidget>(*form_, "TabSheet1"), Named<QWidget>(*form_, "TabSheet2"),
+            Named<QWidget>(*form_, "TabSheet3"), Named<QWidget>(*form_, "TabSheet4"),
+            Named<QWidget>(*form_, "TabSheet5"), Named<QWidget>(*form_, "TabSheet6")};
+        QCOMPARE(pages()->count(), 6);
         for (int i = 0; i < 6; ++i)
-            QCOMPARE(form_->PageControl1->widget(i), sheets[i]);
+            QCOMPARE(pages()->widget(i), sheets[i]);
     }
 
     void texts_data()
@@ -271,8 +265,7 @@ private slots:
                                  chart->chart()->axes(Qt::Vertical).value(0)->titleText()}
                          .join(u'\n');
         else
-            actual = form_->PageControl1->tabText(
-                form_->PageControl1->indexOf(static_cast<QWidget *>(c)));
+            actual = pages()->tabText(pages()->indexOf(static_cast<QWidget *>(c)));
         QCOMPARE(actual, text);
     }
 
@@ -302,9 +295,9 @@ private slots:
         QFETCH(bool, tabStop);
         auto *memo = form_->findChild<QTextEdit *>(QTest::currentDataTag());
         QVERIFY(memo);
-        for (int page = 0; page < form_->PageControl1->count(); ++page)
-            if (form_->PageControl1->widget(page)->isAncestorOf(memo))
-                showPage(page);
+        for (int page = 0; page < pages()->count(); ++page)
+            if (pages()->widget(page)->isAncestorOf(memo))
+                setPage(page);
 
         const QString before = memo->toPlainText();
         memo->moveCursor(QTextCursor::End);
@@ -336,25 +329,25 @@ private slots:
         QCOMPARE(form.pixelSize(), 11);
         QCOMPARE(form.style(), QFont::StyleNormal);
         QVERIFY(!form.underline());
-        QCOMPARE(QFontInfo(form_->Edit_L->font()).family(), form.family());
+        QCOMPARE(QFontInfo(lineEdit("Edit_L")->font()).family(), form.family());
 
-        const QFontInfo title(form_->Memo2->font());
+        const QFontInfo title(memo("Memo2")->font());
         QCOMPARE(title.pixelSize(), 19);
         QVERIFY(title.underline());
         QVERIFY(title.family() != form.family());
 
         // All eight title lines fit the memo at the design size and at the
         // minimum size.
-        form_->Panel3->show();
-        showPage(0);
+        panel("Panel3")->show();
+        setPage(0);
         for (const QSize size : {QSize(533, 406), QSize(533, 383)}) {
             form_->resize(size);
             QCoreApplication::processEvents();
-            const QSizeF content = form_->Memo2->document()->size();
-            QVERIFY2(content.height() <= form_->Memo2->viewport()->height(),
+            const QSizeF content = memo("Memo2")->document()->size();
+            QVERIFY2(content.height() <= memo("Memo2")->viewport()->height(),
                      qPrintable(QStringLiteral("%1 > %2")
                                     .arg(content.height())
-                                    .arg(form_->Memo2->viewport()->height())));
+                                    .arg(memo("Memo2")->viewport()->height())));
         }
         form_->resize(533, 406);
     }
@@ -453,13 +446,13 @@ private slots:
         auto *control = form_->findChild<QWidget *>(name);
         QVERIFY(control);
 
-        form_->Panel3->setVisible(panelShown);
+        panel("Panel3")->setVisible(panelShown);
         form_->resize(client);
         QCoreApplication::processEvents();
         QCOMPARE(form_->size(), client);
         for (QWidget *w = control->parentWidget(); w != form_.get(); w = w->parentWidget())
-            if (const int page = form_->PageControl1->indexOf(w); page >= 0)
-                showPage(page);
+            if (const int page = pages()->indexOf(w); page >= 0)
+                setPage(page);
         QCOMPARE(control->geometry(), expected);
     }
 
@@ -477,18 +470,18 @@ private slots:
     void statusBarShowsTheHintUnderTheMouse()
     {
         QEvent enter(QEvent::Enter), leave(QEvent::Leave);
-        QApplication::sendEvent(form_->Edit_Q, &enter);
-        QCOMPARE(form_->StatusBar1->currentMessage(),
+        QApplication::sendEvent(lineEdit("Edit_Q"), &enter);
+        QCOMPARE(statusBar()->currentMessage(),
                  QStringLiteral("Удельное сопротивление грунта для вертикального  электрода"));
-        QApplication::sendEvent(form_->Edit_Q, &leave);
-        QCOMPARE(form_->StatusBar1->currentMessage(), QString());
-        QApplication::sendEvent(form_->StaticText_Q, &enter);
-        QCOMPARE(form_->StatusBar1->currentMessage(), QString());
+        QApplication::sendEvent(lineEdit("Edit_Q"), &leave);
+        QCOMPARE(statusBar()->currentMessage(), QString());
+        QApplication::sendEvent(Named<QLabel>(*form_, "StaticText_Q"), &enter);
+        QCOMPARE(statusBar()->currentMessage(), QString());
     }
 
     void charts()
     {
-        for (QChartView *view : {form_->Chart1, form_->Chart2, form_->Chart3}) {
+        for (QChartView *view : {chartView("Chart1"), chartView("Chart2"), chartView("Chart3")}) {
             QChart *chart = view->chart();
             // The study's series first, then the optimum's marker: both empty.
             QCOMPARE(chart->series().size(), 2);
@@ -513,11 +506,12 @@ private slots:
 
     void dragOnAChartNeverZooms()
     {
-        form_->Panel3->show();
-        showPage(3);
-        auto *axis = qobject_cast<QValueAxis *>(form_->Chart1->chart()->axes(Qt::Horizontal)[0]);
+        panel("Panel3")->show();
+        setPage(3);
+        auto *axis =
+            qobject_cast<QValueAxis *>(chartView("Chart1")->chart()->axes(Qt::Horizontal)[0]);
         const qreal min = axis->min(), max = axis->max();
-        QWidget *viewport = form_->Chart1->viewport();
+        QWidget *viewport = chartView("Chart1")->viewport();
         QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(80, 40));
         QTest::mouseMove(viewport, QPoint(200, 120));
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(200, 120));

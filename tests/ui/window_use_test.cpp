@@ -16,27 +16,12 @@
 #include <QtTest>
 
 #include "Anchoring.h"
-#include "CalcState.h"
 #include "HelpWindow.h"
-#include "PageControl.h"
 #include "ParameterFields.h"
-#include "RecordingDialogs.h"
-#include "ResultTools.h"
-#include "ResultsExport.h"
-#include "Unit1.h"
+#include "WindowFixture.h"
 
-class WindowUseTest : public QObject {
+class WindowUseTest : public QObject, WindowFixture {
     Q_OBJECT
-
-    CalcState calc_;
-    std::unique_ptr<RecordingDialogs> dialogs_;
-    std::unique_ptr<TForm1> form_;
-
-    void showPage(int index)
-    {
-        form_->PageControl1->setCurrentIndex(index);
-        form_->PageControl1Change(nullptr);
-    }
 
     HelpWindow *help() const { return form_->findChild<HelpWindow *>(); }
     // A number with the user's decimal separator, as the help writes it.
@@ -48,19 +33,12 @@ class WindowUseTest : public QObject {
 private slots:
     void init()
     {
-        calc_ = CalcState{};
-        dialogs_ = std::make_unique<RecordingDialogs>();
-        form_ = std::make_unique<TForm1>(*dialogs_, calc_);
-        form_->show();
+        openWindow();
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     }
 
-    void cleanup()
-    {
-        form_.reset();
-        dialogs_.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     void openingPosition_data()
     {
@@ -113,7 +91,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(QString, button);
         QFETCH(bool, keypad);
-        form_->Panel3->setVisible(page != 0);
+        panel("Panel3")->setVisible(page != 0);
         showPage(page);
         auto *target = form_->findChild<QPushButton *>(button);
         target->setFocus(Qt::TabFocusReason);
@@ -129,21 +107,22 @@ private slots:
     // and on a read-only memo of the coefficient table.
     void focusIsShown()
     {
-        QWidget *tabs = form_->PageControl1->tabBar();
+        QWidget *tabs = pages()->tabBar();
         QCOMPARE(QApplication::focusWidget(), tabs);
         const QRect strip(tabs->mapTo(form_.get(), QPoint()), tabs->size());
         const QImage focused = picture(strip);
-        form_->BitBtn7->setFocus(Qt::TabFocusReason);
+        button("BitBtn7")->setFocus(Qt::TabFocusReason);
         QVERIFY(picture(strip) != focused);
 
-        form_->Panel3->show();
+        panel("Panel3")->show();
         showPage(2);
         // The memo with a margin around it, where a frame may stand.
-        const QRect around = QRect(form_->Memo5->mapTo(form_.get(), QPoint()), form_->Memo5->size())
-                                 .adjusted(-3, -3, 3, 3);
-        form_->BitBtn8->setFocus(Qt::TabFocusReason);
+        const QRect around =
+            QRect(memo("Memo5")->mapTo(form_.get(), QPoint()), memo("Memo5")->size())
+                .adjusted(-3, -3, 3, 3);
+        button("BitBtn8")->setFocus(Qt::TabFocusReason);
         const QImage unfocused = picture(around);
-        form_->Memo5->setFocus(Qt::TabFocusReason);
+        memo("Memo5")->setFocus(Qt::TabFocusReason);
         QVERIFY(picture(around) != unfocused);
     }
 
@@ -153,11 +132,11 @@ private slots:
     {
         const QColor infoBk(255, 255, 225);
         const QColor buttonFace = form_->palette().color(QPalette::Button);
-        for (QTextEdit *memo :
-             {form_->Memo3, form_->Memo4, form_->Memo5, form_->Memo6, form_->Memo7, form_->Memo8})
+        for (QTextEdit *memo : {memo("Memo3"), memo("Memo4"), memo("Memo5"), memo("Memo6"),
+                                memo("Memo7"), memo("Memo8")})
             QCOMPARE(memo->palette().color(QPalette::Base), infoBk);
         for (QTextEdit *memo :
-             {form_->Memo9, form_->Memo10, form_->Memo11, form_->Memo12, form_->Memo13})
+             {memo("Memo9"), memo("Memo10"), memo("Memo11"), memo("Memo12"), memo("Memo13")})
             QCOMPARE(memo->palette().color(QPalette::Base), buttonFace);
     }
 
@@ -178,7 +157,7 @@ private slots:
         QFETCH(int, page);
         showPage(page);
         if (page == 1)
-            form_->Edit_D->setFocus();
+            lineEdit("Edit_D")->setFocus();
         QVERIFY(help() && !help()->isVisible());
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form_.get(),
                         Qt::Key_F1);
@@ -189,9 +168,8 @@ private slots:
 
     void chartMenuOpensTheHelp()
     {
-        auto *tools = form_->findChild<ResultTools *>(QStringLiteral("ResultTools"));
         QAction *item = nullptr;
-        for (QAction *a : tools->exports()->menu()->actions())
+        for (QAction *a : exports()->menu()->actions())
             if (a->text() == QStringLiteral("Справка (F1)"))
                 item = a;
         QVERIFY(item);

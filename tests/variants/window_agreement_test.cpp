@@ -24,11 +24,8 @@
 #include "PageTable.h"
 #include "ParameterFields.h"
 #include "PointsText.h"
-#include "RecordingDialogs.h"
-#include "ResultTools.h"
-#include "StudyChart.h"
-#include "Unit1.h"
 #include "VariantTable.h"
+#include "WindowFixture.h"
 
 namespace {
 
@@ -72,15 +69,14 @@ private slots:
         CalcState calc{};
         TForm1 window(dialogs, calc);
         for (std::size_t p = 0; p < kParameterCount; ++p)
-            (window.*kParameterFields[p].edit)->setText(QString::fromStdString(row.texts[p]));
-        const auto *tools = window.findChild<ResultTools *>(QStringLiteral("ResultTools"));
-        QVERIFY(tools);
+            Named<QLineEdit>(window, kParameterFields[p].edit)
+                ->setText(QString::fromStdString(row.texts[p]));
 
         for (std::size_t k = 0; k < kPageOrder.size(); ++k) {
             const StudyPageRow &page = StudyPageOf(kPageOrder[k]);
             const StudyAnswer &study = answer.studies[k];
             dialogs.shown.clear();
-            QTest::mouseClick(window.*page.compute.member, Qt::LeftButton);
+            QTest::mouseClick(Named<QPushButton>(window, page.compute), Qt::LeftButton);
 
             int messages = 0;
             QString error;
@@ -92,11 +88,11 @@ private slots:
             }
             QCOMPARE(messages, study.warnings);
             QCOMPARE(error, QString::fromStdString(study.error));
-            const StudyChart *chart = tools->chart(window.*page.chart.member);
+            const StudyChart *chart = window.studyPage(page.kind)->chart();
             QCOMPARE(chart->computed(), study.finished);
             if (!study.finished)
                 continue;
-            QCOMPARE((window.*page.summary.member)->toPlainText(),
+            QCOMPARE(Named<QTextEdit>(window, page.summary)->toPlainText(),
                      QString::fromStdString(study.summary));
             QCOMPARE(chart->optimumIndex() >= 0, study.hasOptimum);
             if (study.hasOptimum) {
@@ -108,7 +104,8 @@ private slots:
         }
         // The memo keeps its designed text until a sizing finds N.
         if (answer.sized)
-            QCOMPARE(window.Memo15->toPlainText(), QString::fromStdString(answer.composition));
+            QCOMPARE(Named<QTextEdit>(window, "Memo15")->toPlainText(),
+                     QString::fromStdString(answer.composition));
     }
 
     // The variants draw K1 and K2 from the very table the coefficient page shows.
@@ -117,8 +114,12 @@ private slots:
         RecordingDialogs dialogs;
         CalcState calc{};
         TForm1 window(dialogs, calc);
-        QTextEdit *const headings[] = {window.Memo5, window.Memo6, window.Memo7, window.Memo8};
-        QTextEdit *const columns[] = {window.Memo10, window.Memo11, window.Memo12, window.Memo13};
+        QTextEdit *const headings[] = {
+            Named<QTextEdit>(window, "Memo5"), Named<QTextEdit>(window, "Memo6"),
+            Named<QTextEdit>(window, "Memo7"), Named<QTextEdit>(window, "Memo8")};
+        QTextEdit *const columns[] = {
+            Named<QTextEdit>(window, "Memo10"), Named<QTextEdit>(window, "Memo11"),
+            Named<QTextEdit>(window, "Memo12"), Named<QTextEdit>(window, "Memo13")};
         for (int c = 0; c < 4; ++c) {
             const SeasonalColumn &column = kSeasonalTable[c];
             QCOMPARE(headings[c]->toPlainText().simplified(),

@@ -1,0 +1,68 @@
+#include "ResultsStore.h"
+
+#include "ParameterFields.h"
+#include "PointsText.h"
+
+QString StudyTitle(StudyKind kind)
+{
+    return QStringLiteral("V(%1)").arg(QLatin1String(Study(kind).letter));
+}
+
+ResultsStore::ResultsStore(QObject *parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("ResultsStore"));
+}
+
+void ResultsStore::setResult(StudyKind kind, const StudyResult &result,
+                             const QStringList &parameterTexts)
+{
+    Entry &e = entries_[kind];
+    e.result = result;
+    e.parameterTexts = parameterTexts;
+    e.current = true;
+    e.optimumIndex = -1;
+    for (int i = 0; i < static_cast<int>(e.result.Points.size()); ++i)
+        if (e.result.Points[i].X == e.result.Optimum)
+            e.optimumIndex = i;
+    emit changed(kind);
+}
+
+void ResultsStore::clear(StudyKind kind)
+{
+    entries_[kind] = Entry{};
+    emit changed(kind);
+}
+
+const ResultsStore::Entry &ResultsStore::entry(StudyKind kind) const
+{
+    static const Entry none;
+    const auto found = entries_.find(kind);
+    return found == entries_.end() ? none : found->second;
+}
+
+bool ResultsStore::current(StudyKind kind) const
+{
+    return entry(kind).current;
+}
+
+const StudyResult &ResultsStore::result(StudyKind kind) const
+{
+    return entry(kind).result;
+}
+
+const QStringList &ResultsStore::parameterTexts(StudyKind kind) const
+{
+    return entry(kind).parameterTexts;
+}
+
+int ResultsStore::optimumIndex(StudyKind kind) const
+{
+    return entry(kind).optimumIndex;
+}
+
+QString ResultsStore::readout(StudyKind kind, int index) const
+{
+    const Entry &e = entry(kind);
+    return QString::fromStdString(PointReadout(
+        kind, e.result.Points[index], index == e.optimumIndex, RegionalDecimalSeparator()));
+}

@@ -1,0 +1,90 @@
+#include "StudyRun.h"
+
+#include <QChartView>
+#include <QScatterSeries>
+#include <QTextEdit>
+#include <QValueAxis>
+
+#include "ChartAxes.h"
+#include "Dialogs.h"
+#include "Extended.h"
+
+StudyRun::StudyRun(Dialogs &dialogs, QWidget *window, QChartView *chart, QScatterSeries *series,
+                   QTextEdit *summary, QTextEdit *composition, const bool &abandoned)
+    : dialogs_(dialogs), window_(window), chart_(chart), series_(series), summary_(summary),
+      composition_(composition), abandoned_(abandoned)
+{
+}
+
+StudyRun::~StudyRun()
+{
+    showPoints();
+}
+
+void StudyRun::Warn(const std::string &text, const std::string &caption)
+{
+    showPoints();
+    // The logarithm's reports come to the front and block every window until closed.
+    const Owner owner = IsLogarithmReport(text, caption) ? Owner::NoneOnTop : Owner::None;
+    dialogs_.message(window_, QString::fromStdString(text), QString::fromStdString(caption), owner);
+    if (abandoned_)
+        throw StudyAbandoned{};
+}
+
+SweepAnswer StudyRun::WarnAtSweepPoint(const std::string &text, const std::string &caption)
+{
+    showPoints();
+    const StudyChoice choice = dialogs_.sweepWarning(window_, QString::fromStdString(text),
+                                                     QString::fromStdString(caption));
+    if (abandoned_)
+        throw StudyAbandoned{};
+    return choice == StudyChoice::EndStudy ? SweepAnswer::EndStudy : SweepAnswer::GoOn;
+}
+
+void StudyRun::ShowEnded(const std::string &note)
+{
+    showPoints();
+    // Below what the memo holds: the summary of an earlier study, which the
+    // note tells apart from the curve now shown.
+    const QString text = summary_->toPlainText();
+    summary_->setPlainText(text.isEmpty() ? QString::fromStdString(note)
+                                          : text + u'\n' + QString::fromStdString(note));
+}
+
+void StudyRun::ShowComposition(const std::string &text)
+{
+    if (composition_)
+        composition_->setPlainText(QString::fromStdString(text));
+}
+
+void StudyRun::ClearPoints()
+{
+    points_.clear();
+    pointsChanged_ = true;
+    cleared_ = true;
+}
+
+void StudyRun::AddPoint(const VolumePoint &point)
+{
+    // The sweep delivers X in increasing order, so appending keeps the series sorted.
+    points_.append(QPointF(static_cast<double>(point.X), static_cast<double>(point.V)));
+    pointsChanged_ = true;
+}
+
+void StudyRun::ShowSummary(const std::string &text)
+{
+    showPoints();
+    // A line feed in the text is a line break of the memo.
+    summary_->setPlainText(QString::fromStdString(text));
+}
+
+void StudyRun::showPoints()
+{
+    if (!pointsChanged_)
+        return;
+    pointsChanged_ = false;
+    series_->replace(points_);
+
+    if (!points_.isEmpty())
+        FitAxesToPoints(chart_->chart(), points_);
+}
