@@ -632,16 +632,16 @@ private slots:
                            "верхнего края графика\\.$"));
         const QRegularExpressionMatch place = ring.match(described.mid(summary.size()));
         QVERIFY2(place.hasMatch(), qPrintable(described));
-        QWidget *viewport = form_->Chart1->viewport();
+        QWidget *viewport = chartView("Chart1")->viewport();
         const QPoint at = viewport->mapFrom(
-            form_->Chart1, QPoint(place.captured(1).toInt(), place.captured(2).toInt()));
+            chartView("Chart1"), QPoint(place.captured(1).toInt(), place.captured(2).toInt()));
         QTest::mouseMove(viewport, at);
-        QTRY_COMPARE(form_->StatusBar1->currentMessage(),
+        QTRY_COMPARE(statusBar()->currentMessage(),
                      QStringLiteral("Оптимум: L = 3,135382 м; V = 53,267372 дм³; N = 30"));
 
         // Panned away from the ring, the chart no longer places it; the
         // whole curve places it again.
-        auto *axisX = qobject_cast<QValueAxis *>(form_->Chart1->chart()->axes(Qt::Horizontal)[0]);
+        auto *axisX = qobject_cast<QValueAxis *>(chartView("Chart1")->chart()->axes(Qt::Horizontal)[0]);
         axisX->setRange(3.5, 4);
         QCOMPARE(chart->text(QAccessible::Description), summary);
         chartL()->showWholeCurve();
