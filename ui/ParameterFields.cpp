@@ -27,7 +27,7 @@ constexpr ParameterField Row(std::size_t i, QLineEdit *TForm1::*edit, QLabel *TF
                              FieldGroup group)
 {
     const texts::ParametersRow &t = texts::parameters[i];
-    return {edit, letter, kParameterTable[i], t.defaultText, t.hint, group, t.unit};
+    return {edit, letter, kParameterTable[i], t.hint, group, t.unit};
 }
 
 } // namespace
@@ -55,6 +55,11 @@ constexpr bool LettersMatch()
     return std::size(texts::parameters) == kParameterCount;
 }
 static_assert(LettersMatch(), "texts.json lists the parameters in the model's order");
+
+QString DefaultText(const ParameterField &field)
+{
+    return QString::fromStdString(FloatText(field.parameter.defaultValue, ","));
+}
 
 std::string RegionalDecimalSeparator()
 {

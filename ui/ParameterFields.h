@@ -2,12 +2,14 @@
 
 // The parameter panel's fields, one row per parameter: its edit and the
 // letter beside it, the model's definition (letter, CalcState field,
-// default), the text the edit starts with, its hint, the pages it can be
-// edited on and the unit of its value. The panel, the reading of the fields, the enabling rules and
-// the window tests all read this table.
+// default), its hint, the pages it can be edited on and the unit of its
+// value. The panel, the reading of the fields, the enabling rules and the
+// window tests all read this table.
 
 #include <cstddef>
 #include <string>
+
+#include <QString>
 
 #include "ParameterTable.h"
 #include "Unit1.h"
@@ -25,14 +27,17 @@ struct ParameterField {
     QLineEdit *TForm1::*edit; // Edit_<letter>
     QLabel *TForm1::*letter;  // StaticText_<letter>, enabled together with the edit
     const ParameterDefinition &parameter;
-    const char *defaultText; // the default as the panel shows it, with a decimal comma
-    const char *hint;        // tooltip and status-bar text of the edit
+    const char *hint; // tooltip and status-bar text of the edit
     FieldGroup group;
     const char *unit; // of the value, as the report and assistive technology name it; "" for none
 };
 
 // In the order of the model's table, which is the order of reading.
 extern const ParameterField kParameterFields[kParameterCount];
+
+// The text the edit starts with: the model's default written as the exercise
+// writes it, with a decimal comma whatever the regional settings ("2,7").
+QString DefaultText(const ParameterField &field);
 
 // The decimal separator of the user's regional settings, as UTF-8.
 std::string RegionalDecimalSeparator();
