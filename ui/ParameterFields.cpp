@@ -3,8 +3,7 @@
 #include <iterator>
 #include <string_view>
 
-#include <QLocale>
-
+#include "PointsText.h"
 #include "Texts.h"
 
 bool EditableOn(FieldGroup group, Page page)
@@ -59,9 +58,4 @@ static_assert(LettersMatch(), "texts.json lists the parameters in the model's or
 QString DefaultText(const ParameterField &field)
 {
     return QString::fromStdString(FloatText(field.parameter.defaultValue, ","));
-}
-
-std::string RegionalDecimalSeparator()
-{
-    return QLocale::system().decimalPoint().toStdString();
 }

@@ -7,7 +7,6 @@
 // window tests all read this table.
 
 #include <cstddef>
-#include <string>
 
 #include <QString>
 
@@ -38,6 +37,3 @@ extern const ParameterField kParameterFields[kParameterCount];
 // The text the edit starts with: the model's default written as the exercise
 // writes it, with a decimal comma whatever the regional settings ("2,7").
 QString DefaultText(const ParameterField &field);
-
-// The decimal separator of the user's regional settings, as UTF-8.
-std::string RegionalDecimalSeparator();

@@ -15,7 +15,7 @@
 #include <QToolTip>
 
 #include "ChartAxes.h"
-#include "ParameterFields.h"
+#include "NumberSettings.h"
 #include "PointsText.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "Anchoring.h"
 #include "Dialogs.h"
 #include "FocusMarks.h"
+#include "NumberSettings.h"
 #include "PageControl.h"
 #include "PageTable.h"
 #include "ParameterFields.h"

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "Dialogs.h"
+#include "NumberSettings.h"
 #include "PageTable.h"
 #include "ParameterFields.h"
 #include "Report.h"
