@@ -29,8 +29,8 @@
 #include "Dialogs.h"
 #include "PointsText.h"
 #include "SafeSave.h"
-#include "Sizing.h"
 #include "StudyChart.h"
+#include "Texts.h"
 
 namespace {
 
@@ -369,7 +369,8 @@ void ResultsExport::save(const QString &caption, const QString &suggested, const
         return;
     const QString failure = SaveFile(path, write);
     if (!failure.isEmpty()) {
-        dialogs_.message(window_, failure, QString::fromUtf8(kErrorCaption), Owner::MainWindow);
+        dialogs_.message(window_, failure, QString::fromUtf8(texts::errorCaption),
+                         Owner::MainWindow);
         return;
     }
     folders_.insert(suffix, QFileInfo(path).absolutePath());

@@ -23,7 +23,6 @@
 #include "ParameterFields.h"
 #include "Placements.h"
 #include "ResultTools.h"
-#include "Sizing.h"
 #include "StudyPage.h"
 #include "TextToFloat.h"
 #include "Texts.h"
@@ -230,7 +229,7 @@ bool TForm1::CheckParameters(Page leaving)
     if (leaving != Page::Task)
         return true;
     if (const char *message = TaskLimitsMessage(calc_)) {
-        dialogs_.message(this, QString::fromUtf8(message), QString::fromUtf8(kErrorCaption),
+        dialogs_.message(this, QString::fromUtf8(message), QString::fromUtf8(texts::errorCaption),
                          Owner::MainWindow);
         return false;
     }
