@@ -23,6 +23,8 @@ ResultTools::ResultTools(TForm1 &form, Dialogs &dialogs) : QObject(&form), form_
     for (const StudyPageRow &row : kStudyPages)
         charts_.append(new StudyChart(row.kind, form.*row.chart.member, form.*row.series.member));
     exports_ = new ResultsExport(&form, dialogs, [this] { return reportContent(); });
+    for (StudyChart *c : charts_)
+        c->setMenuHint(exports_->menuHint());
     help_ = new HelpWindow(&form);
     exports_->menu()->addSeparator();
     exports_->menu()->addAction(help_->menuAction());

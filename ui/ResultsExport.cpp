@@ -83,16 +83,16 @@ private:
 
 const char kNoExportsWhileStudying[] = "Сохранение и отчёт недоступны, пока идёт расчёт";
 
-QAction *makeAction(QWidget *window, const char *name, const QString &text,
-                    const QKeySequence &shortcut = {})
-{
-    auto *action = new QAction(text, window);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WindowShortcut);
-    window->addAction(action);
-    return action;
-}
+// What the current chart must offer for an action to be enabled.
+enum class Needs {
+    FinishedStudy,  // a finished study, and none running
+    NoStudyRunning, // only that no study runs
+    Points,         // points on it, of a finished study or one ended early
+    Chart,          // only a chart
+};
+
+// The menu's groups, between separators, in their order.
+enum MenuGroup { kNotInMenu = -1, kViewGroup, kPointsGroup, kPictureGroup, kReportGroup };
 
 // A name without an extension gets `suffix`; one the user gave is kept.
 QString withSuffix(const QString &path, const QString &suffix)
@@ -155,46 +155,69 @@ bool DialogFileChooser::replaceFile(QWidget *window, const QString &caption, con
     return box.clickedButton() == replace;
 }
 
+// The actions: each one's member, object name, text, shortcut, place in the
+// menu, what it needs and what it does. They are added to the window in
+// this order.
+struct ResultsExport::ActionRow {
+    QAction *ResultsExport::*action;
+    const char *name;
+    const char *text; // UTF-8, & before the mnemonic
+    QKeySequence shortcut;
+    int menuGroup; // a MenuGroup
+    Needs needs;
+    void (*run)(ResultsExport &);
+};
+
+const ResultsExport::ActionRow ResultsExport::kActions[] = {
+    {&ResultsExport::copyPoints, "CopyPointsAction", "&Копировать точки",
+     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), kPointsGroup, Needs::FinishedStudy,
+     [](ResultsExport &e) { e.copyPointsToClipboard(); }},
+    {&ResultsExport::savePoints, "SavePointsAction", "Сохранить точки в &CSV…",
+     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), kPointsGroup, Needs::FinishedStudy,
+     [](ResultsExport &e) { e.savePointsAsCsv(); }},
+    {&ResultsExport::saveImage, "SaveImageAction", "Сохранить график в &PNG…", QKeySequence(),
+     kPictureGroup, Needs::FinishedStudy, [](ResultsExport &e) { e.saveChartAsPng(false); }},
+    {&ResultsExport::saveImageAt, "SaveImageAtAction", "Сохранить график в PNG заданного &размера…",
+     QKeySequence(), kPictureGroup, Needs::FinishedStudy,
+     [](ResultsExport &e) { e.saveChartAsPng(true); }},
+    {&ResultsExport::saveSvg, "SaveSvgAction", "Сохранить график в &SVG…", QKeySequence(),
+     kPictureGroup, Needs::FinishedStudy, [](ResultsExport &e) { e.saveChartAsSvg(); }},
+    {&ResultsExport::saveReport, "SaveReportAction", "Сохранить &отчёт в PDF…",
+     QKeySequence(Qt::CTRL | Qt::Key_P), kReportGroup, Needs::NoStudyRunning,
+     [](ResultsExport &e) { e.saveReportAsPdf(); }},
+    {&ResultsExport::showWhole, "ShowWholeCurveAction", "Показать &всю кривую",
+     QKeySequence(Qt::CTRL | Qt::Key_0), kViewGroup, Needs::Points,
+     [](ResultsExport &e) {
+         if (e.current_)
+             e.current_->showWholeCurve();
+     }},
+    {&ResultsExport::openMenu, "ChartMenuAction", "Меню графика",
+     QKeySequence(Qt::SHIFT | Qt::Key_F10), kNotInMenu, Needs::Chart,
+     [](ResultsExport &e) { e.showMenu(); }},
+};
+
 ResultsExport::ResultsExport(QWidget *window, Dialogs &dialogs,
                              std::function<ReportContent()> report)
     : QObject(window), window_(window), dialogs_(dialogs), report_(std::move(report))
 {
-    copyPoints = makeAction(window, "CopyPointsAction", QStringLiteral("&Копировать точки"),
-                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    savePoints = makeAction(window, "SavePointsAction", QStringLiteral("Сохранить точки в &CSV…"),
-                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    saveImage = makeAction(window, "SaveImageAction", QStringLiteral("Сохранить график в &PNG…"));
-    saveImageAt = makeAction(window, "SaveImageAtAction",
-                             QStringLiteral("Сохранить график в PNG заданного &размера…"));
-    saveSvg = makeAction(window, "SaveSvgAction", QStringLiteral("Сохранить график в &SVG…"));
-    saveReport = makeAction(window, "SaveReportAction", QStringLiteral("Сохранить &отчёт в PDF…"),
-                            QKeySequence(Qt::CTRL | Qt::Key_P));
-    showWhole = makeAction(window, "ShowWholeCurveAction", QStringLiteral("Показать &всю кривую"),
-                           QKeySequence(Qt::CTRL | Qt::Key_0));
-    openMenu = makeAction(window, "ChartMenuAction", QStringLiteral("Меню графика"),
-                          QKeySequence(Qt::SHIFT | Qt::Key_F10));
-
-    connect(copyPoints, &QAction::triggered, this, &ResultsExport::copyPointsToClipboard);
-    connect(savePoints, &QAction::triggered, this, &ResultsExport::savePointsAsCsv);
-    connect(saveImage, &QAction::triggered, this, [this] { saveChartAsPng(false); });
-    connect(saveImageAt, &QAction::triggered, this, [this] { saveChartAsPng(true); });
-    connect(saveSvg, &QAction::triggered, this, &ResultsExport::saveChartAsSvg);
-    connect(saveReport, &QAction::triggered, this, &ResultsExport::saveReportAsPdf);
-    connect(showWhole, &QAction::triggered, this, [this] {
-        if (current_)
-            current_->showWholeCurve();
-    });
-    connect(openMenu, &QAction::triggered, this, [this] { showMenu(); });
+    for (const ActionRow &row : kActions) {
+        auto *action = this->*row.action = new QAction(QString::fromUtf8(row.text), window);
+        action->setObjectName(QLatin1String(row.name));
+        action->setShortcut(row.shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        window->addAction(action);
+        connect(action, &QAction::triggered, this, [this, run = row.run] { run(*this); });
+    }
 
     menu_ = new QMenu(window);
     menu_->setObjectName(QStringLiteral("ChartMenu"));
-    menu_->addAction(showWhole);
-    menu_->addSeparator();
-    menu_->addActions({copyPoints, savePoints});
-    menu_->addSeparator();
-    menu_->addActions({saveImage, saveImageAt, saveSvg});
-    menu_->addSeparator();
-    menu_->addAction(saveReport);
+    for (int group = kViewGroup; group <= kReportGroup; ++group) {
+        if (group != kViewGroup)
+            menu_->addSeparator();
+        for (const ActionRow &row : kActions)
+            if (row.menuGroup == group)
+                menu_->addAction(this->*row.action);
+    }
 
     // The menu key on a control that has no menu of its own reaches the window.
     window->installEventFilter(this);
@@ -216,12 +239,37 @@ void ResultsExport::setCurrent(StudyChart *chart)
 
 void ResultsExport::update()
 {
-    const bool computed = current_ && current_->computed() && !studyRunning_;
-    for (QAction *action : {copyPoints, savePoints, saveImage, saveImageAt, saveSvg})
-        action->setEnabled(computed);
-    saveReport->setEnabled(!studyRunning_);
-    showWhole->setEnabled(current_ && current_->hasPoints());
-    openMenu->setEnabled(current_ != nullptr);
+    for (const ActionRow &row : kActions) {
+        bool enabled = false;
+        switch (row.needs) {
+        case Needs::FinishedStudy:
+            enabled = current_ && current_->computed() && !studyRunning_;
+            break;
+        case Needs::NoStudyRunning:
+            enabled = !studyRunning_;
+            break;
+        case Needs::Points:
+            enabled = current_ && current_->hasPoints();
+            break;
+        case Needs::Chart:
+            enabled = current_ != nullptr;
+            break;
+        }
+        (this->*row.action)->setEnabled(enabled);
+    }
+}
+
+QString ResultsExport::menuHint() const
+{
+    const auto keys = [](const QKeySequence &shortcut) {
+        return shortcut.toString(QKeySequence::PortableText);
+    };
+    return QStringLiteral("Правая кнопка мыши или %1 — меню: показать всю кривую (%2), копировать "
+                          "точки (%3), сохранить их в CSV (%4), сохранить график в PNG или SVG, "
+                          "отчёт в PDF (%5), справка (%6).")
+        .arg(keys(openMenu->shortcut()), keys(showWhole->shortcut()), keys(copyPoints->shortcut()),
+             keys(savePoints->shortcut()), keys(saveReport->shortcut()),
+             keys(QKeySequence(QKeySequence::HelpContents)));
 }
 
 void ResultsExport::setStudyRunning(bool running)

@@ -67,12 +67,15 @@ StudyChart::StudyChart(StudyKind kind, QChartView *view, QScatterSeries *series)
             this, [this, global] { emit menuRequested(global); }, Qt::QueuedConnection);
     });
     view->setAccessibleName(QStringLiteral("График %1").arg(title()));
-    view->setToolTip(QStringLiteral(
-        "Наведите указатель на точку, чтобы прочитать её значения. Правая кнопка мыши или "
-        "Shift+F10 — меню: показать всю кривую (Ctrl+0), копировать точки (Ctrl+Shift+C), "
-        "сохранить их в CSV (Ctrl+Shift+S), "
-        "сохранить график в PNG или SVG, отчёт в PDF (Ctrl+P), справка (F1)."));
+    setMenuHint(QString());
     updateDescription();
+}
+
+void StudyChart::setMenuHint(const QString &hint)
+{
+    const QString readout =
+        QStringLiteral("Наведите указатель на точку, чтобы прочитать её значения.");
+    view_->setToolTip(hint.isEmpty() ? readout : readout + u' ' + hint);
 }
 
 QString StudyChart::title(StudyKind kind)

@@ -61,6 +61,10 @@ public:
     // the range swept and the optimum.
     QString description() const;
 
+    // Completes the chart's tooltip, which tells how to read a point, with
+    // `hint`: how its menu and shortcuts are reached.
+    void setMenuHint(const QString &hint);
+
     // The user's decimal separator, with which every number is written.
     static std::string decimalSeparator();
 
