@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "CalcState.h"
@@ -72,11 +73,39 @@ inline float FieldValue(InputBytes &in, float typical)
     }
 }
 
-// The eleven parameters in the order of the parameter table, 55 bytes.
-inline void DrawParameters(InputBytes &in, CalcState &s)
+// A record holding the eleven parameters, read in the order of the
+// parameter table from 55 bytes; every other field zero.
+inline CalcState DrawParameters(InputBytes &in)
 {
+    CalcState s{};
     for (const ParameterDefinition &p : kParameterTable)
         s.*p.field = FieldValue(in, p.defaultValue);
+    return s;
+}
+
+// Fields an input may end with after the parameters, each around its
+// typical value: read when the input holds all their bytes (five each),
+// otherwise left as they are.
+struct TrailingField {
+    float CalcState::*field;
+    float typical;
+};
+inline void DrawTrailing(InputBytes &in, CalcState &s, std::initializer_list<TrailingField> fields)
+{
+    if (in.Left() < 5 * fields.size())
+        return;
+    for (const TrailingField &f : fields)
+        s.*f.field = FieldValue(in, f.typical);
+}
+
+// What the reference writes down when `run` (taking the record and the
+// sink) acts on a copy of `state`.
+template <class Run>
+TranscriptSink ReferenceTranscript(CalcState state, Run run)
+{
+    TranscriptSink reference;
+    RunAndWriteDown(reference, state, [&] { run(state, reference); });
+    return reference;
 }
 
 // Stops the fuzzer when the model did not do what the reference did.

@@ -8,6 +8,7 @@ them; rerun this after changing the list.
 import hashlib
 import math
 import pathlib
+import re
 import struct
 
 CORPUS = pathlib.Path(__file__).resolve().parent / "corpus"
@@ -33,9 +34,22 @@ TEXTS = [
 ]
 write("text_to_float", [t.encode() for t in TEXTS])
 
-# L, L1, D, D1, F, Q, Q1, I, R, K1, K2
-DEFAULTS = dict(L=2.7, L1=5, D=0.07, D1=0.07, F=0.8, Q=210, Q1=180, I=40, R=4, K1=1.7, K2=1.4)
-ORDER = ["L", "L1", "D", "D1", "F", "Q", "Q1", "I", "R", "K1", "K2"]
+
+def parameter_table():
+    """The model's parameter table: each letter with its default as written
+    there ("2.7f"), in the order of reading (L, L1, D, D1, F, Q, Q1, I, R, K1,
+    K2)."""
+    source = (pathlib.Path(__file__).resolve().parent.parent / "model" / "ParameterTable.h").read_text()
+    table = re.search(r"kParameterTable\[\] = \{(.*?)\n\};", source, re.S).group(1)
+    rows = re.findall(r'\{"(\w+)", &CalcState::\w+, ([0-9.]+)f?\}', table)
+    if len(rows) != 11:
+        raise SystemExit(f"seeds.py: {len(rows)} parameters in model/ParameterTable.h, not 11")
+    return rows
+
+
+TABLE = parameter_table()
+ORDER = [letter for letter, _ in TABLE]
+DEFAULTS = {letter: float(value) for letter, value in TABLE}
 RAW = 0  # FieldValue's selector for the four bytes as a float
 
 
@@ -103,7 +117,8 @@ def click(study, texts, comma=True):
     return data
 
 
-TYPED = ["2,7", "5", "0,07", "0,07", "0,8", "210", "180", "40", "4", "1,7", "1,4"]
+# The defaults as the panel shows them: "2,7", "5", ...
+TYPED = [value.replace(".", ",") for _, value in TABLE]
 
 
 def typed(**changes):

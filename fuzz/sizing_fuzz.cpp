@@ -56,15 +56,14 @@ struct CountingSink : TranscriptSink {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     InputBytes in(data, size);
-    CalcState s{};
-    DrawParameters(in, s);
+    CalcState s = DrawParameters(in);
     const bool quiet = in.Byte() & 1;
-    s.Depth = in.Left() >= 5 ? FieldValue(in, 0.8f) : 0.8f;
+    s.Depth = 0.8f;
+    DrawTrailing(in, s, {{&CalcState::Depth, 0.8f}});
     s.QuietFlag = quiet ? 1.0f : 0.0f;
 
-    CalcState r = s;
-    TranscriptSink reference;
-    RunAndWriteDown(reference, r, [&] { reference::CalculateEarthing(r, reference); });
+    const TranscriptSink reference = ReferenceTranscript(
+        s, [](CalcState &r, TranscriptSink &sink) { reference::CalculateEarthing(r, sink); });
 
     CountingSink sink;
     bool failed = false;

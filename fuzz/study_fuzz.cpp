@@ -127,17 +127,12 @@ bool samePoints(const std::vector<VolumePoint> &a, const std::vector<VolumePoint
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     InputBytes in(data, size);
-    CalcState s{};
-    DrawParameters(in, s);
-    if (in.Left() >= 10) {
-        s.NeedSectionV = FieldValue(in, 5.344183f);
-        s.NeedSectionH = FieldValue(in, 1.614141f);
-    }
+    CalcState s = DrawParameters(in);
+    DrawTrailing(in, s,
+                 {{&CalcState::NeedSectionV, 5.344183f}, {&CalcState::NeedSectionH, 1.614141f}});
 
-    CalcState r = s;
-    TranscriptSink reference;
-    RunAndWriteDown(reference, r, [&] {
-        reference.lines.push_back(ResultText(reference::RunVolumeStudy(kKind, r, reference)));
+    const TranscriptSink reference = ReferenceTranscript(s, [](CalcState &r, TranscriptSink &sink) {
+        sink.lines.push_back(ResultText(reference::RunVolumeStudy(kKind, r, sink)));
     });
 
     OrderCheckingSink sink;

@@ -28,7 +28,7 @@ inline constexpr std::size_t kParameterCount = std::size(kParameterTable);
 // A record holding the eleven defaults, every other field zero.
 CalcState DefaultParameters();
 
-// The messages of the task page's limits, under the caption kErrorCaption.
+// The messages of the task page's limits, under the caption texts::errorCaption.
 inline constexpr const char *kCheckLengthsText = texts::messages::checkLengths;
 inline constexpr const char *kCheckDepthText = texts::messages::checkDepth;
 

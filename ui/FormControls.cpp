@@ -150,7 +150,7 @@ void TForm1::createParameterPanel()
         // The whole text as typed or pasted is read: Qt would keep only the
         // first 32767 characters.
         edit->setMaxLength(std::numeric_limits<int>::max());
-        edit->setText(QString::fromUtf8(field.defaultText));
+        edit->setText(DefaultText(field));
         edit->setToolTip(QString::fromUtf8(field.hint));
         edit->setStatusTip(QString::fromUtf8(field.hint));
         auto *label = make<QLabel>(Panel3, field.letter);

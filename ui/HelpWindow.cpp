@@ -49,7 +49,7 @@ QString HelpText()
                     .arg(QString::fromUtf8(f.parameter.letter),
                          QString::fromUtf8(f.hint).simplified().toHtmlEscaped(),
                          *f.unit ? QString::fromUtf8(f.unit) : QStringLiteral("—"), rangeOf(f),
-                         QString::fromUtf8(f.defaultText));
+                         DefaultText(f));
     }
     return QString::fromUtf8(file.readAll()).replace(QStringLiteral("{{parameters}}"), rows);
 }

@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 // The exercise is written for Russian regional settings: its default texts use
@@ -34,3 +35,7 @@ inline void takeExerciseNumberSettings()
     if (takesRussianNumbers(std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"), std::getenv("LANG")))
         setenv("LC_NUMERIC", "ru_RU.UTF-8", 1);
 }
+
+// The decimal separator of the regional settings the program took, as UTF-8:
+// the one the fields are read with and every number is written with.
+std::string RegionalDecimalSeparator();

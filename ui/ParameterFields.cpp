@@ -3,8 +3,7 @@
 #include <iterator>
 #include <string_view>
 
-#include <QLocale>
-
+#include "PointsText.h"
 #include "Texts.h"
 
 bool EditableOn(FieldGroup group, Page page)
@@ -26,7 +25,7 @@ namespace {
 constexpr ParameterField Row(std::size_t i, const char *edit, const char *letter, FieldGroup group)
 {
     const texts::ParametersRow &t = texts::parameters[i];
-    return {edit, letter, kParameterTable[i], t.defaultText, t.hint, group, t.unit};
+    return {edit, letter, kParameterTable[i], t.hint, group, t.unit};
 }
 
 } // namespace
@@ -55,7 +54,7 @@ constexpr bool LettersMatch()
 }
 static_assert(LettersMatch(), "texts.json lists the parameters in the model's order");
 
-std::string RegionalDecimalSeparator()
+QString DefaultText(const ParameterField &field)
 {
-    return QLocale::system().decimalPoint().toStdString();
+    return QString::fromStdString(FloatText(field.parameter.defaultValue, ","));
 }

@@ -2,12 +2,13 @@
 
 // The parameter panel's fields, one row per parameter: its edit and the
 // letter beside it, the model's definition (letter, CalcState field,
-// default), the text the edit starts with, its hint, the pages it can be
-// edited on and the unit of its value. The panel, the reading of the fields, the enabling rules and
-// the window tests all read this table.
+// default), its hint, the pages it can be edited on and the unit of its
+// value. The panel, the reading of the fields, the enabling rules and the
+// window tests all read this table.
 
 #include <cstddef>
-#include <string>
+
+#include <QString>
 
 #include "PageTable.h"
 #include "ParameterTable.h"
@@ -25,8 +26,7 @@ struct ParameterField {
     const char *edit;   // the edit's objectName: Edit_<letter>
     const char *letter; // the letter's objectName, StaticText_<letter>; enabled with the edit
     const ParameterDefinition &parameter;
-    const char *defaultText; // the default as the panel shows it, with a decimal comma
-    const char *hint;        // tooltip and status-bar text of the edit
+    const char *hint; // tooltip and status-bar text of the edit
     FieldGroup group;
     const char *unit; // of the value, as the report and assistive technology name it; "" for none
 };
@@ -34,5 +34,6 @@ struct ParameterField {
 // In the order of the model's table, which is the order of reading.
 extern const ParameterField kParameterFields[kParameterCount];
 
-// The decimal separator of the user's regional settings, as UTF-8.
-std::string RegionalDecimalSeparator();
+// The text the edit starts with: the model's default written as the exercise
+// writes it, with a decimal comma whatever the regional settings ("2,7").
+QString DefaultText(const ParameterField &field);

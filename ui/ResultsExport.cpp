@@ -17,27 +17,17 @@
 #include "BusyWork.h"
 #include "ChartExport.h"
 #include "Dialogs.h"
-#include "ParameterFields.h"
+#include "ExportActions.h"
+#include "NumberSettings.h"
 #include "PointsText.h"
 #include "ResultsStore.h"
 #include "SafeSave.h"
-#include "Sizing.h"
 #include "StudyPage.h"
+#include "Texts.h"
 
 namespace {
 
 const char kNoExportsWhileStudying[] = "Сохранение и отчёт недоступны, пока идёт расчёт";
-
-QAction *makeAction(QWidget *window, const char *name, const QString &text,
-                    const QKeySequence &shortcut = {})
-{
-    auto *action = new QAction(text, window);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WindowShortcut);
-    window->addAction(action);
-    return action;
-}
 
 // A name without an extension gets `suffix`; one the user gave is kept.
 QString withSuffix(const QString &path, const QString &suffix)
@@ -53,42 +43,24 @@ ResultsExport::ResultsExport(QWidget *window, Dialogs &dialogs, const ResultsSto
       report_(std::move(report))
 {
     setObjectName(QStringLiteral("ResultsExport"));
-    copyPoints = makeAction(window, "CopyPointsAction", QStringLiteral("&Копировать точки"),
-                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    savePoints = makeAction(window, "SavePointsAction", QStringLiteral("Сохранить точки в &CSV…"),
-                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    saveImage = makeAction(window, "SaveImageAction", QStringLiteral("Сохранить график в &PNG…"));
-    saveImageAt = makeAction(window, "SaveImageAtAction",
-                             QStringLiteral("Сохранить график в PNG заданного &размера…"));
-    saveSvg = makeAction(window, "SaveSvgAction", QStringLiteral("Сохранить график в &SVG…"));
-    saveReport = makeAction(window, "SaveReportAction", QStringLiteral("Сохранить &отчёт в PDF…"),
-                            QKeySequence(Qt::CTRL | Qt::Key_P));
-    showWhole = makeAction(window, "ShowWholeCurveAction", QStringLiteral("Показать &всю кривую"),
-                           QKeySequence(Qt::CTRL | Qt::Key_0));
-    openMenu = makeAction(window, "ChartMenuAction", QStringLiteral("Меню графика"),
-                          QKeySequence(Qt::SHIFT | Qt::Key_F10));
-
-    connect(copyPoints, &QAction::triggered, this, &ResultsExport::copyPointsToClipboard);
-    connect(savePoints, &QAction::triggered, this, &ResultsExport::savePointsAsCsv);
-    connect(saveImage, &QAction::triggered, this, [this] { saveChartAsPng(false); });
-    connect(saveImageAt, &QAction::triggered, this, [this] { saveChartAsPng(true); });
-    connect(saveSvg, &QAction::triggered, this, &ResultsExport::saveChartAsSvg);
-    connect(saveReport, &QAction::triggered, this, &ResultsExport::saveReportAsPdf);
-    connect(showWhole, &QAction::triggered, this, [this] {
-        if (current_)
-            current_->showWholeCurve();
-    });
-    connect(openMenu, &QAction::triggered, this, [this] { showMenu(); });
+    for (const ExportAction &row : actions()) {
+        auto *action = this->*row.action = new QAction(QString::fromUtf8(row.text), window);
+        action->setObjectName(QLatin1String(row.name));
+        action->setShortcut(row.shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        window->addAction(action);
+        connect(action, &QAction::triggered, this, [this, run = row.run] { run(*this); });
+    }
 
     menu_ = new QMenu(window);
     menu_->setObjectName(QStringLiteral("ChartMenu"));
-    menu_->addAction(showWhole);
-    menu_->addSeparator();
-    menu_->addActions({copyPoints, savePoints});
-    menu_->addSeparator();
-    menu_->addActions({saveImage, saveImageAt, saveSvg});
-    menu_->addSeparator();
-    menu_->addAction(saveReport);
+    for (int group = kViewGroup; group <= kReportGroup; ++group) {
+        if (group != kViewGroup)
+            menu_->addSeparator();
+        for (const ExportAction &row : actions())
+            if (row.menuGroup == group)
+                menu_->addAction(this->*row.action);
+    }
 
     // The menu key on a control that has no menu of its own reaches the window.
     window->installEventFilter(this);
@@ -121,12 +93,37 @@ const StudyResult &ResultsExport::result() const
 
 void ResultsExport::update()
 {
-    const bool computed = this->computed() && !studyRunning_;
-    for (QAction *action : {copyPoints, savePoints, saveImage, saveImageAt, saveSvg})
-        action->setEnabled(computed);
-    saveReport->setEnabled(!studyRunning_);
-    showWhole->setEnabled(current_ && current_->hasPoints());
-    openMenu->setEnabled(current_ != nullptr);
+    for (const ExportAction &row : actions()) {
+        bool enabled = false;
+        switch (row.needs) {
+        case ExportNeeds::FinishedStudy:
+            enabled = computed() && !studyRunning_;
+            break;
+        case ExportNeeds::NoStudyRunning:
+            enabled = !studyRunning_;
+            break;
+        case ExportNeeds::Points:
+            enabled = current_ && current_->hasPoints();
+            break;
+        case ExportNeeds::Chart:
+            enabled = current_ != nullptr;
+            break;
+        }
+        (this->*row.action)->setEnabled(enabled);
+    }
+}
+
+QString ResultsExport::menuHint() const
+{
+    const auto keys = [](const QKeySequence &shortcut) {
+        return shortcut.toString(QKeySequence::PortableText);
+    };
+    return QStringLiteral("Правая кнопка мыши или %1 — меню: показать всю кривую (%2), копировать "
+                          "точки (%3), сохранить их в CSV (%4), сохранить график в PNG или SVG, "
+                          "отчёт в PDF (%5), справка (%6).")
+        .arg(keys(openMenu->shortcut()), keys(showWhole->shortcut()), keys(copyPoints->shortcut()),
+             keys(savePoints->shortcut()), keys(saveReport->shortcut()),
+             keys(QKeySequence(QKeySequence::HelpContents)));
 }
 
 void ResultsExport::setStudyRunning(bool running)
@@ -273,7 +270,8 @@ void ResultsExport::save(const QString &caption, const QString &suggested, const
         return;
     const QString failure = SaveFile(path, write);
     if (!failure.isEmpty()) {
-        dialogs_.message(window_, failure, QString::fromUtf8(kErrorCaption), Owner::MainWindow);
+        dialogs_.message(window_, failure, QString::fromUtf8(texts::errorCaption),
+                         Owner::MainWindow);
         return;
     }
     folders_.insert(suffix, QFileInfo(path).absolutePath());

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 
 #include <QHash>
 #include <QObject>
@@ -63,19 +64,26 @@ public:
     // The text the clipboard gets for the current chart.
     QString clipboardText() const;
 
-    QAction *copyPoints;  // Ctrl+Shift+C
-    QAction *savePoints;  // Ctrl+Shift+S, CSV
+    // How a chart's menu and the actions' shortcuts are reached, for its tooltip.
+    QString menuHint() const;
+
+    // The actions, as the table in ExportActions.cpp makes them.
+    QAction *copyPoints;  // to the clipboard
+    QAction *savePoints;  // CSV
     QAction *saveImage;   // PNG at the size on the screen
     QAction *saveImageAt; // PNG at a chosen size
     QAction *saveSvg;     // SVG
-    QAction *saveReport;  // Ctrl+P, PDF
-    QAction *showWhole;   // Ctrl+0: the whole curve again, after panning
-    QAction *openMenu;    // Shift+F10
+    QAction *saveReport;  // PDF
+    QAction *showWhole;   // the whole curve again, after panning
+    QAction *openMenu;    // the context menu from the keyboard
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The table of the actions, in the order they are added to the window.
+    static std::span<const struct ExportAction> actions();
+
     // The current page shows a finished study.
     bool computed() const;
     const StudyResult &result() const;

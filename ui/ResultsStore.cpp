@@ -1,6 +1,6 @@
 #include "ResultsStore.h"
 
-#include "ParameterFields.h"
+#include "NumberSettings.h"
 #include "PointsText.h"
 
 QString StudyTitle(StudyKind kind)

@@ -16,7 +16,7 @@
 #include <QValueAxis>
 
 #include "ChartAxes.h"
-#include "ParameterFields.h"
+#include "NumberSettings.h"
 #include "PointsText.h"
 #include "ResultsStore.h"
 
@@ -75,16 +75,19 @@ StudyChart::StudyChart(StudyKind kind, QChartView *view, QScatterSeries *series,
     for (QAbstractAxis *axis : series->attachedAxes())
         if (auto *valueAxis = qobject_cast<QValueAxis *>(axis))
             connect(valueAxis, &QValueAxis::rangeChanged, this, &StudyChart::updateDescription);
-    view->setToolTip(QStringLiteral(
-        "Наведите указатель на точку, чтобы прочитать её значения. Правая кнопка мыши или "
-        "Shift+F10 — меню: показать всю кривую (Ctrl+0), копировать точки (Ctrl+Shift+C), "
-        "сохранить их в CSV (Ctrl+Shift+S), "
-        "сохранить график в PNG или SVG, отчёт в PDF (Ctrl+P), справка (F1)."));
+    setMenuHint(QString());
     connect(&results, &ResultsStore::changed, this, [this](StudyKind changed) {
         if (changed == kind_)
             resultChanged();
     });
     updateDescription();
+}
+
+void StudyChart::setMenuHint(const QString &hint)
+{
+    const QString readout =
+        QStringLiteral("Наведите указатель на точку, чтобы прочитать её значения.");
+    view_->setToolTip(hint.isEmpty() ? readout : readout + u' ' + hint);
 }
 
 QString StudyChart::title() const

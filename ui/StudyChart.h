@@ -57,6 +57,10 @@ public:
     // the range swept and the optimum.
     QString description() const;
 
+    // Completes the chart's tooltip, which tells how to read a point, with
+    // `hint`: how its menu and shortcuts are reached.
+    void setMenuHint(const QString &hint);
+
 signals:
     // The user asks for the chart's context menu at `globalPosition`.
     void menuRequested(QPoint globalPosition);

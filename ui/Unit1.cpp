@@ -20,13 +20,14 @@
 #include "Dialogs.h"
 #include "FocusMarks.h"
 #include "HelpWindow.h"
+#include "NumberSettings.h"
 #include "PageControl.h"
 #include "ParameterFields.h"
 #include "Placements.h"
 #include "ReportAssembly.h"
 #include "ResultsExport.h"
 #include "ResultsStore.h"
-#include "Sizing.h"
+#include "StudyChart.h"
 #include "StudyPage.h"
 #include "StudyRun.h"
 #include "TextToFloat.h"
@@ -95,6 +96,8 @@ void TForm1::connectHandlers()
 void TForm1::createResultTools()
 {
     exports_ = new ResultsExport(this, dialogs_, *results_, [this] { return reportContent(); });
+    for (StudyPage *page : studyPages_)
+        page->chart()->setMenuHint(exports_->menuHint());
     help_ = new HelpWindow(this);
     exports_->menu()->addSeparator();
     exports_->menu()->addAction(help_->menuAction());
@@ -253,7 +256,7 @@ bool TForm1::CheckParameters(Page leaving)
     if (leaving != Page::Task)
         return true;
     if (const char *message = TaskLimitsMessage(calc_)) {
-        dialogs_.message(this, QString::fromUtf8(message), QString::fromUtf8(kErrorCaption),
+        dialogs_.message(this, QString::fromUtf8(message), QString::fromUtf8(texts::errorCaption),
                          Owner::MainWindow);
         return false;
     }

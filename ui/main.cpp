@@ -1,13 +1,11 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <vector>
 
 #include <QApplication>
 
 #include "Dialogs.h"
-#include "Errors.h"
 #include "NumberSettings.h"
 #include "ProgramName.h"
 #include "QtTranslations.h"
@@ -66,16 +64,14 @@ int main(int argc, char *argv[])
     std::setlocale(LC_NUMERIC, "C");
 
     MessageBoxDialogs dialogs;
-    try {
+    // An exception from building the window, or one that reached the event
+    // loop, is shown as a handler's would be.
+    RunHandler(dialogs, [&] {
         Form1 = new TForm1(dialogs, Calc);
         dialogs.setMainWindow(Form1);
         Form1->show();
         QApplication::exec();
-    } catch (const Exception &e) {
-        ShowException(dialogs, e.message());
-    } catch (const std::exception &e) {
-        ShowException(dialogs, e.what());
-    }
+    });
     delete Form1;
     Form1 = nullptr;
     return 0;

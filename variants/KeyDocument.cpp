@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "Dialogs.h"
+#include "NumberSettings.h"
 #include "ParameterFields.h"
 #include "Report.h"
 #include "SafeSave.h"

@@ -78,6 +78,22 @@ private slots:
 
     void cleanup() { closeWindow(); }
 
+    // Each chart's tooltip tells how to read a point and names the shortcuts
+    // of its menu's actions.
+    void chartToolTips()
+    {
+        const QString expected = QStringLiteral(
+            "Наведите указатель на точку, чтобы прочитать её значения. Правая кнопка мыши или "
+            "Shift+F10 — меню: показать всю кривую (Ctrl+0), копировать точки (Ctrl+Shift+C), "
+            "сохранить их в CSV (Ctrl+Shift+S), сохранить график в PNG или SVG, отчёт в PDF "
+            "(Ctrl+P), справка (F1).");
+        for (const char *name : {"Chart1", "Chart2", "Chart3"}) {
+            const auto *chart = form_->findChild<QWidget *>(QLatin1String(name));
+            QVERIFY2(chart, name);
+            QCOMPARE(chart->toolTip(), expected);
+        }
+    }
+
     // While a study waits in one of its warnings no export and no report can
     // start, by menu or key, and the status bar says why; once it has ended,
     // normally or with an error, they are back.

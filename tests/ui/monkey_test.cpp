@@ -302,7 +302,7 @@ class MonkeyTest : public QObject, WindowFixture {
     QString plausibleText(int field)
     {
         if (pick(4) == 0)
-            return QString::fromUtf8(kParameterFields[field].defaultText);
+            return DefaultText(kParameterFields[field]);
         const auto [low, high] = kPlausible[field];
         const double value = low + (high - low) * (random_() / 4294967296.0);
         return QString::number(value, 'f', 1 + pick(5)).replace(u'.', u',');

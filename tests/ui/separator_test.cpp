@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "ParameterFields.h"
+#include "Texts.h"
 #include "WindowFixture.h"
 
 class SeparatorTest : public QObject {
@@ -38,6 +40,21 @@ private slots:
         else
             QSKIP("run with LC_ALL (or LC_NUMERIC) ru_RU.UTF-8 or C");
         QCOMPARE(QLocale::system().decimalPoint(), separator_);
+    }
+
+    // The fields start with the exercise's texts, decimal comma and all,
+    // whatever the settings; the page shows the same texts.
+    void defaultTexts()
+    {
+        RecordingDialogs dialogs;
+        CalcState calc{};
+        TForm1 form(dialogs, calc);
+        for (std::size_t i = 0; i < kParameterCount; ++i) {
+            const QString name = QStringLiteral("Edit_") + kParameterTable[i].letter;
+            const auto *edit = form.findChild<QLineEdit *>(name);
+            QVERIFY2(edit, qPrintable(name));
+            QCOMPARE(edit->text(), QString::fromUtf8(texts::parameters[i].defaultText));
+        }
     }
 
     // '#' stands for the separator of the settings, '~' for the other one.

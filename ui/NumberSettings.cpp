@@ -1,0 +1,8 @@
+#include "NumberSettings.h"
+
+#include <QLocale>
+
+std::string RegionalDecimalSeparator()
+{
+    return QLocale::system().decimalPoint().toStdString();
+}
