@@ -6,6 +6,7 @@
 //   node build.mjs --model <earthing_model.js> --out <file.html>
 import { build } from 'esbuild';
 import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -22,6 +23,10 @@ if (!modelPath) {
   process.exit(2);
 }
 
+// The fields' default texts, as the model's parameter table gives them.
+const createModel = createRequire(import.meta.url)(resolve(modelPath));
+const defaultTexts = (await createModel()).parameters().map((p) => p.defaultText);
+
 const common = { bundle: true, write: false, minify: true, charset: 'utf8', target: ['es2020'], logLevel: 'warning' };
 const worker = await build({ ...common, entryPoints: [resolve(here, 'src/worker.ts')], format: 'iife' });
 const workerSource = readFileSync(modelPath, 'utf8') + '\n' + worker.outputFiles[0].text;
@@ -29,7 +34,7 @@ const page = await build({
   ...common,
   entryPoints: [resolve(here, 'src/main.ts')],
   format: 'iife',
-  define: { __WORKER_SOURCE__: JSON.stringify(workerSource) },
+  define: { __WORKER_SOURCE__: JSON.stringify(workerSource), __DEFAULT_TEXTS__: JSON.stringify(defaultTexts) },
 });
 const css = await build({ ...common, entryPoints: [resolve(here, 'src/style.css')] });
 const texts = JSON.parse(readFileSync(resolve(here, '../texts/texts.json'), 'utf8'));

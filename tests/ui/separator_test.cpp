@@ -8,7 +8,6 @@
 #include <QtTest>
 
 #include "ParameterFields.h"
-#include "Texts.h"
 #include "WindowFixture.h"
 
 class SeparatorTest : public QObject {
@@ -43,9 +42,11 @@ private slots:
     }
 
     // The fields start with the exercise's texts, decimal comma and all,
-    // whatever the settings; the page shows the same texts.
+    // whatever the settings.
     void defaultTexts()
     {
+        const char *expected[] = {"2,7", "5",  "0,07", "0,07", "0,8", "210",
+                                  "180", "40", "4",    "1,7",  "1,4"};
         RecordingDialogs dialogs;
         CalcState calc{};
         TForm1 form(dialogs, calc);
@@ -53,7 +54,7 @@ private slots:
             const QString name = QStringLiteral("Edit_") + kParameterTable[i].letter;
             const auto *edit = form.findChild<QLineEdit *>(name);
             QVERIFY2(edit, qPrintable(name));
-            QCOMPARE(edit->text(), QString::fromUtf8(texts::parameters[i].defaultText));
+            QCOMPARE(edit->text(), QString::fromUtf8(expected[i]));
         }
     }
 

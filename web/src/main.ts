@@ -11,8 +11,11 @@ import { fill, T, W } from './texts';
 
 // --- the store: the field texts and what each study page shows ---
 
+// The model's defaults as the fields show them ("2,7"), put in by the build.
+declare const __DEFAULT_TEXTS__: string[];
+
 const letters = T.parameters.map((p) => p.letter);
-const fieldTexts: string[] = T.parameters.map((p) => p.defaultText);
+const fieldTexts: string[] = [...__DEFAULT_TEXTS__];
 
 interface StudyPage {
   kind: number;

@@ -23,7 +23,6 @@ const pageUrl = pathToFileURL(pagePath).href;
 const axeSource = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
 const UNECONOMICAL = 'Для введённых вами данных система заземления неэкономична';
-const defaults = texts.parameters.map((p) => p.defaultText);
 
 // The desktop program's studies on the defaults: composition, summary and
 // each point's X and V as 32-bit patterns.
