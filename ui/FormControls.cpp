@@ -19,6 +19,7 @@
 #include "ParameterFields.h"
 #include "Placements.h"
 #include "Texts.h"
+#include "Translation.h"
 #include "Unit1.h"
 #include "WidgetFactory.h"
 
@@ -29,7 +30,7 @@ void TForm1::createPages()
     for (const PageRow &row : kPages) {
         QWidget *sheet = this->*row.sheet.member = make<QWidget>(nullptr, row.sheet.name);
         sheet->setAutoFillBackground(true); // the window colour, like the rest of the form
-        PageControl1->addTab(sheet, QString::fromUtf8(row.caption));
+        PageControl1->addTab(sheet, ExerciseText(row.caption));
     }
 
     // Page 0: the title of the exercise.
@@ -54,7 +55,7 @@ void TForm1::createPages()
     // Page 2: the table of seasonal coefficients, which the user reads and
     // copies into K1 and K2. Nothing in the program reads it.
     Label1 = make<QLabel>(TabSheet3, "Label1");
-    Label1->setText(QString::fromUtf8(texts::seasonal::prompt));
+    Label1->setText(ExerciseText(texts::seasonal::prompt));
     namespace seasonal = texts::seasonal;
     const struct {
         QTextEdit *&memo;
@@ -91,8 +92,8 @@ void TForm1::createParameterPanel()
         // first 32767 characters.
         edit->setMaxLength(std::numeric_limits<int>::max());
         edit->setText(QString::fromUtf8(field.defaultText));
-        edit->setToolTip(QString::fromUtf8(field.hint));
-        edit->setStatusTip(QString::fromUtf8(field.hint));
+        edit->setToolTip(ExerciseText(field.hint));
+        edit->setStatusTip(ExerciseText(field.hint));
         QLabel *label = this->*field.letter = new QLabel(Panel3);
         label->setObjectName(QStringLiteral("StaticText_") + letter);
         label->setText(letter);

@@ -1,6 +1,7 @@
 #include "ResultTools.h"
 
 #include <QChartView>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include "Report.h"
 #include "ResultsExport.h"
 #include "StudyChart.h"
+#include "Translation.h"
 #include "Unit1.h"
 
 ResultTools::ResultTools(TForm1 &form, Dialogs &dialogs) : QObject(&form), form_(form)
@@ -86,14 +88,14 @@ ReportContent ResultTools::reportContent() const
     content.date = QDate::currentDate();
     for (const ParameterField &f : kParameterFields)
         content.parameters.append({(form_.*f.letter)->text(), (form_.*f.edit)->toolTip(),
-                                   (form_.*f.edit)->text(), QString::fromUtf8(f.unit)});
+                                   (form_.*f.edit)->text(), ExerciseText(f.unit)});
     for (const StudyChart *c : charts_) {
         if (Study(c->kind()).showsComposition && c->computed())
-            content.composition = QString::fromStdString(c->result().Composition);
+            content.composition = ModelText(c->result().Composition);
         ReportStudy study{c->title(), nullptr, {}, {}, {}};
         if (c->computed()) {
             study.chart = c->view()->chart();
-            study.summary = QString::fromStdString(c->result().Summary);
+            study.summary = ModelText(c->result().Summary);
             if (c->optimumIndex() >= 0)
                 study.optimum = c->readout(c->optimumIndex());
             // The fields whose texts have changed since the study was computed.
@@ -118,7 +120,7 @@ void DescribeControls(TForm1 &form)
         QLineEdit *edit = form.*f.edit;
         edit->setAccessibleName((form.*f.letter)->text());
         edit->setAccessibleDescription(
-            *f.unit ? QStringLiteral("%1, %2").arg(edit->toolTip(), QString::fromUtf8(f.unit))
+            *f.unit ? QStringLiteral("%1, %2").arg(edit->toolTip(), ExerciseText(f.unit))
                     : edit->toolTip());
     }
 
@@ -129,21 +131,21 @@ void DescribeControls(TForm1 &form)
     // The tab strip describes the page whose tab is current by that tab's tooltip.
     for (const PageRow &row : kPages) {
         form.PageControl1->setTabToolTip(static_cast<int>(row.page),
-                                         QString::fromUtf8(row.description));
+                                         QCoreApplication::translate("Pages", row.description));
         if (QPushButton *next = row.next.member ? form.*row.next.member : nullptr)
-            describe(next, next->text(), QString::fromUtf8(row.nextDescription));
+            describe(next, next->text(), QCoreApplication::translate("Pages", row.nextDescription));
     }
     for (const StudyPageRow &row : kStudyPages) {
         const QString study = StudyChart::title(row.kind);
         QPushButton *compute = form.*row.compute.member;
         describe(compute, compute->text(),
-                 QStringLiteral("Вычислить исследование %1 для введённых параметров").arg(study));
+                 ResultTools::tr("Вычислить исследование %1 для введённых параметров").arg(study));
         describe(
-            form.*row.summary.member, QStringLiteral("Итог исследования %1").arg(study),
-            QStringLiteral("Диапазон %1 и оптимум").arg(QLatin1String(Study(row.kind).letter)));
+            form.*row.summary.member, ResultTools::tr("Итог исследования %1").arg(study),
+            ResultTools::tr("Диапазон %1 и оптимум").arg(QLatin1String(Study(row.kind).letter)));
         if (row.composition.member)
-            describe(form.*row.composition.member, QStringLiteral("Состав системы заземления"),
-                     QStringLiteral("Состав по исследованию %1").arg(study));
+            describe(form.*row.composition.member, ResultTools::tr("Состав системы заземления"),
+                     ResultTools::tr("Состав по исследованию %1").arg(study));
     }
 
     const struct {
@@ -151,24 +153,37 @@ void DescribeControls(TForm1 &form)
         const char *name;
         const char *description;
     } memos[] = {
-        {form.Memo1, "Задание", "Описание задания и допустимые размеры"},
-        {form.Memo2, "Титульный лист", "Название лабораторной работы"},
-        {form.Memo3, "Климатическая зона", "Заголовок столбца: номера климатических зон 1–4"},
-        {form.Memo4, "Коэфициент сезонности", "Заголовок таблицы коэффициентов сезонности"},
-        {form.Memo5, "Для L=3 м", "Заголовок столбца коэффициентов для L = 3 м"},
-        {form.Memo6, "Для L=5 м", "Заголовок столбца коэффициентов для L = 5 м"},
-        {form.Memo7, "Для L=10 м", "Заголовок столбца коэффициентов для L = 10 м"},
-        {form.Memo8, "Для L=50 м", "Заголовок столбца коэффициентов для L = 50 м"},
-        {form.Memo9, "Климатическая зона", "Зоны 1, 2, 3, 4"},
-        {form.Memo10, "Для L=3 м", "Коэффициенты сезонности для L = 3 м по зонам 1–4"},
-        {form.Memo11, "Для L=5 м", "Коэффициенты сезонности для L = 5 м по зонам 1–4"},
-        {form.Memo12, "Для L=10 м", "Коэффициенты сезонности для L = 10 м по зонам 1–4"},
-        {form.Memo13, "Для L=50 м", "Коэффициенты сезонности для L = 50 м по зонам 1–4"},
+        {form.Memo1, QT_TRANSLATE_NOOP("ResultTools", "Задание"),
+         QT_TRANSLATE_NOOP("ResultTools", "Описание задания и допустимые размеры")},
+        {form.Memo2, QT_TRANSLATE_NOOP("ResultTools", "Титульный лист"),
+         QT_TRANSLATE_NOOP("ResultTools", "Название лабораторной работы")},
+        {form.Memo3, QT_TRANSLATE_NOOP("ResultTools", "Климатическая зона"),
+         QT_TRANSLATE_NOOP("ResultTools", "Заголовок столбца: номера климатических зон 1–4")},
+        {form.Memo4, QT_TRANSLATE_NOOP("ResultTools", "Коэфициент сезонности"),
+         QT_TRANSLATE_NOOP("ResultTools", "Заголовок таблицы коэффициентов сезонности")},
+        {form.Memo5, QT_TRANSLATE_NOOP("ResultTools", "Для L=3 м"),
+         QT_TRANSLATE_NOOP("ResultTools", "Заголовок столбца коэффициентов для L = 3 м")},
+        {form.Memo6, QT_TRANSLATE_NOOP("ResultTools", "Для L=5 м"),
+         QT_TRANSLATE_NOOP("ResultTools", "Заголовок столбца коэффициентов для L = 5 м")},
+        {form.Memo7, QT_TRANSLATE_NOOP("ResultTools", "Для L=10 м"),
+         QT_TRANSLATE_NOOP("ResultTools", "Заголовок столбца коэффициентов для L = 10 м")},
+        {form.Memo8, QT_TRANSLATE_NOOP("ResultTools", "Для L=50 м"),
+         QT_TRANSLATE_NOOP("ResultTools", "Заголовок столбца коэффициентов для L = 50 м")},
+        {form.Memo9, QT_TRANSLATE_NOOP("ResultTools", "Климатическая зона"),
+         QT_TRANSLATE_NOOP("ResultTools", "Зоны 1, 2, 3, 4")},
+        {form.Memo10, QT_TRANSLATE_NOOP("ResultTools", "Для L=3 м"),
+         QT_TRANSLATE_NOOP("ResultTools", "Коэффициенты сезонности для L = 3 м по зонам 1–4")},
+        {form.Memo11, QT_TRANSLATE_NOOP("ResultTools", "Для L=5 м"),
+         QT_TRANSLATE_NOOP("ResultTools", "Коэффициенты сезонности для L = 5 м по зонам 1–4")},
+        {form.Memo12, QT_TRANSLATE_NOOP("ResultTools", "Для L=10 м"),
+         QT_TRANSLATE_NOOP("ResultTools", "Коэффициенты сезонности для L = 10 м по зонам 1–4")},
+        {form.Memo13, QT_TRANSLATE_NOOP("ResultTools", "Для L=50 м"),
+         QT_TRANSLATE_NOOP("ResultTools", "Коэффициенты сезонности для L = 50 м по зонам 1–4")},
     };
     for (const auto &m : memos)
-        describe(m.memo, QString::fromUtf8(m.name), QString::fromUtf8(m.description));
-    form.PageControl1->setAccessibleName(QStringLiteral("Страницы работы"));
+        describe(m.memo, ResultTools::tr(m.name), ResultTools::tr(m.description));
+    form.PageControl1->setAccessibleName(ResultTools::tr("Страницы работы"));
     form.PageControl1->setAccessibleDescription(
-        QStringLiteral("Шесть страниц: титульный лист, параметры, доп. параметры, V(L), V(L1), "
-                       "V(F); Ctrl+Tab — следующая страница"));
+        ResultTools::tr("Шесть страниц: титульный лист, параметры, доп. параметры, V(L), V(L1), "
+                        "V(F); Ctrl+Tab — следующая страница"));
 }

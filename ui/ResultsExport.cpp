@@ -31,6 +31,7 @@
 #include "SafeSave.h"
 #include "Sizing.h"
 #include "StudyChart.h"
+#include "Translation.h"
 
 namespace {
 
@@ -81,7 +82,8 @@ private:
     QProgressDialog progress_;
 };
 
-const char kNoExportsWhileStudying[] = "Сохранение и отчёт недоступны, пока идёт расчёт";
+const char kNoExportsWhileStudying[] =
+    QT_TRANSLATE_NOOP("ResultsExport", "Сохранение и отчёт недоступны, пока идёт расчёт");
 
 QAction *makeAction(QWidget *window, const char *name, const QString &text,
                     const QKeySequence &shortcut = {})
@@ -118,19 +120,22 @@ QString DialogFileChooser::saveFileName(QWidget *window, const QString &caption,
 std::optional<QSize> DialogFileChooser::imageSize(QWidget *window, QSize suggested)
 {
     QDialog dialog(window);
-    dialog.setWindowTitle(QStringLiteral("Размер изображения"));
+    dialog.setWindowTitle(ResultsExport::tr("Размер изображения"));
     auto *form = new QFormLayout(&dialog);
     QSpinBox *sides[2];
     const struct {
         const char *label;
         int value;
-    } rows[] = {{"&Ширина, пикс.:", suggested.width()}, {"&Высота, пикс.:", suggested.height()}};
+    } rows[] = {{QT_TRANSLATE_NOOP("ResultsExport", "&Ширина, пикс.:"), suggested.width()},
+                {QT_TRANSLATE_NOOP("ResultsExport", "&Высота, пикс.:"), suggested.height()}};
     for (int i = 0; i < 2; ++i) {
         sides[i] = new QSpinBox(&dialog);
         sides[i]->setRange(16, kLargestImageSide);
         sides[i]->setValue(rows[i].value);
-        sides[i]->setAccessibleName(QString::fromUtf8(rows[i].label).remove(u'&').chopped(1));
-        form->addRow(QString::fromUtf8(rows[i].label), sides[i]);
+        // The label without its mnemonic and its colon, where it has one.
+        const QString name = ResultsExport::tr(rows[i].label).remove(u'&');
+        sides[i]->setAccessibleName(name.endsWith(u':') ? name.chopped(1).trimmed() : name);
+        form->addRow(ResultsExport::tr(rows[i].label), sides[i]);
     }
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -143,12 +148,12 @@ std::optional<QSize> DialogFileChooser::imageSize(QWidget *window, QSize suggest
 
 bool DialogFileChooser::replaceFile(QWidget *window, const QString &caption, const QString &path)
 {
-    QMessageBox box(
-        QMessageBox::Warning, caption,
-        QStringLiteral("Файл «%1» уже существует.\nЗаменить его?").arg(QFileInfo(path).fileName()),
-        QMessageBox::NoButton, window);
-    QPushButton *replace = box.addButton(QStringLiteral("Заменить"), QMessageBox::AcceptRole);
-    QPushButton *keep = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    QMessageBox box(QMessageBox::Warning, caption,
+                    ResultsExport::tr("Файл «%1» уже существует.\nЗаменить его?")
+                        .arg(QFileInfo(path).fileName()),
+                    QMessageBox::NoButton, window);
+    QPushButton *replace = box.addButton(ResultsExport::tr("Заменить"), QMessageBox::AcceptRole);
+    QPushButton *keep = box.addButton(ResultsExport::tr("Отмена"), QMessageBox::RejectRole);
     box.setDefaultButton(keep);
     box.setEscapeButton(keep);
     box.exec();
@@ -159,19 +164,19 @@ ResultsExport::ResultsExport(QWidget *window, Dialogs &dialogs,
                              std::function<ReportContent()> report)
     : QObject(window), window_(window), dialogs_(dialogs), report_(std::move(report))
 {
-    copyPoints = makeAction(window, "CopyPointsAction", QStringLiteral("&Копировать точки"),
+    copyPoints = makeAction(window, "CopyPointsAction", tr("&Копировать точки"),
                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    savePoints = makeAction(window, "SavePointsAction", QStringLiteral("Сохранить точки в &CSV…"),
+    savePoints = makeAction(window, "SavePointsAction", tr("Сохранить точки в &CSV…"),
                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    saveImage = makeAction(window, "SaveImageAction", QStringLiteral("Сохранить график в &PNG…"));
-    saveImageAt = makeAction(window, "SaveImageAtAction",
-                             QStringLiteral("Сохранить график в PNG заданного &размера…"));
-    saveSvg = makeAction(window, "SaveSvgAction", QStringLiteral("Сохранить график в &SVG…"));
-    saveReport = makeAction(window, "SaveReportAction", QStringLiteral("Сохранить &отчёт в PDF…"),
+    saveImage = makeAction(window, "SaveImageAction", tr("Сохранить график в &PNG…"));
+    saveImageAt =
+        makeAction(window, "SaveImageAtAction", tr("Сохранить график в PNG заданного &размера…"));
+    saveSvg = makeAction(window, "SaveSvgAction", tr("Сохранить график в &SVG…"));
+    saveReport = makeAction(window, "SaveReportAction", tr("Сохранить &отчёт в PDF…"),
                             QKeySequence(Qt::CTRL | Qt::Key_P));
-    showWhole = makeAction(window, "ShowWholeCurveAction", QStringLiteral("Показать &всю кривую"),
+    showWhole = makeAction(window, "ShowWholeCurveAction", tr("Показать &всю кривую"),
                            QKeySequence(Qt::CTRL | Qt::Key_0));
-    openMenu = makeAction(window, "ChartMenuAction", QStringLiteral("Меню графика"),
+    openMenu = makeAction(window, "ChartMenuAction", tr("Меню графика"),
                           QKeySequence(Qt::SHIFT | Qt::Key_F10));
 
     connect(copyPoints, &QAction::triggered, this, &ResultsExport::copyPointsToClipboard);
@@ -231,7 +236,7 @@ void ResultsExport::setStudyRunning(bool running)
     studyRunning_ = running;
     update();
     if (running)
-        tell(QString::fromUtf8(kNoExportsWhileStudying));
+        tell(tr(kNoExportsWhileStudying));
     else
         withdrawMessage();
 }
@@ -262,8 +267,9 @@ QString ResultsExport::clipboardText() const
 {
     if (!current_ || !current_->computed())
         return {};
-    return QString::fromStdString(PointsTable(current_->kind(), current_->result().Points,
-                                              ClipboardFormat(StudyChart::decimalSeparator())));
+    return QString::fromStdString(
+        TranslatedPointsTable(current_->kind(), current_->result().Points,
+                              ClipboardFormat(StudyChart::decimalSeparator())));
 }
 
 void ResultsExport::copyPointsToClipboard()
@@ -271,7 +277,7 @@ void ResultsExport::copyPointsToClipboard()
     if (!current_ || !current_->computed())
         return;
     QGuiApplication::clipboard()->setText(clipboardText());
-    tell(QStringLiteral("Точки %1 скопированы в буфер обмена: %2")
+    tell(tr("Точки %1 скопированы в буфер обмена: %2")
              .arg(current_->title())
              .arg(current_->result().Points.size()));
 }
@@ -283,10 +289,10 @@ void ResultsExport::savePointsAsCsv()
     // The UTF-8 byte-order mark first: without it spreadsheet programs take
     // the Cyrillic header for text in a legacy code page.
     const std::string csv =
-        "\xEF\xBB\xBF" + PointsTable(current_->kind(), current_->result().Points,
-                                     CsvFormat(StudyChart::decimalSeparator()));
-    save(QStringLiteral("Сохранить точки в CSV"), current_->title() + QStringLiteral(".csv"),
-         QStringLiteral("Таблица CSV (*.csv)"), QStringLiteral("csv"), [&csv](QIODevice &file) {
+        "\xEF\xBB\xBF" + TranslatedPointsTable(current_->kind(), current_->result().Points,
+                                               CsvFormat(StudyChart::decimalSeparator()));
+    save(tr("Сохранить точки в CSV"), current_->title() + QStringLiteral(".csv"),
+         tr("Таблица CSV (*.csv)"), QStringLiteral("csv"), [&csv](QIODevice &file) {
              return file.write(csv.data(), static_cast<qint64>(csv.size())) ==
                     static_cast<qint64>(csv.size());
          });
@@ -310,10 +316,9 @@ void ResultsExport::saveChartAsPng(bool chooseSize)
         size = (QSizeF(size) * kLargestImageSide / longest).toSize().expandedTo(QSize(1, 1));
     const qreal scale = chooseSize ? 1 : ratio;
     const QChart &chart = *view->chart();
-    save(QStringLiteral("Сохранить график в PNG"), current_->title() + QStringLiteral(".png"),
-         QStringLiteral("Изображение PNG (*.png)"), QStringLiteral("png"), [&](QIODevice &file) {
-             BusyWork busy(window_,
-                           QStringLiteral("Сохранение графика %1 в PNG…").arg(current_->title()));
+    save(tr("Сохранить график в PNG"), current_->title() + QStringLiteral(".png"),
+         tr("Изображение PNG (*.png)"), QStringLiteral("png"), [&](QIODevice &file) {
+             BusyWork busy(window_, tr("Сохранение графика %1 в PNG…").arg(current_->title()));
              const QImage image =
                  ChartImage(chart, size, scale, [&busy](double part) { busy.setProgress(part); });
              if (image.isNull())
@@ -335,17 +340,16 @@ void ResultsExport::saveChartAsSvg()
     QChartView *view = current_->view();
     const QChart &chart = *view->chart();
     const QSize size = view->size();
-    save(QStringLiteral("Сохранить график в SVG"), current_->title() + QStringLiteral(".svg"),
-         QStringLiteral("Рисунок SVG (*.svg)"), QStringLiteral("svg"),
+    save(tr("Сохранить график в SVG"), current_->title() + QStringLiteral(".svg"),
+         tr("Рисунок SVG (*.svg)"), QStringLiteral("svg"),
          [&](QIODevice &file) { return WriteChartSvg(chart, size, file); });
 }
 
 void ResultsExport::saveReportAsPdf()
 {
     const ReportContent content = report_();
-    save(QStringLiteral("Сохранить отчёт в PDF"), QStringLiteral("Отчёт.pdf"),
-         QStringLiteral("Документ PDF (*.pdf)"), QStringLiteral("pdf"),
-         [&](QIODevice &file) { return WriteReport(content, file); });
+    save(tr("Сохранить отчёт в PDF"), tr("Отчёт.pdf"), tr("Документ PDF (*.pdf)"),
+         QStringLiteral("pdf"), [&](QIODevice &file) { return WriteReport(content, file); });
 }
 
 void ResultsExport::save(const QString &caption, const QString &suggested, const QString &filter,
@@ -369,11 +373,11 @@ void ResultsExport::save(const QString &caption, const QString &suggested, const
         return;
     const QString failure = SaveFile(path, write);
     if (!failure.isEmpty()) {
-        dialogs_.message(window_, failure, QString::fromUtf8(kErrorCaption), Owner::MainWindow);
+        dialogs_.message(window_, failure, ExerciseText(kErrorCaption), Owner::MainWindow);
         return;
     }
     folders_.insert(suffix, QFileInfo(path).absolutePath());
-    tell(QStringLiteral("Сохранено: %1").arg(QDir::toNativeSeparators(path)));
+    tell(tr("Сохранено: %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void ResultsExport::withdrawMessage()

@@ -17,6 +17,7 @@
 #include "ChartAxes.h"
 #include "ParameterFields.h"
 #include "PointsText.h"
+#include "Translation.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ StudyChart::StudyChart(StudyKind kind, QChartView *view, QScatterSeries *series)
     setObjectName(series->objectName() + QStringLiteral("Tools"));
     marker_ = new QScatterSeries;
     marker_->setObjectName(series->objectName() + QStringLiteral("Optimum"));
-    marker_->setName(QStringLiteral("Оптимум"));
+    marker_->setName(tr("Оптимум"));
     marker_->setMarkerShape(QScatterSeries::MarkerShapeCircle);
     marker_->setMarkerSize(kMarkerSize);
     marker_->setBrush(Qt::NoBrush);
@@ -66,12 +67,12 @@ StudyChart::StudyChart(StudyKind kind, QChartView *view, QScatterSeries *series)
         QMetaObject::invokeMethod(
             this, [this, global] { emit menuRequested(global); }, Qt::QueuedConnection);
     });
-    view->setAccessibleName(QStringLiteral("График %1").arg(title()));
-    view->setToolTip(QStringLiteral(
-        "Наведите указатель на точку, чтобы прочитать её значения. Правая кнопка мыши или "
-        "Shift+F10 — меню: показать всю кривую (Ctrl+0), копировать точки (Ctrl+Shift+C), "
-        "сохранить их в CSV (Ctrl+Shift+S), "
-        "сохранить график в PNG или SVG, отчёт в PDF (Ctrl+P), справка (F1)."));
+    view->setAccessibleName(tr("График %1").arg(title()));
+    view->setToolTip(
+        tr("Наведите указатель на точку, чтобы прочитать её значения. Правая кнопка мыши или "
+           "Shift+F10 — меню: показать всю кривую (Ctrl+0), копировать точки (Ctrl+Shift+C), "
+           "сохранить их в CSV (Ctrl+Shift+S), "
+           "сохранить график в PNG или SVG, отчёт в PDF (Ctrl+P), справка (F1)."));
     updateDescription();
 }
 
@@ -164,7 +165,7 @@ int StudyChart::pointAt(QPoint viewportPosition) const
 
 QString StudyChart::readout(int index) const
 {
-    return fromUtf8(
+    return ModelText(
         PointReadout(kind_, result_.Points[index], index == optimumIndex_, decimalSeparator()));
 }
 
@@ -175,12 +176,12 @@ QString StudyChart::description() const
 
 void StudyChart::updateDescription()
 {
-    QString text = QStringLiteral("Исследование %1: ").arg(title());
+    QString text = tr("Исследование %1: ").arg(title());
     if (!computed_ || result_.Points.empty()) {
-        text += QStringLiteral("не вычислено.");
+        text += tr("не вычислено.");
     } else {
         const std::string separator = decimalSeparator();
-        text += QStringLiteral("%1 от %2 до %3 м, %4 точек.")
+        text += tr("%1 от %2 до %3 м, %4 точек.")
                     .arg(QLatin1String(Study(kind_).letter))
                     .arg(fromUtf8(FloatText(result_.Points.front().X, separator)))
                     .arg(fromUtf8(FloatText(result_.Points.back().X, separator)))

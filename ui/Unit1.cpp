@@ -26,6 +26,7 @@
 #include "StudyPage.h"
 #include "TextToFloat.h"
 #include "Texts.h"
+#include "Translation.h"
 #include "WidgetFactory.h"
 
 TForm1 *Form1 = nullptr;
@@ -40,7 +41,7 @@ TForm1::TForm1(Dialogs &dialogs, CalcState &calc, QWidget *parent)
     : QWidget(parent), dialogs_(dialogs), calc_(calc), anchoring_(new Anchoring(this))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8(texts::caption));
+    setWindowTitle(ExerciseText(texts::caption));
     setFont(formFont());
     resize(kDesignClientSize);
     setMinimumSize(kMinimumClientSize);
@@ -229,7 +230,7 @@ bool TForm1::CheckParameters(Page leaving)
     if (leaving != Page::Task)
         return true;
     if (const char *message = TaskLimitsMessage(calc_)) {
-        dialogs_.message(this, QString::fromUtf8(message), QString::fromUtf8(kErrorCaption),
+        dialogs_.message(this, ExerciseText(message), ExerciseText(kErrorCaption),
                          Owner::MainWindow);
         return false;
     }

@@ -10,7 +10,7 @@
 #include "Errors.h"
 #include "NumberSettings.h"
 #include "ProgramName.h"
-#include "QtTranslations.h"
+#include "Translation.h"
 #include "Unit1.h"
 
 namespace {
@@ -53,7 +53,7 @@ int main(int argc, char *argv[])
     qtHandler = qInstallMessageHandler(holdStartupMessage);
     QApplication application(argc, argv);
     releaseStartupMessages();
-    InstallQtTranslations(application);
+    InstallTranslations(application);
     // The caption of the logarithm's reports.
     SetExecutableFileName(QCoreApplication::applicationFilePath().toStdString());
 #ifdef EARTHING_APP_ID
