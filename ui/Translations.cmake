@@ -17,6 +17,7 @@ set(translations_dir ${PROJECT_SOURCE_DIR}/translations)
 file(GLOB ts_files CONFIGURE_DEPENDS ${translations_dir}/earthing_*.ts)
 
 set(qm_files "")
+file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/i18n)
 foreach(ts IN LISTS ts_files)
     get_filename_component(name ${ts} NAME_WE)
     set(qm ${CMAKE_CURRENT_BINARY_DIR}/i18n/${name}.qm)
