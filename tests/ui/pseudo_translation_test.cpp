@@ -24,7 +24,6 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
-#include <QTranslator>
 #include <QtTest>
 
 #include "CalcState.h"
@@ -278,16 +277,23 @@ private slots:
         for (const char *text : {"'x' is not a valid floating point value", "Оптимум", ""})
             QCOMPARE(ModelText(text), QString::fromUtf8(text));
     }
+
+    // A language without a help page of its own gets the Russian one.
+    void helpFallsBackToRussian()
+    {
+        QCOMPARE(HelpPagePath(), QStringLiteral(":/texts/help.ru.html"));
+    }
 };
 
 int main(int argc, char *argv[])
 {
-    // Regional settings as the default texts expect them.
+    // Regional settings as the default texts expect them, and English as the
+    // language, whose translation is the marked one here.
     qputenv("LC_ALL", "ru_RU.UTF-8");
+    qputenv("LANGUAGE", "en");
     QApplication application(argc, argv);
-    QTranslator marked;
-    if (!marked.load(QStringLiteral(PSEUDO_QM)) || !QCoreApplication::installTranslator(&marked)) {
-        qCritical("The marked translation %s did not load", PSEUDO_QM);
+    if (InstallTranslations(application) != QStringLiteral("en")) {
+        qCritical("The marked translation did not load as English");
         return 1;
     }
     PseudoTranslationTest test;
