@@ -1,6 +1,7 @@
 #include "PointsText.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "DecimalText.h"
 #include "Texts.h"
@@ -30,6 +31,23 @@ std::string Field(const std::string &text, const TableFormat &format)
         quoted += c;
     }
     return quoted + '"';
+}
+
+// `text` with its "%s", in order, replaced by `values`.
+std::string Filled(std::string_view text, std::initializer_list<std::string_view> values)
+{
+    std::string out;
+    auto value = values.begin();
+    for (std::size_t at = 0;;) {
+        const std::size_t next = text.find("%s", at);
+        if (next == std::string_view::npos || value == values.end()) {
+            out += text.substr(at);
+            return out;
+        }
+        out += text.substr(at, next - at);
+        out += *value++;
+        at = next + 2;
+    }
 }
 
 void AppendLine(std::string &out, const std::vector<std::string> &fields, const TableFormat &format)
@@ -91,9 +109,9 @@ std::string PointsTable(StudyKind kind, const std::vector<VolumePoint> &points,
 std::string PointReadout(StudyKind kind, const VolumePoint &point, bool optimum,
                          std::string_view decimalSeparator)
 {
-    std::string text = optimum ? "Оптимум: " : "";
-    text += std::string(Study(kind).letter) + " = " + FloatText(point.X, decimalSeparator) +
-            " м; V = " + FloatText(point.V, decimalSeparator) +
-            " дм³; N = " + FloatText(point.N, decimalSeparator);
-    return text;
+    const std::string text =
+        Filled(texts::messages::readout,
+               {Study(kind).letter, FloatText(point.X, decimalSeparator),
+                FloatText(point.V, decimalSeparator), FloatText(point.N, decimalSeparator)});
+    return optimum ? Filled(texts::messages::optimumReadout, {text}) : text;
 }

@@ -9,12 +9,14 @@
 # decimal-comma locale from; desktop-file-utils and appstream check the
 # desktop entry and the metainfo, librsvg2-bin renders the icon's PNG sizes,
 # and CPack's DEB generator needs file to find the program's dependencies.
+# qt6-l10n-tools has lupdate and lrelease, for the window's translations.
 earthing_packages=(
     build-essential cmake git
     googletest libgtest-dev libbenchmark-dev
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libgl-dev poppler-utils
     fonts-liberation fonts-dejavu-core
     locales desktop-file-utils appstream librsvg2-bin file qt6-translations-l10n
+    qt6-l10n-tools
     emscripten
 )
 

@@ -1,9 +1,16 @@
 # Turns texts.json into a C++ header of constexpr tables, run as
-#   cmake -DINPUT=texts.json -DOUTPUT=Texts.h -P GenerateTexts.cmake
+#   cmake -DINPUT=texts.json -DOUTPUT=Texts.h [-DTRANSLATABLE=TranslatableTexts.h
+#         -DUNTRANSLATED=key,...] -P GenerateTexts.cmake
+# TRANSLATABLE names a second header: every text of the file, apart from those
+# under the keys in UNTRANSLATED, in QT_TRANSLATE_NOOP("texts", ...), which
+# lupdate lists for translators (with the text's place in the file as a
+# comment) and the window translates the texts it shows by.
 # A string becomes `const char *`, a list of strings an array, a list of
 # lists a two-dimensional array, a list of records an array of a struct
 # whose fields are the first record's keys (null gives nullptr), and a record
 # a namespace. Everything lives in namespace texts.
+
+cmake_policy(VERSION 3.25)
 
 function(cxx_literal value out)
     string(REPLACE "\\" "\\\\" value "${value}")
@@ -97,13 +104,65 @@ function(emit_object json indent out)
     set(${out} "${code}" PARENT_SCOPE)
 endfunction()
 
+# The translatable texts at the path in ARGN, one "//: path" comment line and
+# one QT_TRANSLATE_NOOP line each.
+function(emit_translatable json out)
+    string(JSON type TYPE "${json}" ${ARGN})
+    set(code "")
+    if(type STREQUAL "OBJECT" OR type STREQUAL "ARRAY")
+        string(JSON count LENGTH "${json}" ${ARGN})
+        if(count GREATER 0)
+            math(EXPR last "${count} - 1")
+            foreach(i RANGE ${last})
+                set(key ${i})
+                if(type STREQUAL "OBJECT")
+                    string(JSON key MEMBER "${json}" ${ARGN} ${i})
+                endif()
+                if(NOT key IN_LIST UNTRANSLATED)
+                    emit_translatable("${json}" inner ${ARGN} ${key})
+                    string(APPEND code "${inner}")
+                endif()
+            endforeach()
+        endif()
+    elseif(type STREQUAL "STRING")
+        string(JSON value GET "${json}" ${ARGN})
+        if(NOT value STREQUAL "")
+            cxx_literal("${value}" literal)
+            list(JOIN ARGN "/" place)
+            string(APPEND code "    //: ${place}\n    QT_TRANSLATE_NOOP(\"texts\", ${literal}),\n")
+        endif()
+    endif()
+    set(${out} "${code}" PARENT_SCOPE)
+endfunction()
+
+# Writes `text` to `file` only when it changes, so that an unrelated edit rebuilds nothing.
+function(write_if_changed file text)
+    set(old "")
+    if(EXISTS "${file}")
+        file(READ "${file}" old)
+    endif()
+    if(NOT old STREQUAL text)
+        file(WRITE "${file}" "${text}")
+    endif()
+endfunction()
+
 file(READ "${INPUT}" json)
+string(REPLACE "," ";" UNTRANSLATED "${UNTRANSLATED}")
+if(TRANSLATABLE)
+    emit_translatable("${json}" entries)
+    write_if_changed("${TRANSLATABLE}" "// Generated from texts/texts.json: edit that file, not this one.
+// The texts of the exercise that the window translates, in the context
+// \"texts\", for lupdate and for the window.
+#pragma once
+
+#include <QtGlobal>
+
+namespace texts {
+inline constexpr const char *translatable[] = {
+${entries}};
+} // namespace texts
+")
+endif()
 emit_object("${json}" "" body)
 set(header "// Generated from texts/texts.json: edit that file, not this one.\n#pragma once\n\nnamespace texts {\n${body}} // namespace texts\n")
-# Rewritten only when it changes, so that an unrelated edit rebuilds nothing.
-if(EXISTS "${OUTPUT}")
-    file(READ "${OUTPUT}" old)
-endif()
-if(NOT old STREQUAL header)
-    file(WRITE "${OUTPUT}" "${header}")
-endif()
+write_if_changed("${OUTPUT}" "${header}")

@@ -14,6 +14,7 @@
 
 #include "ProgramName.h"
 #include "Texts.h"
+#include "Translation.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ public:
                           area.height() - kAboveAndBelowText));
 
         // The whole text, also what was left out, for the clipboard.
-        auto *copy = new QAction(QStringLiteral("Копировать"), this);
+        auto *copy = new QAction(QCoreApplication::translate("Dialogs", "Копировать"), this);
         copy->setShortcut(QKeySequence::Copy);
         connect(copy, &QAction::triggered, this,
                 [this] { QGuiApplication::clipboard()->setText(text_); });
@@ -245,7 +246,7 @@ StudyChoice MessageBoxDialogs::sweepWarning(QWidget *window, const QString &text
 {
     MessageBox box(window, window ? window : mainWindow_.data(), text, caption);
     QPushButton *end =
-        box.addButton(QString::fromUtf8(texts::messages::endStudy), QMessageBox::RejectRole);
+        box.addButton(ExerciseText(texts::messages::endStudy), QMessageBox::RejectRole);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(end);
     const QPointer<QMessageBox> outer = open_;

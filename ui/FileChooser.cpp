@@ -1,4 +1,5 @@
 #include "FileChooser.h"
+#include "ResultsExport.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -25,19 +26,22 @@ QString DialogFileChooser::saveFileName(QWidget *window, const QString &caption,
 std::optional<QSize> DialogFileChooser::imageSize(QWidget *window, QSize suggested)
 {
     QDialog dialog(window);
-    dialog.setWindowTitle(QStringLiteral("Размер изображения"));
+    dialog.setWindowTitle(ResultsExport::tr("Размер изображения"));
     auto *form = new QFormLayout(&dialog);
     QSpinBox *sides[2];
     const struct {
         const char *label;
         int value;
-    } rows[] = {{"&Ширина, пикс.:", suggested.width()}, {"&Высота, пикс.:", suggested.height()}};
+    } rows[] = {{QT_TRANSLATE_NOOP("ResultsExport", "&Ширина, пикс.:"), suggested.width()},
+                {QT_TRANSLATE_NOOP("ResultsExport", "&Высота, пикс.:"), suggested.height()}};
     for (int i = 0; i < 2; ++i) {
         sides[i] = new QSpinBox(&dialog);
         sides[i]->setRange(16, kLargestImageSide);
         sides[i]->setValue(rows[i].value);
-        sides[i]->setAccessibleName(QString::fromUtf8(rows[i].label).remove(u'&').chopped(1));
-        form->addRow(QString::fromUtf8(rows[i].label), sides[i]);
+        // The label without its mnemonic and its colon, where it has one.
+        const QString name = ResultsExport::tr(rows[i].label).remove(u'&');
+        sides[i]->setAccessibleName(name.endsWith(u':') ? name.chopped(1).trimmed() : name);
+        form->addRow(ResultsExport::tr(rows[i].label), sides[i]);
     }
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -50,12 +54,12 @@ std::optional<QSize> DialogFileChooser::imageSize(QWidget *window, QSize suggest
 
 bool DialogFileChooser::replaceFile(QWidget *window, const QString &caption, const QString &path)
 {
-    QMessageBox box(
-        QMessageBox::Warning, caption,
-        QStringLiteral("Файл «%1» уже существует.\nЗаменить его?").arg(QFileInfo(path).fileName()),
-        QMessageBox::NoButton, window);
-    QPushButton *replace = box.addButton(QStringLiteral("Заменить"), QMessageBox::AcceptRole);
-    QPushButton *keep = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    QMessageBox box(QMessageBox::Warning, caption,
+                    ResultsExport::tr("Файл «%1» уже существует.\nЗаменить его?")
+                        .arg(QFileInfo(path).fileName()),
+                    QMessageBox::NoButton, window);
+    QPushButton *replace = box.addButton(ResultsExport::tr("Заменить"), QMessageBox::AcceptRole);
+    QPushButton *keep = box.addButton(ResultsExport::tr("Отмена"), QMessageBox::RejectRole);
     box.setDefaultButton(keep);
     box.setEscapeButton(keep);
     box.exec();

@@ -3,6 +3,7 @@
 // bar; each control gets its accessible name and description from the table
 // that creates it. Where each control sits is Placements.cpp's concern.
 
+#include <QCoreApplication>
 #include <limits>
 #include <span>
 
@@ -21,6 +22,7 @@
 #include "Placements.h"
 #include "StudyPage.h"
 #include "Texts.h"
+#include "Translation.h"
 #include "Unit1.h"
 #include "WidgetFactory.h"
 
@@ -38,16 +40,17 @@ void TForm1::createPages()
 {
     PageControl1 = make<PageControl>(this, "PageControl1");
     PageControl1->setMinimumSize(kMinimumPageSize);
-    PageControl1->setAccessibleName(QStringLiteral("Страницы работы"));
+    PageControl1->setAccessibleName(tr("Страницы работы"));
     PageControl1->setAccessibleDescription(
-        QStringLiteral("Шесть страниц: титульный лист, параметры, доп. параметры, V(L), V(L1), "
-                       "V(F); Ctrl+Tab — следующая страница"));
+        tr("Шесть страниц: титульный лист, параметры, доп. параметры, V(L), V(L1), "
+           "V(F); Ctrl+Tab — следующая страница"));
     for (const PageRow &row : kPages) {
         QWidget *sheet = make<QWidget>(nullptr, row.sheet);
         sheet->setAutoFillBackground(true); // the window colour, like the rest of the form
-        PageControl1->addTab(sheet, QString::fromUtf8(row.caption));
+        PageControl1->addTab(sheet, ExerciseText(row.caption));
         // The tab strip describes the page whose tab is current by that tab's tooltip.
-        PageControl1->setTabToolTip(static_cast<int>(row.page), QString::fromUtf8(row.description));
+        PageControl1->setTabToolTip(static_cast<int>(row.page),
+                                    QCoreApplication::translate("Pages", row.description));
     }
     QWidget *titlePage = PageControl1->widget(static_cast<int>(Page::Title));
     QWidget *taskPage = PageControl1->widget(static_cast<int>(Page::Task));
@@ -56,8 +59,7 @@ void TForm1::createPages()
     // Page 0: the title of the exercise.
     Panel2 = makeTextPanel(titlePage, "Panel2");
     Memo2 = makeMemo(Panel2, "Memo2", kNoteMemo, texts::titleLines);
-    describe(Memo2, QStringLiteral("Титульный лист"),
-             QStringLiteral("Название лабораторной работы"));
+    describe(Memo2, tr("Титульный лист"), tr("Название лабораторной работы"));
     // Eight lines of the 19-pixel face fit the memo's 161 pixels only a
     // little closer together than the face's own 21.
     Memo2->setFont(titleFont());
@@ -72,14 +74,13 @@ void TForm1::createPages()
     // Page 1: the task.
     Panel1 = makeTextPanel(taskPage, "Panel1");
     Memo1 = makeMemo(Panel1, "Memo1", kNoteMemo, texts::taskLines);
-    describe(Memo1, QStringLiteral("Задание"),
-             QStringLiteral("Описание задания и допустимые размеры"));
+    describe(Memo1, tr("Задание"), tr("Описание задания и допустимые размеры"));
     createNextButton(Page::Task);
 
     // Page 2: the table of seasonal coefficients, which the user reads and
     // copies into K1 and K2. Nothing in the program reads it.
     Label1 = make<QLabel>(coefficientsPage, "Label1");
-    Label1->setText(QString::fromUtf8(texts::seasonal::prompt));
+    Label1->setText(ExerciseText(texts::seasonal::prompt));
     namespace seasonal = texts::seasonal;
     // Each memo with its accessible name and description.
     const struct {
@@ -90,52 +91,58 @@ void TForm1::createPages()
         const char *accessibleName;
         const char *description;
     } table[] = {
-        {Memo3, "Memo3", kHeadingMemo, seasonal::zoneHeading, "Климатическая зона",
-         "Заголовок столбца: номера климатических зон 1–4"},
+        {Memo3, "Memo3", kHeadingMemo, seasonal::zoneHeading,
+         QT_TRANSLATE_NOOP("TForm1", "Климатическая зона"),
+         QT_TRANSLATE_NOOP("TForm1", "Заголовок столбца: номера климатических зон 1–4")},
         {Memo4,
          "Memo4",
          kHeadingMemo,
          {&seasonal::heading, 1},
-         "Коэфициент сезонности",
-         "Заголовок таблицы коэффициентов сезонности"},
+         QT_TRANSLATE_NOOP("TForm1", "Коэфициент сезонности"),
+         QT_TRANSLATE_NOOP("TForm1", "Заголовок таблицы коэффициентов сезонности")},
         {Memo5,
          "Memo5",
          kHeadingMemo,
          {&seasonal::columnHeadings[0], 1},
-         "Для L=3 м",
-         "Заголовок столбца коэффициентов для L = 3 м"},
+         QT_TRANSLATE_NOOP("TForm1", "Для L=3 м"),
+         QT_TRANSLATE_NOOP("TForm1", "Заголовок столбца коэффициентов для L = 3 м")},
         {Memo6,
          "Memo6",
          kHeadingMemo,
          {&seasonal::columnHeadings[1], 1},
-         "Для L=5 м",
-         "Заголовок столбца коэффициентов для L = 5 м"},
+         QT_TRANSLATE_NOOP("TForm1", "Для L=5 м"),
+         QT_TRANSLATE_NOOP("TForm1", "Заголовок столбца коэффициентов для L = 5 м")},
         {Memo7,
          "Memo7",
          kHeadingMemo,
          {&seasonal::columnHeadings[2], 1},
-         "Для L=10 м",
-         "Заголовок столбца коэффициентов для L = 10 м"},
+         QT_TRANSLATE_NOOP("TForm1", "Для L=10 м"),
+         QT_TRANSLATE_NOOP("TForm1", "Заголовок столбца коэффициентов для L = 10 м")},
         {Memo8,
          "Memo8",
          kHeadingMemo,
          {&seasonal::columnHeadings[3], 1},
-         "Для L=50 м",
-         "Заголовок столбца коэффициентов для L = 50 м"},
-        {Memo9, "Memo9", kValueMemo, seasonal::zones, "Климатическая зона", "Зоны 1, 2, 3, 4"},
-        {Memo10, "Memo10", kValueMemo, seasonal::columns[0], "Для L=3 м",
-         "Коэффициенты сезонности для L = 3 м по зонам 1–4"},
-        {Memo11, "Memo11", kValueMemo, seasonal::columns[1], "Для L=5 м",
-         "Коэффициенты сезонности для L = 5 м по зонам 1–4"},
-        {Memo12, "Memo12", kValueMemo, seasonal::columns[2], "Для L=10 м",
-         "Коэффициенты сезонности для L = 10 м по зонам 1–4"},
-        {Memo13, "Memo13", kValueMemo, seasonal::columns[3], "Для L=50 м",
-         "Коэффициенты сезонности для L = 50 м по зонам 1–4"},
+         QT_TRANSLATE_NOOP("TForm1", "Для L=50 м"),
+         QT_TRANSLATE_NOOP("TForm1", "Заголовок столбца коэффициентов для L = 50 м")},
+        {Memo9, "Memo9", kValueMemo, seasonal::zones,
+         QT_TRANSLATE_NOOP("TForm1", "Климатическая зона"),
+         QT_TRANSLATE_NOOP("TForm1", "Зоны 1, 2, 3, 4")},
+        {Memo10, "Memo10", kValueMemo, seasonal::columns[0],
+         QT_TRANSLATE_NOOP("TForm1", "Для L=3 м"),
+         QT_TRANSLATE_NOOP("TForm1", "Коэффициенты сезонности для L = 3 м по зонам 1–4")},
+        {Memo11, "Memo11", kValueMemo, seasonal::columns[1],
+         QT_TRANSLATE_NOOP("TForm1", "Для L=5 м"),
+         QT_TRANSLATE_NOOP("TForm1", "Коэффициенты сезонности для L = 5 м по зонам 1–4")},
+        {Memo12, "Memo12", kValueMemo, seasonal::columns[2],
+         QT_TRANSLATE_NOOP("TForm1", "Для L=10 м"),
+         QT_TRANSLATE_NOOP("TForm1", "Коэффициенты сезонности для L = 10 м по зонам 1–4")},
+        {Memo13, "Memo13", kValueMemo, seasonal::columns[3],
+         QT_TRANSLATE_NOOP("TForm1", "Для L=50 м"),
+         QT_TRANSLATE_NOOP("TForm1", "Коэффициенты сезонности для L = 50 м по зонам 1–4")},
     };
     for (const auto &cell : table) {
         cell.memo = makeMemo(coefficientsPage, cell.name, cell.style, cell.lines);
-        describe(cell.memo, QString::fromUtf8(cell.accessibleName),
-                 QString::fromUtf8(cell.description));
+        describe(cell.memo, tr(cell.accessibleName), tr(cell.description));
     }
     createNextButton(Page::Coefficients);
 }
@@ -151,17 +158,16 @@ void TForm1::createParameterPanel()
         // first 32767 characters.
         edit->setMaxLength(std::numeric_limits<int>::max());
         edit->setText(DefaultText(field));
-        edit->setToolTip(QString::fromUtf8(field.hint));
-        edit->setStatusTip(QString::fromUtf8(field.hint));
+        edit->setToolTip(ExerciseText(field.hint));
+        edit->setStatusTip(ExerciseText(field.hint));
         auto *label = make<QLabel>(Panel3, field.letter);
         label->setText(letter);
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
         label->setBuddy(edit);
         edit->setAccessibleName(label->text());
         edit->setAccessibleDescription(
-            *field.unit
-                ? QStringLiteral("%1, %2").arg(edit->toolTip(), QString::fromUtf8(field.unit))
-                : edit->toolTip());
+            *field.unit ? QStringLiteral("%1, %2").arg(edit->toolTip(), ExerciseText(field.unit))
+                        : edit->toolTip());
         edits_.append(edit);
         letters_.append(label);
     }
@@ -185,7 +191,7 @@ void TForm1::createNextButton(Page page)
         return;
     QPushButton *next =
         makeButton(PageControl1->widget(static_cast<int>(page)), row.next, row.nextCaption);
-    describe(next, next->text(), QString::fromUtf8(row.nextDescription));
+    describe(next, next->text(), QCoreApplication::translate("Pages", row.nextDescription));
 }
 
 void TForm1::createStatusBar()

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ParameterFields.h"
+#include "Translation.h"
 
 namespace {
 
@@ -27,11 +28,11 @@ QString rangeOf(const ParameterField &field)
     const QString letter = QString::fromUtf8(field.parameter.letter);
     for (const TaskRange &r : kTaskRanges)
         if (letter == QString::fromUtf8(r.letter))
-            return QStringLiteral("от %1 до %2").arg(number(r.low), number(r.high));
+            return HelpWindow::tr("от %1 до %2").arg(number(r.low), number(r.high));
     if (letter == QStringLiteral("L1"))
-        return QStringLiteral("больше L");
+        return HelpWindow::tr("больше L");
     if (field.group == FieldGroup::Seasonal)
-        return QStringLiteral("из таблицы сезонности");
+        return HelpWindow::tr("из таблицы сезонности");
     return QStringLiteral("—");
 }
 
@@ -39,16 +40,16 @@ QString rangeOf(const ParameterField &field)
 
 QString HelpText()
 {
-    QFile file(QStringLiteral(":/texts/help.ru.html"));
+    QFile file(HelpPagePath());
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("Текст справки не найден.");
+        return HelpWindow::tr("Текст справки не найден.");
     QString rows;
     for (const ParameterField &f : kParameterFields) {
         // The hints keep the exercise's own spelling, double spaces included.
         rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>\n")
                     .arg(QString::fromUtf8(f.parameter.letter),
-                         QString::fromUtf8(f.hint).simplified().toHtmlEscaped(),
-                         *f.unit ? QString::fromUtf8(f.unit) : QStringLiteral("—"), rangeOf(f),
+                         ExerciseText(f.hint).simplified().toHtmlEscaped(),
+                         *f.unit ? ExerciseText(f.unit) : QStringLiteral("—"), rangeOf(f),
                          DefaultText(f));
     }
     return QString::fromUtf8(file.readAll()).replace(QStringLiteral("{{parameters}}"), rows);
@@ -57,15 +58,15 @@ QString HelpText()
 HelpWindow::HelpWindow(QWidget *window) : QWidget(window, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Справка — %1").arg(window->windowTitle()));
+    setWindowTitle(tr("Справка — %1").arg(window->windowTitle()));
     resize(kHelpSize);
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("HelpText"));
     browser_->setOpenLinks(false);
     browser_->setHtml(HelpText());
-    browser_->setAccessibleName(QStringLiteral("Справка"));
+    browser_->setAccessibleName(tr("Справка"));
     browser_->setAccessibleDescription(
-        QStringLiteral("Параметры, формулы, исследования и клавиши графика; Esc закрывает"));
+        tr("Параметры, формулы, исследования и клавиши графика; Esc закрывает"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
@@ -78,7 +79,7 @@ HelpWindow::HelpWindow(QWidget *window) : QWidget(window, Qt::Window)
     auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { hide(); });
     close->setContext(Qt::WindowShortcut);
 
-    menuAction_ = new QAction(QStringLiteral("Справка (F1)"), this);
+    menuAction_ = new QAction(tr("Справка (F1)"), this);
     menuAction_->setObjectName(QStringLiteral("HelpAction"));
     connect(menuAction_, &QAction::triggered, this, &HelpWindow::showHelp);
 }

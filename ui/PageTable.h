@@ -9,6 +9,8 @@
 
 #include <iterator>
 
+#include <QtGlobal>
+
 #include "Texts.h"
 #include "VolumeStudy.h"
 
@@ -28,21 +30,23 @@ struct PageRow {
 // In the order of Page.
 inline constexpr PageRow kPages[] = {
     {Page::Title, "TabSheet1", texts::pages[0].caption,
-     "Название лабораторной работы; «Приступить» — начать", "BitBtn7", texts::pages[0].next,
-     "Начать работу: перейти к описанию задания"},
+     QT_TRANSLATE_NOOP("Pages", "Название лабораторной работы; «Приступить» — начать"), "BitBtn7",
+     texts::pages[0].next, QT_TRANSLATE_NOOP("Pages", "Начать работу: перейти к описанию задания")},
     {Page::Task, "TabSheet2", texts::pages[1].caption,
-     "Описание задания; здесь вводятся L, L1, D, D1, F, Q, Q1, I, R", "BitBtn9",
-     texts::pages[1].next, "Перейти к таблице коэффициентов сезонности"},
+     QT_TRANSLATE_NOOP("Pages", "Описание задания; здесь вводятся L, L1, D, D1, F, Q, Q1, I, R"),
+     "BitBtn9", texts::pages[1].next,
+     QT_TRANSLATE_NOOP("Pages", "Перейти к таблице коэффициентов сезонности")},
     {Page::Coefficients, "TabSheet3", texts::pages[2].caption,
-     "Таблица коэффициентов сезонности; здесь вводятся K1 и K2", "BitBtn8", texts::pages[2].next,
-     "Перейти к исследованию V(L)"},
+     QT_TRANSLATE_NOOP("Pages", "Таблица коэффициентов сезонности; здесь вводятся K1 и K2"),
+     "BitBtn8", texts::pages[2].next, QT_TRANSLATE_NOOP("Pages", "Перейти к исследованию V(L)")},
     {Page::StudyL, "TabSheet4", texts::pages[3].caption,
-     "Исследование V(L): график, итог и состав системы заземления", "BitBtn6", texts::pages[3].next,
-     "Перейти к исследованию V(L1)"},
-    {Page::StudyL1, "TabSheet5", texts::pages[4].caption, "Исследование V(L1): график и итог",
-     "BitBtn4", texts::pages[4].next, "Перейти к исследованию V(F)"},
-    {Page::StudyF, "TabSheet6", texts::pages[5].caption, "Исследование V(F): график и итог",
-     nullptr, nullptr, nullptr},
+     QT_TRANSLATE_NOOP("Pages", "Исследование V(L): график, итог и состав системы заземления"),
+     "BitBtn6", texts::pages[3].next, QT_TRANSLATE_NOOP("Pages", "Перейти к исследованию V(L1)")},
+    {Page::StudyL1, "TabSheet5", texts::pages[4].caption,
+     QT_TRANSLATE_NOOP("Pages", "Исследование V(L1): график и итог"), "BitBtn4",
+     texts::pages[4].next, QT_TRANSLATE_NOOP("Pages", "Перейти к исследованию V(F)")},
+    {Page::StudyF, "TabSheet6", texts::pages[5].caption,
+     QT_TRANSLATE_NOOP("Pages", "Исследование V(F): график и итог"), nullptr, nullptr, nullptr},
 };
 
 constexpr bool PagesInOrder()

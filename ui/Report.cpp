@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -12,6 +13,11 @@
 #include "ChartExport.h"
 
 namespace {
+
+// The context of the report's own texts.
+struct Report {
+    Q_DECLARE_TR_FUNCTIONS(Report)
+};
 
 constexpr int kResolution = 600;                  // dots per inch of the PDF's coordinates
 constexpr QSizeF kChartLayoutSize(640, 350);      // pixels: the chart is laid out at this size
@@ -36,7 +42,7 @@ QString otherValuesNote(const QStringList &otherValues)
 {
     if (otherValues.isEmpty())
         return {};
-    return QStringLiteral("Вычислено при других значениях полей: %1.")
+    return Report::tr("Вычислено при других значениях полей: %1.")
         .arg(otherValues.join(QStringLiteral("; ")));
 }
 
@@ -199,11 +205,10 @@ void layOut(Flow &flow, const ReportContent &content)
 
     flow.paragraph(content.title, title, gap);
     flow.paragraph(content.subtitle, body, gap);
-    flow.paragraph(
-        QStringLiteral("Дата: %1").arg(content.date.toString(QStringLiteral("dd.MM.yyyy"))), body,
-        sectionGap);
+    flow.paragraph(Report::tr("Дата: %1").arg(content.date.toString(QStringLiteral("dd.MM.yyyy"))),
+                   body, sectionGap);
 
-    flow.paragraph(QStringLiteral("Параметры"), heading, gap);
+    flow.paragraph(Report::tr("Параметры"), heading, gap);
     const QList<double> columns = {flow.mm(14), flow.width() - flow.mm(14) - flow.mm(40),
                                    flow.mm(40)};
     for (const ReportParameter &p : content.parameters) {
@@ -212,20 +217,20 @@ void layOut(Flow &flow, const ReportContent &content)
     }
     flow.paragraph(QString(), body, sectionGap - flow.mm(1));
 
-    flow.paragraph(QStringLiteral("Состав системы заземления"), heading, gap);
+    flow.paragraph(Report::tr("Состав системы заземления"), heading, gap);
     flow.paragraph(content.composition.isEmpty()
-                       ? QStringLiteral("Не вычислено: состав даёт исследование V(L).")
+                       ? Report::tr("Не вычислено: состав даёт исследование V(L).")
                        : content.composition,
                    body, gap);
     if (const QString note = otherValuesNote(content.compositionOtherValues); !note.isEmpty())
         flow.paragraph(note, body, gap);
     flow.paragraph(QString(), body, sectionGap - gap);
 
-    flow.paragraph(QStringLiteral("Исследования"), heading, gap);
+    flow.paragraph(Report::tr("Исследования"), heading, gap);
     for (const ReportStudy &study : content.studies) {
-        const QString name = QStringLiteral("Исследование %1").arg(study.title);
+        const QString name = Report::tr("Исследование %1").arg(study.title);
         if (!study.chart) {
-            flow.paragraph(name + QStringLiteral(": не вычислено."), body, gap);
+            flow.paragraph(name + Report::tr(": не вычислено."), body, gap);
             continue;
         }
         // The heading, the note on other values and the chart stay together.

@@ -8,6 +8,7 @@
 #include "ParameterFields.h"
 #include "ResultsStore.h"
 #include "StudyPage.h"
+#include "Translation.h"
 
 namespace {
 
@@ -30,16 +31,16 @@ ReportContent AssembleReport(const QWidget &window, const ResultsStore &results,
     content.date = QDate::currentDate();
     for (const ParameterField &f : kParameterFields)
         content.parameters.append(
-            {letter(f)->text(), edit(f)->toolTip(), edit(f)->text(), QString::fromUtf8(f.unit)});
+            {letter(f)->text(), edit(f)->toolTip(), edit(f)->text(), ExerciseText(f.unit)});
     for (const StudyPage *page : pages) {
         const StudyKind kind = page->kind();
         const bool computed = results.current(kind);
         if (Study(kind).showsComposition && computed)
-            content.composition = QString::fromStdString(results.result(kind).Composition);
+            content.composition = ModelText(results.result(kind).Composition);
         ReportStudy study{page->title(), nullptr, {}, {}, {}};
         if (computed) {
             study.chart = page->chartView()->chart();
-            study.summary = QString::fromStdString(results.result(kind).Summary);
+            study.summary = ModelText(results.result(kind).Summary);
             if (results.optimumIndex(kind) >= 0)
                 study.optimum = results.readout(kind, results.optimumIndex(kind));
             // The fields whose texts have changed since the study was computed.

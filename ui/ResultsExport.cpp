@@ -24,10 +24,12 @@
 #include "SafeSave.h"
 #include "StudyPage.h"
 #include "Texts.h"
+#include "Translation.h"
 
 namespace {
 
-const char kNoExportsWhileStudying[] = "Сохранение и отчёт недоступны, пока идёт расчёт";
+const char kNoExportsWhileStudying[] =
+    QT_TRANSLATE_NOOP("ResultsExport", "Сохранение и отчёт недоступны, пока идёт расчёт");
 
 // A name without an extension gets `suffix`; one the user gave is kept.
 QString withSuffix(const QString &path, const QString &suffix)
@@ -44,7 +46,7 @@ ResultsExport::ResultsExport(QWidget *window, Dialogs &dialogs, const ResultsSto
 {
     setObjectName(QStringLiteral("ResultsExport"));
     for (const ExportAction &row : actions()) {
-        auto *action = this->*row.action = new QAction(QString::fromUtf8(row.text), window);
+        auto *action = this->*row.action = new QAction(tr(row.text), window);
         action->setObjectName(QLatin1String(row.name));
         action->setShortcut(row.shortcut);
         action->setShortcutContext(Qt::WindowShortcut);
@@ -118,9 +120,9 @@ QString ResultsExport::menuHint() const
     const auto keys = [](const QKeySequence &shortcut) {
         return shortcut.toString(QKeySequence::PortableText);
     };
-    return QStringLiteral("Правая кнопка мыши или %1 — меню: показать всю кривую (%2), копировать "
-                          "точки (%3), сохранить их в CSV (%4), сохранить график в PNG или SVG, "
-                          "отчёт в PDF (%5), справка (%6).")
+    return tr("Правая кнопка мыши или %1 — меню: показать всю кривую (%2), копировать "
+              "точки (%3), сохранить их в CSV (%4), сохранить график в PNG или SVG, "
+              "отчёт в PDF (%5), справка (%6).")
         .arg(keys(openMenu->shortcut()), keys(showWhole->shortcut()), keys(copyPoints->shortcut()),
              keys(savePoints->shortcut()), keys(saveReport->shortcut()),
              keys(QKeySequence(QKeySequence::HelpContents)));
@@ -133,7 +135,7 @@ void ResultsExport::setStudyRunning(bool running)
     studyRunning_ = running;
     update();
     if (running)
-        tell(QString::fromUtf8(kNoExportsWhileStudying));
+        tell(tr(kNoExportsWhileStudying));
     else
         withdrawMessage();
 }
@@ -164,8 +166,8 @@ QString ResultsExport::clipboardText() const
 {
     if (!computed())
         return {};
-    return QString::fromStdString(PointsTable(current_->kind(), result().Points,
-                                              ClipboardFormat(RegionalDecimalSeparator())));
+    return QString::fromStdString(TranslatedPointsTable(
+        current_->kind(), result().Points, ClipboardFormat(RegionalDecimalSeparator())));
 }
 
 void ResultsExport::copyPointsToClipboard()
@@ -173,7 +175,7 @@ void ResultsExport::copyPointsToClipboard()
     if (!computed())
         return;
     QGuiApplication::clipboard()->setText(clipboardText());
-    tell(QStringLiteral("Точки %1 скопированы в буфер обмена: %2")
+    tell(tr("Точки %1 скопированы в буфер обмена: %2")
              .arg(current_->title())
              .arg(result().Points.size()));
 }
@@ -184,10 +186,11 @@ void ResultsExport::savePointsAsCsv()
         return;
     // The UTF-8 byte-order mark first: without it spreadsheet programs take
     // the Cyrillic header for text in a legacy code page.
-    const std::string csv = "\xEF\xBB\xBF" + PointsTable(current_->kind(), result().Points,
-                                                         CsvFormat(RegionalDecimalSeparator()));
-    save(QStringLiteral("Сохранить точки в CSV"), current_->title() + QStringLiteral(".csv"),
-         QStringLiteral("Таблица CSV (*.csv)"), QStringLiteral("csv"), [&csv](QIODevice &file) {
+    const std::string csv =
+        "\xEF\xBB\xBF" + TranslatedPointsTable(current_->kind(), result().Points,
+                                               CsvFormat(RegionalDecimalSeparator()));
+    save(tr("Сохранить точки в CSV"), current_->title() + QStringLiteral(".csv"),
+         tr("Таблица CSV (*.csv)"), QStringLiteral("csv"), [&csv](QIODevice &file) {
              return file.write(csv.data(), static_cast<qint64>(csv.size())) ==
                     static_cast<qint64>(csv.size());
          });
@@ -211,10 +214,9 @@ void ResultsExport::saveChartAsPng(bool chooseSize)
         size = (QSizeF(size) * kLargestImageSide / longest).toSize().expandedTo(QSize(1, 1));
     const qreal scale = chooseSize ? 1 : ratio;
     const QChart &chart = *view->chart();
-    save(QStringLiteral("Сохранить график в PNG"), current_->title() + QStringLiteral(".png"),
-         QStringLiteral("Изображение PNG (*.png)"), QStringLiteral("png"), [&](QIODevice &file) {
-             BusyWork busy(window_,
-                           QStringLiteral("Сохранение графика %1 в PNG…").arg(current_->title()));
+    save(tr("Сохранить график в PNG"), current_->title() + QStringLiteral(".png"),
+         tr("Изображение PNG (*.png)"), QStringLiteral("png"), [&](QIODevice &file) {
+             BusyWork busy(window_, tr("Сохранение графика %1 в PNG…").arg(current_->title()));
              const QImage image =
                  ChartImage(chart, size, scale, [&busy](double part) { busy.setProgress(part); });
              if (image.isNull())
@@ -236,17 +238,16 @@ void ResultsExport::saveChartAsSvg()
     QChartView *view = current_->chartView();
     const QChart &chart = *view->chart();
     const QSize size = view->size();
-    save(QStringLiteral("Сохранить график в SVG"), current_->title() + QStringLiteral(".svg"),
-         QStringLiteral("Рисунок SVG (*.svg)"), QStringLiteral("svg"),
+    save(tr("Сохранить график в SVG"), current_->title() + QStringLiteral(".svg"),
+         tr("Рисунок SVG (*.svg)"), QStringLiteral("svg"),
          [&](QIODevice &file) { return WriteChartSvg(chart, size, file); });
 }
 
 void ResultsExport::saveReportAsPdf()
 {
     const ReportContent content = report_();
-    save(QStringLiteral("Сохранить отчёт в PDF"), QStringLiteral("Отчёт.pdf"),
-         QStringLiteral("Документ PDF (*.pdf)"), QStringLiteral("pdf"),
-         [&](QIODevice &file) { return WriteReport(content, file); });
+    save(tr("Сохранить отчёт в PDF"), tr("Отчёт.pdf"), tr("Документ PDF (*.pdf)"),
+         QStringLiteral("pdf"), [&](QIODevice &file) { return WriteReport(content, file); });
 }
 
 void ResultsExport::save(const QString &caption, const QString &suggested, const QString &filter,
@@ -270,12 +271,11 @@ void ResultsExport::save(const QString &caption, const QString &suggested, const
         return;
     const QString failure = SaveFile(path, write);
     if (!failure.isEmpty()) {
-        dialogs_.message(window_, failure, QString::fromUtf8(texts::errorCaption),
-                         Owner::MainWindow);
+        dialogs_.message(window_, failure, ExerciseText(texts::errorCaption), Owner::MainWindow);
         return;
     }
     folders_.insert(suffix, QFileInfo(path).absolutePath());
-    tell(QStringLiteral("Сохранено: %1").arg(QDir::toNativeSeparators(path)));
+    tell(tr("Сохранено: %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void ResultsExport::withdrawMessage()

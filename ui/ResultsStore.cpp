@@ -2,6 +2,7 @@
 
 #include "NumberSettings.h"
 #include "PointsText.h"
+#include "Translation.h"
 
 QString StudyTitle(StudyKind kind)
 {
@@ -63,6 +64,6 @@ int ResultsStore::optimumIndex(StudyKind kind) const
 QString ResultsStore::readout(StudyKind kind, int index) const
 {
     const Entry &e = entry(kind);
-    return QString::fromStdString(PointReadout(
-        kind, e.result.Points[index], index == e.optimumIndex, RegionalDecimalSeparator()));
+    return ModelText(PointReadout(kind, e.result.Points[index], index == e.optimumIndex,
+                                  RegionalDecimalSeparator()));
 }

@@ -1,6 +1,7 @@
 #include "SafeSave.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -10,9 +11,14 @@
 
 namespace {
 
+// The context of the messages about saving.
+struct Saving {
+    Q_DECLARE_TR_FUNCTIONS(Saving)
+};
+
 QString failure(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Не удалось сохранить файл «%1»: %2.")
+    return Saving::tr("Не удалось сохранить файл «%1»: %2.")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -23,22 +29,22 @@ QString openFailure(const QString &path, const QSaveFile &file)
     const QFileInfo folder(target.absolutePath());
     if (!folder.exists())
         return failure(
-            path,
-            QStringLiteral("папки «%1» нет").arg(QDir::toNativeSeparators(folder.filePath())));
+            path, Saving::tr("папки «%1» нет").arg(QDir::toNativeSeparators(folder.filePath())));
     if (!folder.isDir())
         return failure(
-            path, QStringLiteral("«%1» не папка").arg(QDir::toNativeSeparators(folder.filePath())));
+            path, Saving::tr("«%1» не папка").arg(QDir::toNativeSeparators(folder.filePath())));
     if (target.isDir())
-        return failure(path, QStringLiteral("под этим именем уже есть папка"));
-    return failure(path, QStringLiteral("нет прав на запись в папку или имя недопустимо (%1)")
-                             .arg(file.errorString()));
+        return failure(path, Saving::tr("под этим именем уже есть папка"));
+    return failure(
+        path,
+        Saving::tr("нет прав на запись в папку или имя недопустимо (%1)").arg(file.errorString()));
 }
 
 QString writeFailure(const QString &path, const QSaveFile &file)
 {
     return failure(
         path,
-        QStringLiteral("запись не удалась, возможно, диск заполнен (%1)").arg(file.errorString()));
+        Saving::tr("запись не удалась, возможно, диск заполнен (%1)").arg(file.errorString()));
 }
 
 } // namespace
@@ -56,14 +62,14 @@ QString SaveFile(const QString &path, const std::function<bool(QIODevice &)> &wr
                  const SaveTargetFactory &makeTarget)
 {
     if (path.isEmpty())
-        return failure(path, QStringLiteral("не задано имя файла"));
+        return failure(path, Saving::tr("не задано имя файла"));
 
     // The whole content first: nothing is touched on the disk unless it is complete.
     QByteArray content;
     QBuffer buffer(&content);
     buffer.open(QIODevice::WriteOnly);
     if (!write(buffer))
-        return failure(path, QStringLiteral("не удалось подготовить содержимое файла"));
+        return failure(path, Saving::tr("не удалось подготовить содержимое файла"));
     buffer.close();
 
     // A device or a pipe (/dev/null, a FIFO) is written to as it is: a
@@ -75,8 +81,7 @@ QString SaveFile(const QString &path, const std::function<bool(QIODevice &)> &wr
             return failure(path, device.errorString());
         return device.write(content) == content.size() && device.flush()
                    ? QString()
-                   : failure(path,
-                             QStringLiteral("запись не удалась (%1)").arg(device.errorString()));
+                   : failure(path, Saving::tr("запись не удалась (%1)").arg(device.errorString()));
     }
 
     const std::unique_ptr<SaveTarget> file =
@@ -102,7 +107,7 @@ QString SaveFile(const QString &path, const std::function<bool(QIODevice &)> &wr
     }
     if (!file->syncToDisk()) {
         file->cancelWriting();
-        return failure(path, QStringLiteral("не удалось записать файл на диск"));
+        return failure(path, Saving::tr("не удалось записать файл на диск"));
     }
     // The rename replaces the old file only now that the new one is whole.
     if (!file->commit())

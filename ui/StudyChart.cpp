@@ -42,7 +42,7 @@ StudyChart::StudyChart(StudyKind kind, QChartView *view, QScatterSeries *series,
     setObjectName(series->objectName() + QStringLiteral("Tools"));
     marker_ = new QScatterSeries;
     marker_->setObjectName(series->objectName() + QStringLiteral("Optimum"));
-    marker_->setName(QStringLiteral("Оптимум"));
+    marker_->setName(tr("Оптимум"));
     marker_->setMarkerShape(QScatterSeries::MarkerShapeCircle);
     marker_->setMarkerSize(kMarkerSize);
     marker_->setBrush(Qt::NoBrush);
@@ -69,7 +69,7 @@ StudyChart::StudyChart(StudyKind kind, QChartView *view, QScatterSeries *series,
         QMetaObject::invokeMethod(
             this, [this, global] { emit menuRequested(global); }, Qt::QueuedConnection);
     });
-    view->setAccessibleName(QStringLiteral("График %1").arg(title()));
+    view->setAccessibleName(tr("График %1").arg(title()));
     // The description tells where the ring is, which moves with the plot.
     connect(chart, &QChart::plotAreaChanged, this, &StudyChart::updateDescription);
     for (QAbstractAxis *axis : series->attachedAxes())
@@ -85,8 +85,7 @@ StudyChart::StudyChart(StudyKind kind, QChartView *view, QScatterSeries *series,
 
 void StudyChart::setMenuHint(const QString &hint)
 {
-    const QString readout =
-        QStringLiteral("Наведите указатель на точку, чтобы прочитать её значения.");
+    const QString readout = tr("Наведите указатель на точку, чтобы прочитать её значения.");
     view_->setToolTip(hint.isEmpty() ? readout : readout + u' ' + hint);
 }
 
@@ -185,13 +184,13 @@ QString StudyChart::description() const
 
 void StudyChart::updateDescription()
 {
-    QString text = QStringLiteral("Исследование %1: ").arg(title());
+    QString text = tr("Исследование %1: ").arg(title());
     const StudyResult &shown = result();
     if (!computed() || shown.Points.empty()) {
-        text += QStringLiteral("не вычислено.");
+        text += tr("не вычислено.");
     } else {
         const std::string separator = RegionalDecimalSeparator();
-        text += QStringLiteral("%1 от %2 до %3 м, %4 точек.")
+        text += tr("%1 от %2 до %3 м, %4 точек.")
                     .arg(QLatin1String(Study(kind_).letter))
                     .arg(fromUtf8(FloatText(shown.Points.front().X, separator)))
                     .arg(fromUtf8(FloatText(shown.Points.back().X, separator)))
@@ -203,8 +202,8 @@ void StudyChart::updateDescription()
             if (viewport_ &&
                 chart->plotArea().contains(chart->mapFromScene(view_->mapToScene(ring)))) {
                 const QPoint inView = viewport_->mapTo(view_, ring);
-                text += QStringLiteral(" Кольцо оптимума: в %1 пикс. от левого и в %2 пикс. от "
-                                       "верхнего края графика.")
+                text += tr(" Кольцо оптимума: в %1 пикс. от левого и в %2 пикс. от "
+                           "верхнего края графика.")
                             .arg(inView.x())
                             .arg(inView.y());
             }

@@ -67,10 +67,10 @@ void StudyPage::describeControls()
     };
     const QString study = title();
     describe(compute_, compute_->text(),
-             QStringLiteral("Вычислить исследование %1 для введённых параметров").arg(study));
-    describe(summary_, QStringLiteral("Итог исследования %1").arg(study),
-             QStringLiteral("Диапазон %1 и оптимум").arg(QLatin1String(Study(row_.kind).letter)));
+             tr("Вычислить исследование %1 для введённых параметров").arg(study));
+    describe(summary_, tr("Итог исследования %1").arg(study),
+             tr("Диапазон %1 и оптимум").arg(QLatin1String(Study(row_.kind).letter)));
     if (composition_)
-        describe(composition_, QStringLiteral("Состав системы заземления"),
-                 QStringLiteral("Состав по исследованию %1").arg(study));
+        describe(composition_, tr("Состав системы заземления"),
+                 tr("Состав по исследованию %1").arg(study));
 }

@@ -8,6 +8,7 @@
 #include "ChartAxes.h"
 #include "Dialogs.h"
 #include "Extended.h"
+#include "Translation.h"
 
 StudyRun::StudyRun(Dialogs &dialogs, QWidget *window, QChartView *chart, QScatterSeries *series,
                    QTextEdit *summary, QTextEdit *composition, const bool &abandoned)
@@ -26,7 +27,7 @@ void StudyRun::Warn(const std::string &text, const std::string &caption)
     showPoints();
     // The logarithm's reports come to the front and block every window until closed.
     const Owner owner = IsLogarithmReport(text, caption) ? Owner::NoneOnTop : Owner::None;
-    dialogs_.message(window_, QString::fromStdString(text), QString::fromStdString(caption), owner);
+    dialogs_.message(window_, ModelText(text), ModelText(caption), owner);
     if (abandoned_)
         throw StudyAbandoned{};
 }
@@ -34,8 +35,7 @@ void StudyRun::Warn(const std::string &text, const std::string &caption)
 SweepAnswer StudyRun::WarnAtSweepPoint(const std::string &text, const std::string &caption)
 {
     showPoints();
-    const StudyChoice choice = dialogs_.sweepWarning(window_, QString::fromStdString(text),
-                                                     QString::fromStdString(caption));
+    const StudyChoice choice = dialogs_.sweepWarning(window_, ModelText(text), ModelText(caption));
     if (abandoned_)
         throw StudyAbandoned{};
     return choice == StudyChoice::EndStudy ? SweepAnswer::EndStudy : SweepAnswer::GoOn;
@@ -47,14 +47,13 @@ void StudyRun::ShowEnded(const std::string &note)
     // Below what the memo holds: the summary of an earlier study, which the
     // note tells apart from the curve now shown.
     const QString text = summary_->toPlainText();
-    summary_->setPlainText(text.isEmpty() ? QString::fromStdString(note)
-                                          : text + u'\n' + QString::fromStdString(note));
+    summary_->setPlainText(text.isEmpty() ? ModelText(note) : text + u'\n' + ModelText(note));
 }
 
 void StudyRun::ShowComposition(const std::string &text)
 {
     if (composition_)
-        composition_->setPlainText(QString::fromStdString(text));
+        composition_->setPlainText(ModelText(text));
 }
 
 void StudyRun::ClearPoints()
@@ -75,7 +74,7 @@ void StudyRun::ShowSummary(const std::string &text)
 {
     showPoints();
     // A line feed in the text is a line break of the memo.
-    summary_->setPlainText(QString::fromStdString(text));
+    summary_->setPlainText(ModelText(text));
 }
 
 void StudyRun::showPoints()

@@ -32,6 +32,7 @@
 #include "StudyRun.h"
 #include "TextToFloat.h"
 #include "Texts.h"
+#include "Translation.h"
 #include "WidgetFactory.h"
 
 TForm1 *Form1 = nullptr;
@@ -47,7 +48,7 @@ TForm1::TForm1(Dialogs &dialogs, CalcState &calc, QWidget *parent)
       results_(new ResultsStore(this))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8(texts::caption));
+    setWindowTitle(ExerciseText(texts::caption));
     setFont(formFont());
     resize(kDesignClientSize);
     setMinimumSize(kMinimumClientSize);
@@ -256,7 +257,7 @@ bool TForm1::CheckParameters(Page leaving)
     if (leaving != Page::Task)
         return true;
     if (const char *message = TaskLimitsMessage(calc_)) {
-        dialogs_.message(this, QString::fromUtf8(message), QString::fromUtf8(texts::errorCaption),
+        dialogs_.message(this, ExerciseText(message), ExerciseText(texts::errorCaption),
                          Owner::MainWindow);
         return false;
     }

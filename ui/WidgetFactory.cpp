@@ -13,6 +13,7 @@
 #include "ChartAxes.h"
 #include "ChartPanning.h"
 #include "Texts.h"
+#include "Translation.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ QTextEdit *makeMemo(QWidget *parent, const char *name, const MemoStyle &style,
 
     QStringList text;
     for (const char *line : lines)
-        text << QString::fromUtf8(line);
+        text << ExerciseText(line);
     memo->setPlainText(text.join(u'\n'));
     return memo;
 }
@@ -113,7 +114,7 @@ void setLinePitch(QTextEdit *memo, int pixels)
 QPushButton *makeButton(QWidget *parent, const char *name, const char *caption)
 {
     auto *button = make<QPushButton>(parent, name);
-    button->setText(QString::fromUtf8(caption));
+    button->setText(ExerciseText(caption));
     // Enter and the keypad's Enter press the focused button, as Space does;
     // outside a dialog that is all an auto-default button does differently.
     button->setAutoDefault(true);
@@ -125,7 +126,7 @@ QChartView *makeChart(QWidget *parent, const char *name, const char *title, cons
 {
     const QFont font = parent->font();
     auto *chart = new QChart;
-    chart->setTitle(QString::fromUtf8(title));
+    chart->setTitle(ExerciseText(title));
     chart->setTitleFont(font);
     chart->legend()->hide();
     chart->setBackgroundBrush(kSilver);
@@ -146,7 +147,7 @@ QChartView *makeChart(QWidget *parent, const char *name, const char *title, cons
     } axes[] = {{xTitle, Qt::AlignBottom}, {texts::volumeAxis, Qt::AlignLeft}};
     for (const auto &a : axes) {
         auto *axis = new QValueAxis;
-        axis->setTitleText(QString::fromUtf8(a.title));
+        axis->setTitleText(ExerciseText(a.title));
         axis->setTitleFont(font);
         axis->setLabelsFont(font);
         chart->addAxis(axis, a.side);

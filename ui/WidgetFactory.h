@@ -56,7 +56,8 @@ inline constexpr MemoStyle kHeadingMemo{true, true, true, true, kInfoBk}; // a h
 inline constexpr MemoStyle kValueMemo{true, true, true, true, {}};        // a column of the table
 inline constexpr MemoStyle kResultMemo{false, false, true, true, {}};     // a text a study writes
 
-// A memo holding `lines`, one paragraph each.
+// A memo holding `lines`, one paragraph each. Here and below, the texts
+// given are texts of the exercise, shown in the user's language.
 QTextEdit *makeMemo(QWidget *parent, const char *name, const MemoStyle &style,
                     std::span<const char *const> lines);
 inline QTextEdit *makeMemo(QWidget *parent, const char *name, const MemoStyle &style,

@@ -8,7 +8,7 @@
 #include "Dialogs.h"
 #include "NumberSettings.h"
 #include "ProgramName.h"
-#include "QtTranslations.h"
+#include "Translation.h"
 #include "Unit1.h"
 
 namespace {
@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
     qtHandler = qInstallMessageHandler(holdStartupMessage);
     QApplication application(argc, argv);
     releaseStartupMessages();
-    InstallQtTranslations(application);
+    InstallTranslations(application);
     // The caption of the logarithm's reports.
     SetExecutableFileName(QCoreApplication::applicationFilePath().toStdString());
 #ifdef EARTHING_APP_ID
