@@ -12,6 +12,7 @@
 
 #include "ChartAxes.h"
 #include "ChartPanning.h"
+#include "MarkerLayer.h"
 #include "Texts.h"
 
 namespace {
@@ -152,6 +153,7 @@ QChartView *makeChart(QWidget *parent, const char *name, const char *title, cons
         chart->addAxis(axis, a.side);
         series->attachAxis(axis);
     }
+    new MarkerLayer(chart, series);
 
     UseRoundTicks(chart);
     auto *view = new PercentMarginChartView(chart, parent);
