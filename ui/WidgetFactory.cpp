@@ -44,7 +44,7 @@ protected:
 QFont formFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setFamilies({QStringLiteral("Liberation Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     return font;
@@ -53,7 +53,7 @@ QFont formFont()
 QFont titleFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
+    font.setFamilies({QStringLiteral("Liberation Serif")});
     font.setStyleHint(QFont::Serif);
     font.setPixelSize(19);
     font.setUnderline(true);
