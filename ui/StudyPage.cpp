@@ -1,13 +1,38 @@
 #include "StudyPage.h"
 
+#include <algorithm>
+
 #include <QChartView>
 #include <QScatterSeries>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QValueAxis>
 
 #include "ChartAxes.h"
 #include "Dialogs.h"
 #include "Extended.h"
+
+namespace {
+
+// Sets a result memo's text. The same text again (Compute clicked with the
+// same parameters) keeps the layout it has: laying it out anew costs as much
+// as drawing the curve.
+void setMemoText(QTextEdit *memo, const QString &text)
+{
+    QString raw = text;
+    raw.replace(u'\n', QChar::ParagraphSeparator);
+    if (memo->document()->toRawText() != raw)
+        memo->setPlainText(text);
+}
+
+// The same points, exactly (QPointF's own comparison is fuzzy).
+bool samePoints(const QList<QPointF> &a, const QList<QPointF> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](QPointF p, QPointF q) { return p.x() == q.x() && p.y() == q.y(); });
+}
+
+} // namespace
 
 StudyPage::StudyPage(Dialogs &dialogs, QWidget *window, QChartView *chart, QScatterSeries *series,
                      QTextEdit *summary, QTextEdit *composition, const bool &abandoned)
@@ -54,7 +79,7 @@ void StudyPage::ShowEnded(const std::string &note)
 void StudyPage::ShowComposition(const std::string &text)
 {
     if (composition_)
-        composition_->setPlainText(QString::fromStdString(text));
+        setMemoText(composition_, QString::fromStdString(text));
 }
 
 void StudyPage::ClearPoints()
@@ -75,7 +100,7 @@ void StudyPage::ShowSummary(const std::string &text)
 {
     showPoints();
     // A line feed in the text is a line break of the memo.
-    summary_->setPlainText(QString::fromStdString(text));
+    setMemoText(summary_, QString::fromStdString(text));
 }
 
 void StudyPage::showPoints()
@@ -83,7 +108,10 @@ void StudyPage::showPoints()
     if (!pointsChanged_)
         return;
     pointsChanged_ = false;
-    series_->replace(points_);
+    // The same points again (Compute clicked with the same parameters) need
+    // no new drawing.
+    if (!samePoints(series_->points(), points_))
+        series_->replace(points_);
 
     if (!points_.isEmpty())
         FitAxesToPoints(chart_->chart(), points_);
