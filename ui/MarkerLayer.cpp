@@ -68,8 +68,9 @@ void MarkerLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
     // centred on the point.
     const QSizeF size = plot_.size();
     const qreal minX = xAxis->min(), minY = yAxis->min();
-    const qreal deltaX = size.width() / (xAxis->max() - minX);
-    const qreal deltaY = size.height() / (yAxis->max() - minY);
+    const qreal maxX = xAxis->max(), maxY = yAxis->max();
+    const qreal deltaX = size.width() / (maxX - minX);
+    const qreal deltaY = size.height() / (maxY - minY);
     const QPen pen = series_->pen();
     const qreal diameter = series_->markerSize();
     const qreal bounds = diameter + (pen.style() == Qt::NoPen ? 0 : pen.widthF());
@@ -79,6 +80,10 @@ void MarkerLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
     painter->setPen(pen);
     painter->setBrush(series_->brush());
     for (const QPointF &point : points) {
+        // A point outside the axes' ranges has no marker, not even the part
+        // that would reach into the plot area.
+        if (point.x() < minX || point.x() > maxX || point.y() < minY || point.y() > maxY)
+            continue;
         const qreal x = (point.x() - minX) * deltaX;
         const qreal y = (point.y() - minY) * -deltaY + size.height();
         painter->drawEllipse(QRectF(x - bounds / 2, y - bounds / 2, diameter, diameter));
