@@ -17,6 +17,10 @@ MarkerLayer::MarkerLayer(QChart *chart, QScatterSeries *series)
 {
     series->setVisible(false);
     setZValue(kSeriesLayer);
+    // Kept as painted, in device pixels, until the points, ranges or plot
+    // area change: a repaint of the chart for anything else (a tooltip, the
+    // window uncovered, Compute with the same curve) only copies it.
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     const auto repaint = [this] { update(); };
     connect(chart, &QChart::plotAreaChanged, this, &MarkerLayer::followPlotArea);
     connect(series, &QXYSeries::pointsReplaced, this, repaint);
@@ -38,6 +42,7 @@ void MarkerLayer::followPlotArea()
     prepareGeometryChange();
     plot_ = chart_->plotArea();
     setPos(plot_.topLeft());
+    update(); // drawn anew: the cache would only be moved by whole pixels
 }
 
 QRectF MarkerLayer::boundingRect() const

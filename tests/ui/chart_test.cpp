@@ -301,14 +301,17 @@ private slots:
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<QPoint>("pan");
-        QTest::newRow("V(L)") << 3 << QPoint();
-        QTest::newRow("V(L1), panned") << 4 << QPoint(-70, 50);
-        QTest::newRow("V(F), panned") << 5 << QPoint(60, -40);
+        QTest::addColumn<QSize>("window"); // resized to after the first picture
+        QTest::newRow("V(L)") << 3 << QPoint() << QSize();
+        QTest::newRow("V(L1), panned") << 4 << QPoint(-70, 50) << QSize();
+        QTest::newRow("V(F), panned") << 5 << QPoint(60, -40) << QSize();
+        QTest::newRow("V(L), window enlarged") << 3 << QPoint() << QSize(701, 523);
     }
     void pointsLookAsTheSeriesDrawsThem()
     {
         QFETCH(int, page);
         QFETCH(QPoint, pan);
+        QFETCH(QSize, window);
         showPage(page);
         QPushButton *compute[] = {form_->BitBtn1, form_->BitBtn2, form_->BitBtn3};
         QChartView *views[] = {form_->Chart1, form_->Chart2, form_->Chart3};
@@ -316,7 +319,11 @@ private slots:
         QChartView *view = views[page - 3];
         view->chart()->scroll(pan.x(), pan.y());
         QCoreApplication::processEvents();
-        const QImage drawn = view->grab().toImage();
+        QImage drawn = view->grab().toImage();
+        if (window.isValid()) {
+            resize(window);
+            drawn = view->grab().toImage();
+        }
 
         MarkerLayer *layer = nullptr;
         for (QGraphicsItem *item : view->scene()->items())
