@@ -12,48 +12,19 @@
 // show no message box; one would mean the run does not measure what it
 // should, and ends it.
 
-#include <chrono>
 #include <clocale>
-#include <cstdio>
 #include <cstring>
-#include <functional>
-#include <utility>
 
 #include <QApplication>
-#include <QEvent>
 #include <QPushButton>
-#include <QTimer>
 
 #include "CalcState.h"
+#include "FirstPaint.h"
 #include "NoDialogs.h"
 #include "PageControl.h"
 #include "ProgramName.h"
 #include "StudyPage.h"
 #include "Unit1.h"
-
-namespace {
-
-// Notes the first paint event of any widget; the event loop finishes the
-// paint it belongs to before the zero-time timer it starts fires.
-class FirstPaint : public QObject {
-public:
-    explicit FirstPaint(std::function<void()> then) : then_(std::move(then)) {}
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            QTimer::singleShot(0, then_);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> then_;
-    bool seen_ = false;
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -65,11 +36,7 @@ int main(int argc, char *argv[])
     NoDialogs dialogs;
     TForm1 form(dialogs, Calc);
     FirstPaint firstPaint([&] {
-        const auto now = std::chrono::system_clock::now().time_since_epoch();
-        std::printf("first paint %lld\n",
-                    static_cast<long long>(
-                        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-        std::fflush(stdout);
+        FirstPaint::printTime();
         if (studies) {
             auto *pages = form.findChild<PageControl *>(QStringLiteral("PageControl1"));
             for (const StudyPage *page : form.studyPages()) {

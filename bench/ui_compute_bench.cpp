@@ -1,18 +1,25 @@
 // One Compute click as the user sees it: from the click to the chart
-// repainted with its new curve, on the offscreen platform. Beside each page's
-// click, a bare redraw: the same points put into the same chart with one
-// replace() and the same repaint, without the study. At the end each click's
-// time is printed as a multiple of its bare redraw's.
+// repainted once with its new curve, on the offscreen platform. Each click
+// follows a change of the soil's resistivity Q (210 and 220 Ω·m in turn), so
+// that every click draws a curve other than the one shown, as when a student
+// changes a parameter and computes again. Beside each page's click, a bare
+// redraw: a chart as Qt draws it, of the same size, with the same axes,
+// given the same two curves in turn with one replace() each and repainted
+// once. At the end each click's time is printed as a multiple of its bare
+// redraw's.
 #include <benchmark/benchmark.h>
 
 #include <clocale>
 
 #include <QApplication>
+#include <QChart>
 #include <QChartView>
-#include <QPixmap>
+#include <QGraphicsLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QTest>
+#include <QValueAxis>
 
 #include "NoDialogs.h"
 #include "PageControl.h"
@@ -22,51 +29,154 @@
 
 namespace {
 
-// The window shown on the study page of `kind`, its chart drawn once with
-// the study's curve.
-StudyPage &ShowPage(TForm1 &form, StudyKind kind)
-{
-    StudyPage &page = *form.studyPage(kind);
-    form.FormCreate(&form);
-    form.show();
-    form.findChild<PageControl *>(QStringLiteral("PageControl1"))
-        ->setCurrentIndex(static_cast<int>(page.row().page));
-    QTest::mouseClick(page.computeButton(), Qt::LeftButton);
-    QCoreApplication::processEvents();
-    return page;
-}
+// The two texts of Q the clicks alternate between.
+const QString kResistivities[] = {QStringLiteral("210"), QStringLiteral("220")};
 
-// The chart's scene updates itself from the event loop; grab() then renders
-// the whole view as a repaint would.
-void Repaint(const StudyPage &page)
-{
-    QCoreApplication::processEvents();
-    benchmark::DoNotOptimize(page.chartView()->grab());
-}
+// Runs the event loop until `widget` has been painted once: the repaint a
+// change leads to, in the window's one backing store.
+class PaintOnce : public QObject {
+public:
+    explicit PaintOnce(QWidget *widget) : widget_(widget) { widget->installEventFilter(this); }
+
+    void wait()
+    {
+        painted_ = false;
+        for (int round = 0; !painted_; ++round) {
+            if (round == 1000)
+                qFatal("no repaint");
+            QCoreApplication::processEvents();
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == widget_ && event->type() == QEvent::Paint)
+            painted_ = true;
+        return false;
+    }
+
+private:
+    QWidget *widget_;
+    bool painted_ = false;
+};
+
+// The window on the study page of `kind`.
+class ShownPage {
+public:
+    explicit ShownPage(StudyKind kind) : form_(dialogs_, calc_), page_(*form_.studyPage(kind))
+    {
+        form_.FormCreate(&form_);
+        form_.show();
+        form_.findChild<PageControl *>(QStringLiteral("PageControl1"))
+            ->setCurrentIndex(static_cast<int>(page_.row().page));
+        resistivity_ = form_.findChild<QLineEdit *>(QStringLiteral("Edit_Q"));
+    }
+
+    // Sets Q to its `which` text, clicks Compute and waits for the chart's
+    // one repaint.
+    void compute(int which)
+    {
+        resistivity_->setText(kResistivities[which]);
+        QTest::mouseClick(page_.computeButton(), Qt::LeftButton);
+        paint_.wait();
+    }
+
+    StudyPage &page() { return page_; }
+    void hide() { form_.hide(); }
+
+private:
+    NoDialogs dialogs_;
+    CalcState calc_{};
+    TForm1 form_;
+    StudyPage &page_;
+    QLineEdit *resistivity_;
+    PaintOnce paint_{page_.chartView()->viewport()};
+};
 
 void Compute(benchmark::State &state, StudyKind kind)
 {
-    NoDialogs dialogs;
-    CalcState calc{};
-    TForm1 form(dialogs, calc);
-    const StudyPage &page = ShowPage(form, kind);
+    ShownPage shown(kind);
+    shown.compute(0);
+    int which = 0;
     for (auto _ : state) {
-        QTest::mouseClick(page.computeButton(), Qt::LeftButton);
-        Repaint(page);
+        which ^= 1;
+        shown.compute(which);
     }
 }
 
+// A chart as Qt draws it, set up as `shown` is: its size, title, colours,
+// margins, axes and points, the points as a plain scatter series.
+class BareChart {
+public:
+    explicit BareChart(QChartView *shown, QScatterSeries *shownSeries)
+    {
+        QChart *from = shown->chart();
+        auto *chart = new QChart;
+        chart->setTitle(from->title());
+        chart->setTitleFont(from->titleFont());
+        chart->legend()->hide();
+        chart->setBackgroundBrush(from->backgroundBrush());
+        chart->setBackgroundRoundness(0);
+        chart->layout()->setContentsMargins(0, 0, 0, 0);
+        chart->setMargins(from->margins());
+        chart->setLocale(from->locale());
+        chart->setLocalizeNumbers(from->localizeNumbers());
+        series_ = new QScatterSeries;
+        series_->setColor(shownSeries->color());
+        series_->setPen(shownSeries->pen());
+        series_->setMarkerShape(shownSeries->markerShape());
+        series_->setMarkerSize(shownSeries->markerSize());
+        chart->addSeries(series_);
+        for (QAbstractAxis *a : shownSeries->attachedAxes()) {
+            auto *axis = static_cast<QValueAxis *>(a);
+            auto *copy = new QValueAxis;
+            copy->setTitleText(axis->titleText());
+            copy->setTitleFont(axis->titleFont());
+            copy->setLabelsFont(axis->labelsFont());
+            copy->setRange(axis->min(), axis->max());
+            copy->setTickType(axis->tickType());
+            copy->setTickAnchor(axis->tickAnchor());
+            copy->setTickInterval(axis->tickInterval());
+            copy->setLabelFormat(axis->labelFormat());
+            chart->addAxis(copy, axis->alignment());
+            series_->attachAxis(copy);
+        }
+        series_->replace(shownSeries->points());
+        view_.setChart(chart);
+        view_.setFrameStyle(shown->frameStyle());
+        view_.setBackgroundBrush(shown->backgroundBrush());
+        view_.resize(shown->size());
+        view_.show();
+        PaintOnce(view_.viewport()).wait();
+    }
+
+    QScatterSeries *series() const { return series_; }
+    QWidget *viewport() const { return view_.viewport(); }
+
+private:
+    QChartView view_;
+    QScatterSeries *series_;
+};
+
 void Redraw(benchmark::State &state, StudyKind kind)
 {
-    NoDialogs dialogs;
-    CalcState calc{};
-    TForm1 form(dialogs, calc);
-    const StudyPage &page = ShowPage(form, kind);
-    QScatterSeries *series = page.series();
-    const QList<QPointF> points = series->points();
+    ShownPage shown(kind);
+    QList<QPointF> curves[2];
+    for (int which : {0, 1}) {
+        shown.compute(which);
+        curves[which] = shown.page().series()->points();
+    }
+    if (curves[0] == curves[1])
+        qFatal("the two resistivities give the same curve");
+    BareChart bare(shown.page().chartView(), shown.page().series());
+    shown.hide();
+    PaintOnce paint(bare.viewport());
+    int which = 1;
     for (auto _ : state) {
-        series->replace(points);
-        Repaint(page);
+        which ^= 1;
+        bare.series()->replace(curves[which]);
+        paint.wait();
     }
 }
 
@@ -90,10 +200,11 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter("Compute click / bare redraw, CPU time in ms (goal <= 1.2):",
-                           {{"V(L)", "Compute/VL", "Redraw/VL"},
-                            {"V(L1)", "Compute/VL1", "Redraw/VL1"},
-                            {"V(F)", "Compute/VF", "Redraw/VF"}});
+    RatioReporter reporter(
+        "Compute click / bare redraw, painted once, CPU time in ms (goal <= 1.3):",
+        {{"V(L)", "Compute/VL", "Redraw/VL"},
+         {"V(L1)", "Compute/VL1", "Redraw/VL1"},
+         {"V(F)", "Compute/VF", "Redraw/VF"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

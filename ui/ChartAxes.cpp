@@ -161,6 +161,7 @@ void FitAxesToPoints(QChart *chart, const QList<QPointF> &points)
     // that the same points give the same range whatever the chart showed.
     for (int pass = 0; pass < 2; ++pass) {
         const QRectF plot = chart->plotArea();
+        bool changed = false;
         for (QAbstractAxis *a : chart->axes()) {
             auto *axis = qobject_cast<QValueAxis *>(a);
             if (!axis)
@@ -169,9 +170,14 @@ void FitAxesToPoints(QChart *chart, const QList<QPointF> &points)
             const double length = orientation == Qt::Horizontal ? plot.width() : plot.height();
             const AxisSpan span =
                 PaddedSpan(PointsSpan(points, orientation), length * kShrink, reach);
+            changed = changed || axis->min() != span.low || axis->max() != span.high;
             SetAxisRange(axis, span.low, span.high);
         }
         if (QGraphicsLayout *layout = chart->layout()) {
+            // The same ranges on a laid-out chart: the layout would come out
+            // as it is (laying out the axes' labels costs more than a study).
+            if (!changed && layout->isActivated())
+                break;
             layout->invalidate();
             layout->activate();
         }

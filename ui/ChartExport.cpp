@@ -73,6 +73,8 @@ public:
             copyProperties(*scatter, *seriesCopy, QObject::staticMetaObject);
             seriesCopy->setPen(scatter->pen());
             seriesCopy->setBrush(scatter->brush());
+            // The window draws the study's points itself, over its hidden series.
+            seriesCopy->setVisible(true);
             const QList<QPointF> points = scatter->points();
             seriesCopy->replace(points);
             copy_->addSeries(seriesCopy);

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "ParameterFields.h"
@@ -63,7 +64,6 @@ HelpWindow::HelpWindow(QWidget *window) : QWidget(window, Qt::Window)
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("HelpText"));
     browser_->setOpenLinks(false);
-    browser_->setHtml(HelpText());
     browser_->setAccessibleName(tr("Справка"));
     browser_->setAccessibleDescription(
         tr("Параметры, формулы, исследования и клавиши графика; Esc закрывает"));
@@ -86,6 +86,9 @@ HelpWindow::HelpWindow(QWidget *window) : QWidget(window, Qt::Window)
 
 void HelpWindow::showHelp()
 {
+    // Laid out when first asked for, not while the program starts.
+    if (browser_->document()->isEmpty())
+        browser_->setHtml(HelpText());
     show();
     raise();
     activateWindow();

@@ -12,6 +12,7 @@
 
 #include "ChartAxes.h"
 #include "ChartPanning.h"
+#include "MarkerLayer.h"
 #include "Texts.h"
 #include "Translation.h"
 
@@ -44,7 +45,7 @@ protected:
 QFont formFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setFamilies({QStringLiteral("Liberation Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     return font;
@@ -53,7 +54,7 @@ QFont formFont()
 QFont titleFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
+    font.setFamilies({QStringLiteral("Liberation Serif")});
     font.setStyleHint(QFont::Serif);
     font.setPixelSize(19);
     font.setUnderline(true);
@@ -153,6 +154,7 @@ QChartView *makeChart(QWidget *parent, const char *name, const char *title, cons
         chart->addAxis(axis, a.side);
         series->attachAxis(axis);
     }
+    new MarkerLayer(chart, series);
 
     UseRoundTicks(chart);
     auto *view = new PercentMarginChartView(chart, parent);

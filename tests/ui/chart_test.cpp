@@ -22,6 +22,7 @@
 #include <QtTest>
 
 #include "ChartAxes.h"
+#include "MarkerLayer.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -263,6 +264,59 @@ private slots:
                                                       .arg(plot.y())
                                                       .arg(plot.width())
                                                       .arg(plot.height())));
+    }
+
+    // The study's points are painted by one item over their hidden series:
+    // the chart looks as the series would draw it, pixel for pixel, the
+    // optimum's ring on top, also with the curve panned partly out of the
+    // plot area.
+    void pointsLookAsTheSeriesDrawsThem_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QPoint>("pan");
+        QTest::addColumn<QSize>("window"); // resized to after the first picture
+        QTest::newRow("V(L)") << 3 << QPoint() << QSize();
+        QTest::newRow("V(L1), panned") << 4 << QPoint(-70, 50) << QSize();
+        QTest::newRow("V(F), panned") << 5 << QPoint(60, -40) << QSize();
+        QTest::newRow("V(L), window enlarged") << 3 << QPoint() << QSize(701, 523);
+    }
+    void pointsLookAsTheSeriesDrawsThem()
+    {
+        QFETCH(int, page);
+        QFETCH(QPoint, pan);
+        QFETCH(QSize, window);
+        showPage(page);
+        QPushButton *compute[] = {button("BitBtn1"), button("BitBtn2"), button("BitBtn3")};
+        QChartView *views[] = {chartView("Chart1"), chartView("Chart2"), chartView("Chart3")};
+        QTest::mouseClick(compute[page - 3], Qt::LeftButton);
+        QChartView *view = views[page - 3];
+        view->chart()->scroll(pan.x(), pan.y());
+        QCoreApplication::processEvents();
+        QImage drawn = view->grab().toImage();
+        if (window.isValid()) {
+            resize(window);
+            drawn = view->grab().toImage();
+        }
+
+        MarkerLayer *layer = nullptr;
+        for (QGraphicsItem *item : view->scene()->items())
+            if (auto *found = dynamic_cast<MarkerLayer *>(item))
+                layer = found;
+        QVERIFY(layer);
+        auto *series = static_cast<QScatterSeries *>(view->chart()->series().value(0));
+        QVERIFY(!series->isVisible());
+        layer->hide();
+        series->setVisible(true);
+        series->replace(series->points()); // a hidden series' items keep old places
+        QCoreApplication::processEvents();
+        const QImage own = view->grab().toImage();
+
+        int red = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                red += drawn.pixel(x, y) == qRgb(255, 0, 0);
+        QVERIFY2(red > 100, qPrintable(QString::number(red)));
+        QCOMPARE(drawn, own);
     }
 
     // After a very large window, the page at the design size is as it is
