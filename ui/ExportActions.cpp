@@ -1,4 +1,4 @@
-#include "ExportActions.h"
+// The table of the export actions, in the order they are added to the window.
 
 #include <QtGlobal>
 

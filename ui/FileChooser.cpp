@@ -1,6 +1,6 @@
 #include "FileChooser.h"
-#include "ResultsExport.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -26,22 +26,22 @@ QString DialogFileChooser::saveFileName(QWidget *window, const QString &caption,
 std::optional<QSize> DialogFileChooser::imageSize(QWidget *window, QSize suggested)
 {
     QDialog dialog(window);
-    dialog.setWindowTitle(ResultsExport::tr("Размер изображения"));
+    dialog.setWindowTitle(QCoreApplication::translate("FileChooser", "Размер изображения"));
     auto *form = new QFormLayout(&dialog);
     QSpinBox *sides[2];
     const struct {
         const char *label;
         int value;
-    } rows[] = {{QT_TRANSLATE_NOOP("ResultsExport", "&Ширина, пикс.:"), suggested.width()},
-                {QT_TRANSLATE_NOOP("ResultsExport", "&Высота, пикс.:"), suggested.height()}};
+    } rows[] = {{QT_TRANSLATE_NOOP("FileChooser", "&Ширина, пикс.:"), suggested.width()},
+                {QT_TRANSLATE_NOOP("FileChooser", "&Высота, пикс.:"), suggested.height()}};
     for (int i = 0; i < 2; ++i) {
         sides[i] = new QSpinBox(&dialog);
         sides[i]->setRange(16, kLargestImageSide);
         sides[i]->setValue(rows[i].value);
         // The label without its mnemonic and its colon, where it has one.
-        const QString name = ResultsExport::tr(rows[i].label).remove(u'&');
+        const QString name = QCoreApplication::translate("FileChooser", rows[i].label).remove(u'&');
         sides[i]->setAccessibleName(name.endsWith(u':') ? name.chopped(1).trimmed() : name);
-        form->addRow(ResultsExport::tr(rows[i].label), sides[i]);
+        form->addRow(QCoreApplication::translate("FileChooser", rows[i].label), sides[i]);
     }
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -54,12 +54,15 @@ std::optional<QSize> DialogFileChooser::imageSize(QWidget *window, QSize suggest
 
 bool DialogFileChooser::replaceFile(QWidget *window, const QString &caption, const QString &path)
 {
-    QMessageBox box(QMessageBox::Warning, caption,
-                    ResultsExport::tr("Файл «%1» уже существует.\nЗаменить его?")
-                        .arg(QFileInfo(path).fileName()),
-                    QMessageBox::NoButton, window);
-    QPushButton *replace = box.addButton(ResultsExport::tr("Заменить"), QMessageBox::AcceptRole);
-    QPushButton *keep = box.addButton(ResultsExport::tr("Отмена"), QMessageBox::RejectRole);
+    QMessageBox box(
+        QMessageBox::Warning, caption,
+        QCoreApplication::translate("FileChooser", "Файл «%1» уже существует.\nЗаменить его?")
+            .arg(QFileInfo(path).fileName()),
+        QMessageBox::NoButton, window);
+    QPushButton *replace = box.addButton(QCoreApplication::translate("FileChooser", "Заменить"),
+                                         QMessageBox::AcceptRole);
+    QPushButton *keep = box.addButton(QCoreApplication::translate("FileChooser", "Отмена"),
+                                      QMessageBox::RejectRole);
     box.setDefaultButton(keep);
     box.setEscapeButton(keep);
     box.exec();

@@ -17,7 +17,6 @@
 #include "BusyWork.h"
 #include "ChartExport.h"
 #include "Dialogs.h"
-#include "ExportActions.h"
 #include "NumberSettings.h"
 #include "PointsText.h"
 #include "ResultsStore.h"

@@ -13,6 +13,7 @@
 #include <span>
 
 #include <QHash>
+#include <QKeySequence>
 #include <QObject>
 #include <QPoint>
 #include <QSize>
@@ -29,6 +30,9 @@ class QMenu;
 class QWidget;
 class ResultsStore;
 class StudyPage;
+
+class ResultsExport;
+struct ExportAction;
 
 class ResultsExport : public QObject {
     Q_OBJECT
@@ -82,7 +86,7 @@ protected:
 
 private:
     // The table of the actions, in the order they are added to the window.
-    static std::span<const struct ExportAction> actions();
+    static std::span<const ExportAction> actions();
 
     // The current page shows a finished study.
     bool computed() const;
@@ -110,4 +114,28 @@ private:
     StudyPage *current_ = nullptr;
     bool studyRunning_ = false;
     QMenu *menu_;
+};
+
+// What the current chart must offer for an export action to be enabled.
+enum class ExportNeeds {
+    FinishedStudy,  // a finished study, and none running
+    NoStudyRunning, // only that no study runs
+    Points,         // points on it, of a finished study or one ended early
+    Chart,          // only a chart
+};
+
+// The chart menu's groups of actions, between separators, in their order.
+enum ExportMenuGroup { kNotInMenu = -1, kViewGroup, kPointsGroup, kPictureGroup, kReportGroup };
+
+// One row of the table of export actions (ExportActions.cpp): the member
+// that holds the action, its object name, text, shortcut, place in the
+// menu, what it needs to be enabled and what it does.
+struct ExportAction {
+    QAction *ResultsExport::*action;
+    const char *name;
+    const char *text; // UTF-8, & before the mnemonic
+    QKeySequence shortcut;
+    int menuGroup; // an ExportMenuGroup
+    ExportNeeds needs;
+    void (*run)(ResultsExport &);
 };
