@@ -359,3 +359,66 @@ inline std::int32_t trunc32(Ext x)
 {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(trunc64(x)));
 }
+
+// The same arithmetic without the check of every operation, for work that
+// can be given up and done again with Ext (a sizing computed ahead of its
+// turn): its values are Ext's, bit for bit, wherever Ext throws nothing.
+//
+// Where Ext would throw, the operation's result is not finite, and every
+// later operation keeps it so (an infinity times zero, or less itself, is
+// a NaN) but one: a finite value divided by an infinity is zero. So only
+// the results rounded to float or double and the divisors need a check:
+// where one is not finite, Unchecked throws GiveUp, whether Ext would have
+// thrown there or not (an infinity among the inputs gives up too, and Ext
+// then does that work). Truncations check as Ext's do.
+struct Unchecked {
+    struct GiveUp {};
+
+    ExtRep v;
+    constexpr Unchecked(ExtRep value) : v(value) {}
+    constexpr Unchecked(Ext x) : v(x.v) {}
+#if EARTHING_SOFT_EXTENDED
+    Unchecked(float x) : v(SoftExtended::FromFloat(x)) {}
+    Unchecked(double x) : v(SoftExtended::FromDouble(x)) {}
+    Unchecked(int x) : v(SoftExtended::FromInt64(x)) {}
+#endif
+
+    friend Unchecked operator+(Unchecked a, Unchecked b)
+    {
+        return a.v + b.v;
+    }
+    friend Unchecked operator-(Unchecked a, Unchecked b)
+    {
+        return a.v - b.v;
+    }
+    friend Unchecked operator*(Unchecked a, Unchecked b)
+    {
+        return a.v * b.v;
+    }
+    friend Unchecked operator/(Unchecked a, Unchecked b)
+    {
+        if (!extrep::IsFinite(b.v)) [[unlikely]]
+            GiveUpNow();
+        return a.v / b.v;
+    }
+    friend float f32(Unchecked x)
+    {
+        const float r = extrep::ToFloat(x.v);
+        if (!std::isfinite(r)) [[unlikely]]
+            GiveUpNow();
+        return r;
+    }
+    friend double f64(Unchecked x)
+    {
+        const double r = extrep::ToDouble(x.v);
+        if (!std::isfinite(r)) [[unlikely]]
+            GiveUpNow();
+        return r;
+    }
+    friend std::int32_t trunc32(Unchecked x)
+    {
+        return trunc32(Ext(x.v));
+    }
+
+    [[noreturn, gnu::cold]] static void GiveUpNow();
+};
