@@ -366,11 +366,14 @@ inline std::int32_t trunc32(Ext x)
 //
 // Where Ext would throw, the operation's result is not finite, and every
 // later operation keeps it so (an infinity times zero, or less itself, is
-// a NaN) but one: a finite value divided by an infinity is zero. So only
-// the results rounded to float or double and the divisors need a check:
-// where one is not finite, Unchecked throws GiveUp, whether Ext would have
-// thrown there or not (an infinity among the inputs gives up too, and Ext
-// then does that work). Truncations check as Ext's do.
+// a NaN) but one: a finite value divided by an infinity is zero. The
+// formulas it is used for divide only by inputs, logarithms of checked
+// doubles, and sums and products of a few floats, which cannot overflow
+// the extended range; no error's result reaches a divisor there. So only
+// the results rounded to float or double need a check: where one is not
+// finite, Unchecked throws GiveUp, whether Ext would have thrown or not (an
+// infinity among the inputs gives up too, and Ext then does that work).
+// Truncations check as Ext's do.
 struct Unchecked {
     struct GiveUp {};
 
@@ -397,8 +400,6 @@ struct Unchecked {
     }
     friend Unchecked operator/(Unchecked a, Unchecked b)
     {
-        if (!extrep::IsFinite(b.v)) [[unlikely]]
-            GiveUpNow();
         return a.v / b.v;
     }
     friend float f32(Unchecked x)

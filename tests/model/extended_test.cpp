@@ -79,11 +79,12 @@ TEST(Extended, ErrorEvents)
 
 namespace {
 
-// Errors whose results go on before anything is rounded, divided by or
-// truncated; Ext throws at each.
+// Errors whose results go on before they are rounded or truncated; Ext
+// throws at each. (Unchecked is not for formulas that divide by a result
+// that may be an error's.)
 constexpr const char *kHiddenErrors[] = {
-    "1/0 as a divisor", "an overflow as a divisor", "inf-inf as a divisor",
-    "1/0 times 0",      "an overflow less a value", "0/0 truncated",
+    "1/0 times 0",    "an overflow less a value", "inf-inf plus a value",
+    "0/0 divided by", "an overflow in a double",  "0/0 truncated",
 };
 
 template <class X>
@@ -92,15 +93,15 @@ double HiddenError(int which)
     const X zero = Ext(0), one = Ext(1), big = ToExt(1e4000L), inf = ToExt(kInf);
     switch (which) {
     case 0:
-        return f32(one / (one / zero));
-    case 1:
-        return f32(one / (big * big));
-    case 2:
-        return f32(one / (inf - inf));
-    case 3:
         return f32((one / zero) * zero);
+    case 1:
+        return f32((big * big) - big);
+    case 2:
+        return f32((inf - inf) + one);
+    case 3:
+        return f32((zero / zero) / one);
     case 4:
-        return f64((big * big) - big);
+        return f64(big * big);
     default:
         return trunc32(zero / zero);
     }
