@@ -190,12 +190,13 @@ inline ExtRep Log(double x)
 #if EARTHING_X87_INLINE
     if (x > 0) [[likely]] {
         constexpr ExtRep kLn2 = 0.6931471805599453094172321214581766L; // what fldln2 loads
-        constexpr ExtRep kNearOne = 0.29;                              // the double
+        constexpr double kNearOne = 0.29;
         const ExtRep y = x;
-        const ExtRep d = y - 1;
         ExtRep r;
-        if (std::fabs(d) <= kNearOne)
-            asm("fyl2xp1" : "=t"(r) : "0"(d), "u"(kLn2) : "st(1)");
+        // Decided in double: x - 1 is exact there for x from 0.5 to 2, and
+        // farther from 1 both sides lie far beyond 0.29.
+        if (std::fabs(x - 1) <= kNearOne)
+            asm("fyl2xp1" : "=t"(r) : "0"(y - 1), "u"(kLn2) : "st(1)");
         else
             asm("fyl2x" : "=t"(r) : "0"(y), "u"(kLn2) : "st(1)");
         return r;
