@@ -112,6 +112,11 @@ void ThrowInvalidOp()
 
 } // namespace extended_detail
 
+void Unchecked::GiveUpNow()
+{
+    throw GiveUp();
+}
+
 bool IsLogarithmReport(const std::string &text, const std::string &caption)
 {
     return (text == kSingText || text == kDomainText) && caption == ExecutableFileName();

@@ -190,12 +190,13 @@ inline ExtRep Log(double x)
 #if EARTHING_X87_INLINE
     if (x > 0) [[likely]] {
         constexpr ExtRep kLn2 = 0.6931471805599453094172321214581766L; // what fldln2 loads
-        constexpr ExtRep kNearOne = 0.29;                              // the double
+        constexpr double kNearOne = 0.29;
         const ExtRep y = x;
-        const ExtRep d = y - 1;
         ExtRep r;
-        if (std::fabs(d) <= kNearOne)
-            asm("fyl2xp1" : "=t"(r) : "0"(d), "u"(kLn2) : "st(1)");
+        // Decided in double: x - 1 is exact there for x from 0.5 to 2, and
+        // farther from 1 both sides lie far beyond 0.29.
+        if (std::fabs(x - 1) <= kNearOne)
+            asm("fyl2xp1" : "=t"(r) : "0"(y - 1), "u"(kLn2) : "st(1)");
         else
             asm("fyl2x" : "=t"(r) : "0"(y), "u"(kLn2) : "st(1)");
         return r;
@@ -359,3 +360,67 @@ inline std::int32_t trunc32(Ext x)
 {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(trunc64(x)));
 }
+
+// The same arithmetic without the check of every operation, for work that
+// can be given up and done again with Ext (a sizing computed ahead of its
+// turn): its values are Ext's, bit for bit, wherever Ext throws nothing.
+//
+// Where Ext would throw, the operation's result is not finite, and every
+// later operation keeps it so (an infinity times zero, or less itself, is
+// a NaN) but one: a finite value divided by an infinity is zero. The
+// formulas it is used for divide only by inputs, logarithms of checked
+// doubles, and sums and products of a few floats, which cannot overflow
+// the extended range; no error's result reaches a divisor there. So only
+// the results rounded to float or double need a check: where one is not
+// finite, Unchecked throws GiveUp, whether Ext would have thrown or not (an
+// infinity among the inputs gives up too, and Ext then does that work).
+// Truncations check as Ext's do.
+struct Unchecked {
+    struct GiveUp {};
+
+    ExtRep v;
+    constexpr Unchecked(ExtRep value) : v(value) {}
+    constexpr Unchecked(Ext x) : v(x.v) {}
+#if EARTHING_SOFT_EXTENDED
+    Unchecked(float x) : v(SoftExtended::FromFloat(x)) {}
+    Unchecked(double x) : v(SoftExtended::FromDouble(x)) {}
+    Unchecked(int x) : v(SoftExtended::FromInt64(x)) {}
+#endif
+
+    friend Unchecked operator+(Unchecked a, Unchecked b)
+    {
+        return a.v + b.v;
+    }
+    friend Unchecked operator-(Unchecked a, Unchecked b)
+    {
+        return a.v - b.v;
+    }
+    friend Unchecked operator*(Unchecked a, Unchecked b)
+    {
+        return a.v * b.v;
+    }
+    friend Unchecked operator/(Unchecked a, Unchecked b)
+    {
+        return a.v / b.v;
+    }
+    friend float f32(Unchecked x)
+    {
+        const float r = extrep::ToFloat(x.v);
+        if (!std::isfinite(r)) [[unlikely]]
+            GiveUpNow();
+        return r;
+    }
+    friend double f64(Unchecked x)
+    {
+        const double r = extrep::ToDouble(x.v);
+        if (!std::isfinite(r)) [[unlikely]]
+            GiveUpNow();
+        return r;
+    }
+    friend std::int32_t trunc32(Unchecked x)
+    {
+        return trunc32(Ext(x.v));
+    }
+
+    [[noreturn, gnu::cold]] static void GiveUpNow();
+};

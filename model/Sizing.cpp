@@ -51,19 +51,23 @@ struct Utilisation {
     double Gh;      // logarithmic correction of the strips
 };
 
+// The formulas below are written over the arithmetic X: Ext, or Unchecked
+// for a sizing computed ahead.
+
 // The terms in the order each iteration of the hand calculation takes them,
 // ln(L1/L) twice. The second time it gives the same value silently, unless a
 // report came in between (its own included): then it is taken anew.
+template <class X>
 Utilisation UtilisationTerms(const CalcState &s, NotingSink &sink)
 {
     Utilisation u;
-    u.Av = f32((Ext(kOne) - f32((Ext(kAvRatio) * s.L) / s.L1)) * kAvScale);
-    const Ext lnRatio = ln(f64(Ext(s.L1) / s.L), sink);
+    u.Av = f32((X(kOne) - f32((X(kAvRatio) * s.L) / s.L1)) * kAvScale);
+    const X lnRatio = ln(f64(X(s.L1) / s.L), sink);
     const double Gv = f64(lnRatio * kEtaVLog);
-    u.EtaV = f32(Ext(u.Av) - (ln(f64(u.Av), sink) * Gv));
-    u.Ah = f32((Ext(kOne) - f32((Ext(kAhRatio) * s.L) / s.L1)) * kAhScale);
-    const Ext lnAh = ln(f64(u.Ah), sink);
-    const Ext lnRatioAgain = sink.reported ? ln(f64(Ext(s.L1) / s.L), sink) : lnRatio;
+    u.EtaV = f32(X(u.Av) - (X(ln(f64(u.Av), sink)) * Gv));
+    u.Ah = f32((X(kOne) - f32((X(kAhRatio) * s.L) / s.L1)) * kAhScale);
+    const X lnAh = ln(f64(u.Ah), sink);
+    const X lnRatioAgain = sink.reported ? X(ln(f64(X(s.L1) / s.L), sink)) : lnRatio;
     u.Gh = f64(lnAh * f64(lnRatioAgain * kEtaHLog));
     return u;
 }
@@ -74,60 +78,68 @@ struct Resistances {
     float d5, w5, A1, A2, Rv, Rh;
 };
 
+template <class X>
 Resistances RodAndStrip(const CalcState &s, WarningSink &sink)
 {
     const float t = s.Depth;
     Resistances r;
-    r.d5 = f32(Ext(kFive) * s.D);
-    r.w5 = f32(Ext(kFive) * s.D1);
-    r.A1 = f32(ln(f64((Ext(kTwo) * s.L) / r.d5), sink));
-    r.A2 = f32(ln(f64(((Ext(kFour) * t) + (Ext(kThree) * s.L)) / ((Ext(kFour) * t) + s.L)), sink) *
+    r.d5 = f32(X(kFive) * s.D);
+    r.w5 = f32(X(kFive) * s.D1);
+    r.A1 = f32(X(ln(f64((X(kTwo) * s.L) / r.d5), sink)));
+    r.A2 = f32(X(ln(f64(((X(kFour) * t) + (X(kThree) * s.L)) / ((X(kFour) * t) + s.L)), sink)) *
                kHalf);
-    r.Rv = f32(((Ext(s.K1) * s.Q) * (Ext(r.A1) + r.A2)) / (Ext(kTwoPi) * s.L));
+    r.Rv = f32(((X(s.K1) * s.Q) * (X(r.A1) + r.A2)) / (X(kTwoPi) * s.L));
     // The logarithm is taken (and may report) before the product beside it.
-    const Ext lnStrip = ln(f64((Ext(s.L1) * s.L1) / (Ext(r.w5) * t)), sink);
-    r.Rh = f32((lnStrip * (Ext(s.K2) * s.Q1)) / (Ext(kTwoPi) * s.L1));
+    const X lnStrip = ln(f64((X(s.L1) * s.L1) / (X(r.w5) * t)), sink);
+    r.Rh = f32((lnStrip * (X(s.K2) * s.Q1)) / (X(kTwoPi) * s.L1));
     return r;
 }
 
 // The strips' utilisation factor with N rods.
+template <class X>
 float StripFactor(const Utilisation &u, float N, WarningSink &sink)
 {
-    return f32(Ext(u.Ah) - (Ext(u.Gh) / ln(f64(Ext(kOne) + N), sink)));
+    return f32(X(u.Ah) - (X(u.Gh) / X(ln(f64(X(kOne) + N), sink))));
 }
 
 // Resistance of the whole system with N rods, ohms.
+template <class X>
 float SystemResistance(const Resistances &r, const Utilisation &u, float EtaH, float N)
 {
-    return f32((Ext(r.Rv) * r.Rh) / ((Ext(r.Rv) * EtaH) + ((Ext(r.Rh) * u.EtaV) * N)));
+    return f32((X(r.Rv) * r.Rh) / ((X(r.Rv) * EtaH) + ((X(r.Rh) * u.EtaV) * N)));
 }
 
 // The step multiplier M at N rods: the search's next N is N + 1 + M Rsys / R.
+template <class X>
 std::int32_t StepMultiplier(float N)
 {
-    return 2 * trunc32(Ext(kStepFraction) * N) + 1;
+    return 2 * trunc32(X(kStepFraction) * N) + 1;
 }
 
+template <class X>
 float NextN(std::int32_t M, float Rsys, float R, float N)
 {
-    return f32(((Ext(M) * Rsys) / R) + (Ext(N) + kOne));
+    return f32(((X(M) * Rsys) / R) + (X(N) + kOne));
 }
 
 // A found N, rounded up from .05.
+template <class X>
 float RoundedUp(float N)
 {
-    return static_cast<float>(trunc32(Ext(N) + kRoundUp));
+    return static_cast<float>(trunc32(X(N) + kRoundUp));
 }
 
 // The sections one rod and one strip need with N rods, cm^2.
+template <class X>
 float RodSection(const CalcState &s, const Resistances &r, float N)
 {
-    return f32(((Ext(kSectionFactor) * s.I) * r.Rv) / ((Ext(s.L) * N) * (Ext(r.Rv) + r.Rh)));
+    return f32(((X(kSectionFactor) * s.I) * r.Rv) / ((X(s.L) * N) * (X(r.Rv) + r.Rh)));
 }
 
+template <class X>
 float StripSection(const CalcState &s, const Resistances &r, float N)
 {
-    return f32(((Ext(kSectionFactor) * s.I) * r.Rh) / ((Ext(s.L1) * N) * (Ext(r.Rv) + r.Rh)));
+    return f32(((X(kSectionFactor) * s.I) * r.Rh) / ((X(s.L1) * N) * (X(r.Rv) + r.Rh)));
 }
 
 } // namespace
@@ -140,7 +152,7 @@ void CalculateEarthing(CalcState &state, WarningSink &sink)
 void CalculateEarthing(CalcState &s, WarningSink &warningSink, SizingTrace *trace)
 {
     NotingSink sink(warningSink);
-    const Resistances r = RodAndStrip(s, sink);
+    const Resistances r = RodAndStrip<Ext>(s, sink);
     if (trace)
         *trace = SizingTrace{r.d5, r.w5, r.A1, r.A2, r.Rv, r.Rh, {}};
 
@@ -156,20 +168,20 @@ void CalculateEarthing(CalcState &s, WarningSink &warningSink, SizingTrace *trac
         // taken again only after a report, and then with their own reports.
         if (takeTerms) {
             sink.reported = false;
-            u = UtilisationTerms(s, sink);
+            u = UtilisationTerms<Ext>(s, sink);
         }
-        const float EtaH = StripFactor(u, s.N, sink);
+        const float EtaH = StripFactor<Ext>(u, s.N, sink);
         takeTerms = sink.reported;
 
-        const float Rsys = SystemResistance(r, u, EtaH, s.N);
+        const float Rsys = SystemResistance<Ext>(r, u, EtaH, s.N);
 
         if (trace)
             trace->iterations.push_back({s.N, u.Av, u.EtaV, u.Ah, EtaH, Rsys, 0});
 
         if (Ext(s.R) > Rsys) {
-            s.N = RoundedUp(s.N);
-            s.NeedSectionV = RodSection(s, r, s.N);
-            s.NeedSectionH = StripSection(s, r, s.N);
+            s.N = RoundedUp<Ext>(s.N);
+            s.NeedSectionV = RodSection<Ext>(s, r, s.N);
+            s.NeedSectionH = StripSection<Ext>(s, r, s.N);
             return;
         }
         // No number of rods brings the resistance below a negative R; the
@@ -177,10 +189,10 @@ void CalculateEarthing(CalcState &s, WarningSink &warningSink, SizingTrace *trac
         if (Ext(s.R) < 0.0f)
             break;
 
-        const std::int32_t M = StepMultiplier(s.N);
+        const std::int32_t M = StepMultiplier<Ext>(s.N);
         if (trace)
             trace->iterations.back().M = M;
-        s.N = NextN(M, Rsys, s.R, s.N);
+        s.N = NextN<Ext>(M, Rsys, s.R, s.N);
     }
 
     // Uneconomical: N stays as the search left it, the sections keep their values.
@@ -226,9 +238,9 @@ void CalculateEarthingAhead(const CalcState &state, float CalcState::*swept, con
         lane.searching = false;
         out[j].outcome = SizingAhead::InTurn;
         try {
-            lane.r = RodAndStrip(lane.s, stop);
+            lane.r = RodAndStrip<Unchecked>(lane.s, stop);
             NotingSink terms(stop);
-            lane.u = UtilisationTerms(lane.s, terms);
+            lane.u = UtilisationTerms<Unchecked>(lane.s, terms);
             lane.searching = true;
             ++searching;
         } catch (...) { // a report or an error: sized in its turn
@@ -242,16 +254,16 @@ void CalculateEarthingAhead(const CalcState &state, float CalcState::*swept, con
             CalcState &s = lane.s;
             SizingAhead &result = out[j];
             try {
-                const float EtaH = StripFactor(lane.u, s.N, stop);
-                const float Rsys = SystemResistance(lane.r, lane.u, EtaH, s.N);
+                const float EtaH = StripFactor<Unchecked>(lane.u, s.N, stop);
+                const float Rsys = SystemResistance<Unchecked>(lane.r, lane.u, EtaH, s.N);
                 if (Ext(s.R) > Rsys) {
-                    const float N = RoundedUp(s.N);
-                    result = {SizingAhead::Found, N, RodSection(s, lane.r, N),
-                              StripSection(s, lane.r, N)};
+                    const float N = RoundedUp<Unchecked>(s.N);
+                    result = {SizingAhead::Found, N, RodSection<Unchecked>(s, lane.r, N),
+                              StripSection<Unchecked>(s, lane.r, N)};
                 } else if (Ext(s.R) < 0.0f) {
                     result = {SizingAhead::Uneconomical, s.N};
                 } else {
-                    s.N = NextN(StepMultiplier(s.N), Rsys, s.R, s.N);
+                    s.N = NextN<Unchecked>(StepMultiplier<Unchecked>(s.N), Rsys, s.R, s.N);
                     if (Ext(s.N) > kMaxRods)
                         result = {SizingAhead::Uneconomical, s.N};
                     else

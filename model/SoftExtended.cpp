@@ -568,9 +568,40 @@ SoftExtended SoftExtended::FromInt64(std::int64_t x)
             magnitude << shift};
 }
 
+namespace {
+
+// ToBinary for the common case, a normal value whose rounding is normal in
+// the format too (or overflows to infinity); false for any other.
+template <int p, int bias>
+bool ToNormalBinary(SoftExtended x, std::uint64_t &out)
+{
+    constexpr int expBits = p == 24 ? 8 : 11;
+    const int exponent = (x.SignExponent & SoftExtended::kMaxExponent) - SoftExtended::kBias;
+    if (static_cast<unsigned>(exponent + bias - 1) > static_cast<unsigned>(2 * bias - 1) ||
+        !(x.Significand & kTopBit))
+        return false;
+    constexpr int shift = 64 - p;
+    constexpr std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    constexpr std::uint64_t infinity = ((std::uint64_t{1} << expBits) - 1) << (p - 1);
+    std::uint64_t m = x.Significand >> shift;
+    const std::uint64_t rest = x.Significand & ((std::uint64_t{1} << shift) - 1);
+    if (rest > half || (rest == half && (m & 1)))
+        ++m;
+    // The leading one adds itself into the exponent field.
+    const std::uint64_t bits = (static_cast<std::uint64_t>(exponent + bias - 1) << (p - 1)) + m;
+    const std::uint64_t sign = x.SignBit() ? std::uint64_t{1} << (p - 1 + expBits) : 0;
+    out = sign | (bits >= infinity ? infinity : bits);
+    return true;
+}
+
+} // namespace
+
 float SoftExtended::ToFloat() const
 {
-    const auto bits = static_cast<std::uint32_t>(ToBinary(*this, kFloat));
+    std::uint64_t wide;
+    if (!ToNormalBinary<24, 127>(*this, wide)) [[unlikely]]
+        wide = ToBinary(*this, kFloat);
+    const auto bits = static_cast<std::uint32_t>(wide);
     float x;
     std::memcpy(&x, &bits, sizeof x);
     return x;
@@ -578,7 +609,9 @@ float SoftExtended::ToFloat() const
 
 double SoftExtended::ToDouble() const
 {
-    const std::uint64_t bits = ToBinary(*this, kDouble);
+    std::uint64_t bits;
+    if (!ToNormalBinary<53, 1023>(*this, bits)) [[unlikely]]
+        bits = ToBinary(*this, kDouble);
     double x;
     std::memcpy(&x, &bits, sizeof x);
     return x;

@@ -77,6 +77,49 @@ TEST(Extended, ErrorEvents)
     }
 }
 
+namespace {
+
+// Errors whose results go on before they are rounded or truncated; Ext
+// throws at each. (Unchecked is not for formulas that divide by a result
+// that may be an error's.)
+constexpr const char *kHiddenErrors[] = {
+    "1/0 times 0",    "an overflow less a value", "inf-inf plus a value",
+    "0/0 divided by", "an overflow in a double",  "0/0 truncated",
+};
+
+template <class X>
+double HiddenError(int which)
+{
+    const X zero = Ext(0), one = Ext(1), big = ToExt(1e4000L), inf = ToExt(kInf);
+    switch (which) {
+    case 0:
+        return f32((one / zero) * zero);
+    case 1:
+        return f32((big * big) - big);
+    case 2:
+        return f32((inf - inf) + one);
+    case 3:
+        return f32((zero / zero) / one);
+    case 4:
+        return f64(big * big);
+    default:
+        return trunc32(zero / zero);
+    }
+}
+
+} // namespace
+
+// Wherever Ext throws, Unchecked gives up (or fails as Ext does), however
+// far the error's result has gone.
+TEST(Extended, UncheckedGivesUpWhereExtThrows)
+{
+    for (int which = 0; which < static_cast<int>(std::size(kHiddenErrors)); ++which) {
+        SCOPED_TRACE(kHiddenErrors[which]);
+        EXPECT_THROW(HiddenError<Ext>(which), EMathError);
+        EXPECT_ANY_THROW(HiddenError<Unchecked>(which));
+    }
+}
+
 // Truncation toward zero, then the low 32 bits read as a signed integer.
 TEST(Extended, Trunc32KeepsTheLow32Bits)
 {

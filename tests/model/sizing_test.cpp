@@ -1,6 +1,7 @@
 // The sizing against the worked examples of the laboratory's hand calculation.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "Extended.h"
 #include "ParameterTable.h"
 #include "ProgramName.h"
+#include "RandomParameters.h"
 #include "Sizing.h"
 
 namespace {
@@ -367,4 +369,77 @@ TEST(Sizing, DepthNotEnteredFIsUsed)
     EXPECT_EQ(a.N, b.N);
     EXPECT_EQ(a.NeedSectionV, b.NeedSectionV);
     EXPECT_EQ(a.NeedSectionH, b.NeedSectionH);
+}
+
+// A sizing computed ahead of its turn stores what CalculateEarthing would, or
+// leaves the point to its turn; one that would report or fail always goes to
+// its turn. Random sets with odd values, each field swept over four values,
+// infinities and NaN among them.
+TEST(Sizing, AheadStoresWhatTheSizingInItsTurnWould)
+{
+    RandomParameters random(4711);
+    const float odd[] = {std::numeric_limits<float>::infinity(),
+                         -std::numeric_limits<float>::infinity(), std::nanf("")};
+    int found = 0, uneconomical = 0, reported = 0, failed = 0;
+    for (int n = 0; n < 5000; ++n) {
+        CalcState state = random.Parameters();
+        state.QuietFlag = static_cast<float>(random.Uniform(0, 1));
+        state.Depth = random.Value(0.8f);
+        state.NeedSectionV = 7; // left by an earlier sizing
+        const ParameterDefinition &swept = kParameterTable[random.Uniform(0, kParameterCount - 1)];
+        // The sizing reads the depth in F's stead.
+        const auto field = swept.field == &CalcState::F ? &CalcState::Depth : swept.field;
+        float values[kSizingLanes];
+        for (float &v : values)
+            v = random.Uniform(0, 49) ? random.Value(swept.defaultValue)
+                                      : odd[random.Uniform(0, std::size(odd) - 1)];
+        SizingAhead ahead[kSizingLanes];
+        CalculateEarthingAhead(state, field, values, kSizingLanes, ahead);
+        for (int j = 0; j < kSizingLanes; ++j) {
+            CalcState inTurn = state;
+            inTurn.*field = values[j];
+            RecordingSink sink;
+            bool threw = false;
+            try {
+                CalculateEarthing(inTurn, sink);
+            } catch (const EMathError &) {
+                threw = true;
+            }
+            const bool warns = sink.texts == std::vector<std::string>{kUneconomicalText};
+            SCOPED_TRACE(testing::Message()
+                         << "set " << n << ", " << swept.letter << " = " << values[j]);
+            if (threw || !(sink.texts.empty() || warns)) {
+                failed += threw;
+                reported += !sink.texts.empty();
+                EXPECT_EQ(ahead[j].outcome, SizingAhead::InTurn);
+                continue;
+            }
+            switch (ahead[j].outcome) {
+            case SizingAhead::Found:
+                ++found;
+                EXPECT_FALSE(warns);
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(ahead[j].NeedSectionV),
+                          std::bit_cast<std::uint32_t>(inTurn.NeedSectionV));
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(ahead[j].NeedSectionH),
+                          std::bit_cast<std::uint32_t>(inTurn.NeedSectionH));
+                break;
+            case SizingAhead::Uneconomical:
+            case SizingAhead::UneconomicalWarns:
+                ++uneconomical;
+                EXPECT_EQ(warns, ahead[j].outcome == SizingAhead::UneconomicalWarns);
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(inTurn.NeedSectionV),
+                          std::bit_cast<std::uint32_t>(state.NeedSectionV));
+                break;
+            case SizingAhead::InTurn: // allowed: the sizing in its turn does it
+                continue;
+            }
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(ahead[j].N),
+                      std::bit_cast<std::uint32_t>(inTurn.N));
+        }
+    }
+    // Every way a sizing ends is met.
+    EXPECT_GE(found, 1000);
+    EXPECT_GE(uneconomical, 100);
+    EXPECT_GE(reported, 100);
+    EXPECT_GE(failed, 100);
 }
