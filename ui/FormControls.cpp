@@ -41,9 +41,16 @@ void TForm1::createPages()
     PageControl1 = make<PageControl>(this, "PageControl1");
     PageControl1->setMinimumSize(kMinimumPageSize);
     PageControl1->setAccessibleName(tr("Страницы работы"));
+    QStringList captions;
+    for (const PageRow &row : kPages) {
+        // Within the sentence a caption is a word of it: "титульный лист", "V(L)".
+        QString caption = ExerciseText(row.caption);
+        if (caption.size() > 1 && caption[1].isLower())
+            caption[0] = caption[0].toLower();
+        captions.append(caption);
+    }
     PageControl1->setAccessibleDescription(
-        tr("Шесть страниц: титульный лист, параметры, доп. параметры, V(L), V(L1), "
-           "V(F); Ctrl+Tab — следующая страница"));
+        tr("Страницы: %1; Ctrl+Tab — следующая страница").arg(captions.join(QStringLiteral(", "))));
     for (const PageRow &row : kPages) {
         QWidget *sheet = make<QWidget>(nullptr, row.sheet);
         sheet->setAutoFillBackground(true); // the window colour, like the rest of the form

@@ -606,6 +606,10 @@ private slots:
             }
             QVERIFY2(!a->text(QAccessible::Description).isEmpty(), qPrintable(what));
         }
+        // The page control lists its pages by their captions, as words of a sentence.
+        QCOMPARE(pages()->accessibleDescription(),
+                 QStringLiteral("Страницы: титульный лист, параметры, доп. параметры, V(L), V(L1), "
+                                "V(F); Ctrl+Tab — следующая страница"));
         QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(lineEdit("Edit_F"));
         QCOMPARE(edit->text(QAccessible::Name), QStringLiteral("F"));
         QCOMPARE(edit->text(QAccessible::Description),
@@ -641,7 +645,8 @@ private slots:
 
         // Panned away from the ring, the chart no longer places it; the
         // whole curve places it again.
-        auto *axisX = qobject_cast<QValueAxis *>(chartView("Chart1")->chart()->axes(Qt::Horizontal)[0]);
+        auto *axisX =
+            qobject_cast<QValueAxis *>(chartView("Chart1")->chart()->axes(Qt::Horizontal)[0]);
         axisX->setRange(3.5, 4);
         QCOMPARE(chart->text(QAccessible::Description), summary);
         chartL()->showWholeCurve();
