@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -17,7 +18,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     struct Ratio {
         std::string label;     // what the line is about, "V(L)"
-        std::string numerator; // benchmark names as reported
+        std::string numerator; // benchmark names as reported; "A+B" adds them
         std::string denominator;
     };
 
@@ -44,17 +45,35 @@ public:
         ConsoleReporter::Finalize();
         std::printf("\n%s\n", title_.c_str());
         for (const Ratio &r : ratios_) {
-            const auto top = least_.find(r.numerator);
+            const double top = sum(r.numerator);
             const auto bottom = least_.find(r.denominator);
-            if (top == least_.end() || bottom == least_.end())
+            if (!(top >= 0) || bottom == least_.end())
                 continue;
-            std::printf("  %-6s %10.1f / %10.1f = %.2f\n", r.label.c_str(), top->second,
-                        bottom->second, top->second / bottom->second);
+            std::printf("  %-11s %10.1f / %10.1f = %.2f\n", r.label.c_str(), top, bottom->second,
+                        top / bottom->second);
         }
         std::fflush(stdout);
     }
 
 private:
+    // The sum of the times of the benchmarks `names` lists, joined by '+';
+    // NaN when one of them did not run.
+    double sum(const std::string &names) const
+    {
+        double total = 0;
+        for (std::size_t from = 0; from <= names.size();) {
+            std::size_t to = names.find('+', from);
+            if (to == std::string::npos)
+                to = names.size();
+            const auto found = least_.find(names.substr(from, to - from));
+            if (found == least_.end())
+                return std::numeric_limits<double>::quiet_NaN();
+            total += found->second;
+            from = to + 1;
+        }
+        return total;
+    }
+
     std::string title_;
     std::vector<Ratio> ratios_;
     std::map<std::string, double> least_;

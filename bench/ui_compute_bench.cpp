@@ -6,9 +6,13 @@
 // redraw: a chart as Qt draws it, of the same size, with the same axes,
 // given the same two curves in turn with one replace() each and repainted
 // once. At the end each click's time is printed as a multiple of its bare
-// redraw's.
+// redraw's, and so is the floor no click can go below: the study alone plus
+// the bare redraw. The benchmarks after them take a V(L) click apart: the
+// study alone, the reading of the fields, the memos, the chart with its axes
+// fitted, the points alone (beside Redraw) and the axes' fitting alone.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <clocale>
 
 #include <QApplication>
@@ -19,10 +23,13 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QTest>
+#include <QTextEdit>
 #include <QValueAxis>
 
+#include "ChartAxes.h"
 #include "NoDialogs.h"
 #include "PageControl.h"
+#include "QuietSink.h"
 #include "RatioReporter.h"
 #include "StudyPage.h"
 #include "Unit1.h"
@@ -82,7 +89,34 @@ public:
         paint_.wait();
     }
 
+    // compute() kept out of line, so that a profiler can be told to count
+    // only the timed clicks: valgrind --tool=callgrind
+    // --toggle-collect='*timedClick*' ui_compute_bench --benchmark_filter=Compute/VL$
+    [[gnu::noinline]] void timedClick(int which) { compute(which); }
+
+    // The study's state as the click reads it for Q's `which` text.
+    CalcState readState(int which)
+    {
+        resistivity_->setText(kResistivities[which]);
+        form_.ReadParameters();
+        return calc_;
+    }
+
+    // The curves the two texts of Q give, each drawn by a click.
+    std::array<QList<QPointF>, 2> curves()
+    {
+        std::array<QList<QPointF>, 2> drawn;
+        for (int which : {0, 1}) {
+            compute(which);
+            drawn[which] = page_.series()->points();
+        }
+        if (drawn[0] == drawn[1])
+            qFatal("the two resistivities give the same curve");
+        return drawn;
+    }
+
     StudyPage &page() { return page_; }
+    TForm1 &form() { return form_; }
     void hide() { form_.hide(); }
 
 private:
@@ -101,7 +135,7 @@ void Compute(benchmark::State &state, StudyKind kind)
     int which = 0;
     for (auto _ : state) {
         which ^= 1;
-        shown.compute(which);
+        shown.timedClick(which);
     }
 }
 
@@ -162,13 +196,7 @@ private:
 void Redraw(benchmark::State &state, StudyKind kind)
 {
     ShownPage shown(kind);
-    QList<QPointF> curves[2];
-    for (int which : {0, 1}) {
-        shown.compute(which);
-        curves[which] = shown.page().series()->points();
-    }
-    if (curves[0] == curves[1])
-        qFatal("the two resistivities give the same curve");
+    const auto curves = shown.curves();
     BareChart bare(shown.page().chartView(), shown.page().series());
     shown.hide();
     PaintOnce paint(bare.viewport());
@@ -180,12 +208,104 @@ void Redraw(benchmark::State &state, StudyKind kind)
     }
 }
 
-BENCHMARK_CAPTURE(Compute, VL, StudyKind::StudyL)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Redraw, VL, StudyKind::StudyL)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Compute, VL1, StudyKind::StudyL1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Redraw, VL1, StudyKind::StudyL1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Compute, VF, StudyKind::StudyF)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Redraw, VF, StudyKind::StudyF)->Unit(benchmark::kMillisecond);
+// Where a click's time goes, each part on its own with the same two values
+// of Q in turn.
+
+void Study(benchmark::State &state, StudyKind kind)
+{
+    ShownPage shown(kind);
+    const CalcState read[] = {shown.readState(0), shown.readState(1)};
+    QuietSink sink;
+    int which = 0;
+    for (auto _ : state) {
+        which ^= 1;
+        CalcState calc = read[which];
+        benchmark::DoNotOptimize(RunVolumeStudy(kind, calc, sink));
+    }
+}
+
+// Reading the eleven parameter fields into the study's state.
+void Fields(benchmark::State &state, StudyKind kind)
+{
+    ShownPage shown(kind);
+    for (auto _ : state)
+        shown.form().ReadParameters();
+}
+
+// The summary (and composition) memos given the two studies' texts in turn
+// and repainted once.
+void Memos(benchmark::State &state, StudyKind kind)
+{
+    ShownPage shown(kind);
+    QTextEdit *summary = shown.page().summary();
+    QTextEdit *composition = shown.page().composition();
+    QString texts[2][2];
+    for (int which : {0, 1}) {
+        shown.compute(which);
+        texts[which][0] = summary->toPlainText();
+        if (composition)
+            texts[which][1] = composition->toPlainText();
+    }
+    if (texts[0][0] == texts[1][0])
+        qFatal("the two resistivities give the same summary");
+    PaintOnce paint(summary->viewport());
+    int which = 1;
+    for (auto _ : state) {
+        which ^= 1;
+        summary->setPlainText(texts[which][0]);
+        if (composition)
+            composition->setPlainText(texts[which][1]);
+        paint.wait();
+    }
+}
+
+// The page's chart given the two curves in turn with one replace() each and
+// repainted once: with the axes fitted to the points as a click fits them
+// (Chart), or with its axes as they are (Points: the page's drawing of the
+// points beside the bare chart's, Redraw).
+void Repaint(benchmark::State &state, StudyKind kind, bool fitAxes)
+{
+    ShownPage shown(kind);
+    const auto curves = shown.curves();
+    QChartView *view = shown.page().chartView();
+    PaintOnce paint(view->viewport());
+    int which = 1;
+    for (auto _ : state) {
+        which ^= 1;
+        shown.page().series()->replace(curves[which]);
+        if (fitAxes)
+            FitAxesToPoints(view->chart(), curves[which]);
+        paint.wait();
+    }
+}
+
+// The axes' fitting alone, with the chart's layout it leads to, unpainted.
+void Axes(benchmark::State &state, StudyKind kind)
+{
+    ShownPage shown(kind);
+    const auto curves = shown.curves();
+    QChart *chart = shown.page().chartView()->chart();
+    int which = 1;
+    for (auto _ : state) {
+        which ^= 1;
+        FitAxesToPoints(chart, curves[which]);
+    }
+}
+
+BENCHMARK_CAPTURE(Compute, VL, StudyKind::StudyL)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Redraw, VL, StudyKind::StudyL)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Compute, VL1, StudyKind::StudyL1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Redraw, VL1, StudyKind::StudyL1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Compute, VF, StudyKind::StudyF)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Redraw, VF, StudyKind::StudyF)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Study, VL, StudyKind::StudyL)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Fields, VL, StudyKind::StudyL)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Memos, VL, StudyKind::StudyL)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Repaint, ChartVL, StudyKind::StudyL, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Repaint, PointsVL, StudyKind::StudyL, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Axes, VL, StudyKind::StudyL)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Study, VL1, StudyKind::StudyL1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Study, VF, StudyKind::StudyF)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -201,10 +321,14 @@ int main(int argc, char **argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     RatioReporter reporter(
-        "Compute click / bare redraw, painted once, CPU time in ms (goal <= 1.3):",
+        "Compute click / bare redraw, painted once, CPU time in us (goal <= 1.3);\n"
+        "its floor, (the study alone + bare redraw) / bare redraw:",
         {{"V(L)", "Compute/VL", "Redraw/VL"},
          {"V(L1)", "Compute/VL1", "Redraw/VL1"},
-         {"V(F)", "Compute/VF", "Redraw/VF"}});
+         {"V(F)", "Compute/VF", "Redraw/VF"},
+         {"floor V(L)", "Study/VL+Redraw/VL", "Redraw/VL"},
+         {"floor V(L1)", "Study/VL1+Redraw/VL1", "Redraw/VL1"},
+         {"floor V(F)", "Study/VF+Redraw/VF", "Redraw/VF"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -22,13 +22,13 @@ int decimalExponent(double value)
     return static_cast<int>(std::floor(std::log10(value)));
 }
 
-// Sets an axis's ticks for its present range and its length in pixels.
-void fitTicks(QValueAxis *axis, double length)
+// Sets an axis's ticks for the range from `low` to `high` and its length in
+// pixels; false, the ticks left as they are, for an empty range or axis.
+bool fitTicks(QValueAxis *axis, double length, double low, double high)
 {
-    const double low = axis->min(), high = axis->max();
     const double span = high - low;
     if (!(span > 0) || !std::isfinite(span) || length <= 0)
-        return;
+        return false;
     const QFontMetrics metrics(axis->labelsFont());
     const bool horizontal = axis->orientation() == Qt::Horizontal;
 
@@ -56,6 +56,7 @@ void fitTicks(QValueAxis *axis, double length)
         axis->setTickInterval(step);
     if (axis->labelFormat() != format)
         axis->setLabelFormat(format);
+    return true;
 }
 
 void fitAllTicks(QChart *chart)
@@ -63,7 +64,8 @@ void fitAllTicks(QChart *chart)
     const QRectF plot = chart->plotArea();
     for (QAbstractAxis *a : chart->axes())
         if (auto *axis = qobject_cast<QValueAxis *>(a))
-            fitTicks(axis, axis->orientation() == Qt::Horizontal ? plot.width() : plot.height());
+            fitTicks(axis, axis->orientation() == Qt::Horizontal ? plot.width() : plot.height(),
+                     axis->min(), axis->max());
 }
 
 } // namespace
@@ -103,14 +105,18 @@ void UseRoundTicks(QChart *chart)
     fitAllTicks(chart);
 }
 
-void SetAxisRange(QValueAxis *axis, double low, double high)
+void SetAxisRange(QValueAxis *axis, double low, double high, double length)
 {
     // The same range again gives no rangeChanged, which alone would bring the
     // round ticks back: the axis keeps the ticks it has.
     if (axis->min() == low && axis->max() == high)
         return;
-    axis->setTickType(QValueAxis::TicksFixed);
-    axis->setRange(low, high); // rangeChanged gives it its round ticks again
+    // Changing the ticks only marks the layout for later; the new range lays
+    // the axis out at once, with the ticks it then has. Where no round ticks
+    // fit yet, a fixed number of them until rangeChanged fits them.
+    if (!fitTicks(axis, length, low, high))
+        axis->setTickType(QValueAxis::TicksFixed);
+    axis->setRange(low, high);
 }
 
 AxisSpan PointsSpan(const QList<QPointF> &points, Qt::Orientation orientation)
@@ -171,7 +177,7 @@ void FitAxesToPoints(QChart *chart, const QList<QPointF> &points)
             const AxisSpan span =
                 PaddedSpan(PointsSpan(points, orientation), length * kShrink, reach);
             changed = changed || axis->min() != span.low || axis->max() != span.high;
-            SetAxisRange(axis, span.low, span.high);
+            SetAxisRange(axis, span.low, span.high, length);
         }
         if (QGraphicsLayout *layout = chart->layout()) {
             // The same ranges on a laid-out chart: the layout would come out

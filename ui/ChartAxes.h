@@ -27,12 +27,12 @@ QString TickLabelFormat(double low, double high, double step);
 // and labels written with the user's decimal separator.
 void UseRoundTicks(QChart *chart);
 
-// Sets the range of an axis of such a chart. Qt lays the axis out with its
-// old tick distance before the new one is chosen, which on a range far wider
-// than the old one would mean billions of ticks: the axis takes a fixed
-// number of ticks while its range changes. The range it already has leaves
-// it as it is.
-void SetAxisRange(QValueAxis *axis, double low, double high);
+// Sets the range of an axis of such a chart, `length` pixels long. Qt lays
+// the axis out as soon as its range changes, with the ticks it has then: the
+// axis first takes the ticks of its new range, so that it is laid out once
+// with them (with its old ticks, a range far wider than the old one would
+// mean billions of ticks). The range it already has leaves it as it is.
+void SetAxisRange(QValueAxis *axis, double low, double high, double length);
 
 struct AxisSpan {
     double low, high;

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <QCoreApplication>
@@ -65,6 +66,20 @@ bool hasConversion(const std::vector<Piece> &pieces)
         if (p.conversion)
             return true;
     return false;
+}
+
+// The exercise's texts that are formats to fill in, each with its pieces:
+// parsed once, as a study's texts are matched against them on every click.
+const std::vector<std::pair<const char *, std::vector<Piece>>> &filledFormats()
+{
+    static const auto formats = [] {
+        std::vector<std::pair<const char *, std::vector<Piece>>> found;
+        for (const char *format : texts::translatable)
+            if (std::vector<Piece> pieces = piecesOf(format); hasConversion(pieces))
+                found.emplace_back(format, std::move(pieces));
+        return found;
+    }();
+    return formats;
 }
 
 // The texts of the conversions when `text` is `format` filled in: each the
@@ -130,10 +145,7 @@ QString ModelText(const std::string &text)
     const QString source = QString::fromStdString(text);
     if (const QString translated = ExerciseText(text.c_str()); translated != source)
         return translated;
-    for (const char *format : texts::translatable) {
-        const std::vector<Piece> pieces = piecesOf(format);
-        if (!hasConversion(pieces))
-            continue;
+    for (const auto &[format, pieces] : filledFormats()) {
         const auto found = filledIn(pieces, text);
         if (!found)
             continue;
