@@ -90,6 +90,19 @@ U192 ShiftRight(U192 x, int n)
     return {x.w2 >> n, (x.w1 >> n) | (x.w2 << (64 - n)), (x.w0 >> n) | (x.w1 << (64 - n))};
 }
 
+// (a b) >> n for 64 <= n < 192 and a b < 2^(n + 128), without the product's
+// lowest word, which the shift would drop.
+U128 MulShiftRight(U128 a, std::uint64_t b, int n)
+{
+    const U128 p = Add(Mul64(a.hi, b), {0, Mul64(a.lo, b).hi}); // (a b) >> 64
+    const int s = n - 64;
+    if (s == 0)
+        return p;
+    if (s >= 64)
+        return {0, s >= 128 ? 0 : p.hi >> (s - 64)};
+    return {p.hi >> s, (p.lo >> s) | (p.hi << (64 - s))};
+}
+
 // (u1:u0) / v for u1 < v: the 64-bit quotient and the remainder. Long division
 // in 32-bit digits (Knuth's algorithm D as Hacker's Delight gives it).
 std::uint64_t Div128By64(std::uint64_t u1, std::uint64_t u0, std::uint64_t v, std::uint64_t &rem)
@@ -158,10 +171,8 @@ SoftExtended Zero(bool negative)
     return {static_cast<std::uint16_t>(negative ? 0x8000 : 0), 0};
 }
 
-// Rounds (m.hi:m.lo) * 2^(exponent - 127), top bit of m.hi set, with sticky
-// standing for nonzero bits below m.lo, to the extended format: to nearest,
-// ties to even, with gradual underflow and overflow to infinity.
-SoftExtended RoundPack(bool negative, int exponent, U128 m, bool sticky)
+// RoundPack for a result that may be denormal or overflow.
+[[gnu::noinline]] SoftExtended RoundPackEdge(bool negative, int exponent, U128 m, bool sticky)
 {
     const std::uint16_t sign = negative ? 0x8000 : 0;
     int biased = exponent + SoftExtended::kBias;
@@ -196,6 +207,26 @@ SoftExtended RoundPack(bool negative, int exponent, U128 m, bool sticky)
         }
     }
     return {static_cast<std::uint16_t>(sign | biased), significand};
+}
+
+// Rounds (m.hi:m.lo) * 2^(exponent - 127), top bit of m.hi set, with sticky
+// standing for nonzero bits below m.lo, to the extended format: to nearest,
+// ties to even, with gradual underflow and overflow to infinity.
+inline SoftExtended RoundPack(bool negative, int exponent, U128 m, bool sticky)
+{
+    // A normal result below the largest binade, the common case: rounding up
+    // can at most carry into the exponent.
+    int biased = exponent + SoftExtended::kBias;
+    if (static_cast<unsigned>(biased - 1) >= SoftExtended::kMaxExponent - 2u) [[unlikely]]
+        return RoundPackEdge(negative, exponent, m, sticky);
+    std::uint64_t significand = m.hi;
+    if ((m.lo & kTopBit) && (sticky || (m.lo << 1) != 0 || (significand & 1))) {
+        if (++significand == 0) {
+            significand = kTopBit;
+            ++biased;
+        }
+    }
+    return {static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biased), significand};
 }
 
 // Rounds w * 2^scale (w nonzero) to the extended format.
@@ -532,10 +563,24 @@ U192 LogOnePlus(std::uint64_t Z, int zs, bool negative, int bits)
     // P(z) = sum (-z)^k / (k + 1) = ln(1 + z) / z by Horner's rule; every
     // partial sum lies between 0.99 and 1.01. Terms beyond 2^-bits are left out.
     const int terms = std::min(20, bits / (zs - 64) + 1);
+    int k = terms - 2;
     U128 acc = kSeries[terms - 1];
-    for (int k = terms - 2; k >= 0; --k) {
-        const U192 product = ShiftRight(Mul128By64(acc, Z), zs); // z * acc
-        const U128 t{product.w1, product.w0};
+    // For at most 96 bits, the partial sums from the sixth term on weigh at
+    // most z^5 < 2^-34.9 in P, so they are summed in 64 bits (units of 2^-64,
+    // one multiplication a step): their errors, below 3 units a step and
+    // shrinking by z from step to step, stay below 2^-96 of P.
+    constexpr int kWideTerms = 5;
+    if (bits <= 96 && terms > kWideTerms + 1) {
+        std::uint64_t a = (acc.hi << 1) | (acc.lo >> 63);
+        for (; k >= kWideTerms; --k) {
+            const std::uint64_t t = Mul64(a, Z).hi >> (zs - 64); // z * a
+            const std::uint64_t c = (kSeries[k].hi << 1) | (kSeries[k].lo >> 63);
+            a = negative ? c + t : c - t;
+        }
+        acc = {a >> 1, a << 63};
+    }
+    for (; k >= 0; --k) {
+        const U128 t = MulShiftRight(acc, Z, zs); // z * acc
         acc = negative ? Add(kSeries[k], t) : Sub(kSeries[k], t);
     }
     return Mul128By64(acc, Z);
