@@ -1,6 +1,7 @@
 #include "SoftExtended.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <utility>
@@ -107,6 +108,13 @@ U128 MulShiftRight(U128 a, std::uint64_t b, int n)
 // in 32-bit digits (Knuth's algorithm D as Hacker's Delight gives it).
 std::uint64_t Div128By64(std::uint64_t u1, std::uint64_t u0, std::uint64_t v, std::uint64_t &rem)
 {
+#if defined(__GNUC__) && defined(__x86_64__)
+    // One instruction: the quotient fits in 64 bits since u1 < v. The
+    // compiler's 128-bit division would call a routine for any divisor.
+    std::uint64_t quotient;
+    asm("divq %[v]" : "=a"(quotient), "=d"(rem) : [v] "r"(v), "a"(u0), "d"(u1) : "cc");
+    return quotient;
+#endif
 #ifdef __SIZEOF_INT128__
     const auto q =
         static_cast<std::uint64_t>(((static_cast<unsigned __int128>(u1) << 64) | u0) / v);
@@ -219,12 +227,12 @@ inline SoftExtended RoundPack(bool negative, int exponent, U128 m, bool sticky)
     int biased = exponent + SoftExtended::kBias;
     if (static_cast<unsigned>(biased - 1) >= SoftExtended::kMaxExponent - 2u) [[unlikely]]
         return RoundPackEdge(negative, exponent, m, sticky);
-    std::uint64_t significand = m.hi;
-    if ((m.lo & kTopBit) && (sticky || (m.lo << 1) != 0 || (significand & 1))) {
-        if (++significand == 0) {
-            significand = kTopBit;
-            ++biased;
-        }
+    // Without branches on the bits, which come as they please.
+    const std::uint64_t up = (m.lo >> 63) & ((sticky || (m.lo << 1) != 0) | (m.hi & 1));
+    std::uint64_t significand = m.hi + up;
+    if (significand == 0) [[unlikely]] {
+        significand = kTopBit;
+        ++biased;
     }
     return {static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biased), significand};
 }
@@ -531,6 +539,14 @@ constexpr U128 kLogReciprocal[128] = {
     {0xb07099a2ba4872fau, 0xcfa5ec78d11bd947u}, // 127: R = 32897
 };
 
+// R_i = ceil(2^23 / (128 + i)), the reciprocals the table above is made for.
+constexpr auto kReciprocal = [] {
+    std::array<std::uint32_t, 128> r{};
+    for (unsigned i = 0; i < 128; ++i)
+        r[i] = ((1u << 23) + 127 + i) / (128 + i);
+    return r;
+}();
+
 // 1/(k + 1) in units of 2^-127: the coefficients of ln(1 + z) / z.
 constexpr U128 kSeries[20] = {
     {0x8000000000000000u, 0x0000000000000000u}, // 1/1
@@ -718,12 +734,10 @@ SoftExtended operator*(SoftExtended a, SoftExtended b)
         return Zero(negative);
     const Unpacked x = Unpack(a), y = Unpack(b);
     U128 product = Mul64(x.significand, y.significand); // at least 2^126
-    int exponent = x.exponent + y.exponent + 1;
-    if (!(product.hi & kTopBit)) {
-        product = {(product.hi << 1) | (product.lo >> 63), product.lo << 1};
-        --exponent;
-    }
-    return RoundPack(negative, exponent, product, false);
+    // Normalised without a branch on the bits.
+    const int below = static_cast<int>(~product.hi >> 63);
+    product = {(product.hi << below) | (product.lo >> (63 - below) >> 1), product.lo << below};
+    return RoundPack(negative, x.exponent + y.exponent + 1 - below, product, false);
 }
 
 SoftExtended operator/(SoftExtended a, SoftExtended b)
@@ -740,18 +754,20 @@ SoftExtended operator/(SoftExtended a, SoftExtended b)
     if (a.IsZero())
         return Zero(negative);
     const Unpacked x = Unpack(a), y = Unpack(b);
-    // 128 quotient bits, the first one set, and the remainder as sticky.
-    std::uint64_t high = x.significand, low = 0;
-    int exponent = x.exponent - y.exponent - 1;
-    if (x.significand >= y.significand) {
-        high = x.significand >> 1;
-        low = x.significand << 63;
-        ++exponent;
-    }
+    // 64 quotient bits, the first one set; the remainder against half the
+    // divisor gives the next bit and whether any after it is set, which is
+    // all the rounding reads of the rest, wherever it falls.
+    // The dividend is halved, without a branch, where it is not below the divisor.
+    const int above = x.significand >= y.significand ? 1 : 0;
+    const std::uint64_t high = x.significand >> above;
+    const std::uint64_t low = x.significand << (63 - above) << 1;
+    const int exponent = x.exponent - y.exponent - 1 + above;
     std::uint64_t remainder;
     const std::uint64_t q1 = Div128By64(high, low, y.significand, remainder);
-    const std::uint64_t q0 = Div128By64(remainder, 0, y.significand, remainder);
-    return RoundPack(negative, exponent, {q1, q0}, remainder != 0);
+    const std::uint64_t other = y.significand - remainder; // remainder < divisor
+    const bool half = remainder >= other;
+    const bool rest = half ? remainder != other : remainder != 0;
+    return RoundPack(negative, exponent, {q1, (half ? kTopBit : 0) | (rest ? 1 : 0)}, false);
 }
 
 namespace {
@@ -809,9 +825,9 @@ WideLog LogWide(double x, int bits)
     const Unpacked u = Unpack(SoftExtended::FromDouble(x));
     const std::uint64_t m = u.significand >> 11; // m 2^52, 53 bits
     const unsigned i = static_cast<unsigned>(m >> 45) & 127;
-    const std::uint64_t r = ((std::uint64_t{1} << 23) + 127 + i) / (128 + i); // r 2^16
-    const U128 mr = Mul64(m, r);                                              // (1 + z) 2^68
-    const std::uint64_t zBits = Sub(mr, {16, 0}).lo;                          // z 2^68
+    const std::uint64_t r = kReciprocal[i];          // r 2^16
+    const U128 mr = Mul64(m, r);                     // (1 + z) 2^68
+    const std::uint64_t zBits = Sub(mr, {16, 0}).lo; // z 2^68
 
     U192 sum{0, kLogReciprocal[i].hi, kLogReciprocal[i].lo};
     if (zBits != 0) {
