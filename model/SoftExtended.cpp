@@ -174,6 +174,20 @@ Unpacked Unpack(SoftExtended x)
     return {x.SignBit(), exponent - shift, significand << shift};
 }
 
+// Unpack for the common case, both operands normal: exponent field 1 to
+// 0x7FFE and the leading bit set.
+bool BothNormal(SoftExtended a, SoftExtended b)
+{
+    const auto field = [](SoftExtended x) { return (x.SignExponent & 0x7FFFu) - 1; };
+    return field(a) < 0x7FFEu && field(b) < 0x7FFEu && ((a.Significand & b.Significand) >> 63);
+}
+
+Unpacked UnpackNormal(SoftExtended x)
+{
+    return {x.SignBit(), (x.SignExponent & SoftExtended::kMaxExponent) - SoftExtended::kBias,
+            x.Significand};
+}
+
 SoftExtended Zero(bool negative)
 {
     return {static_cast<std::uint16_t>(negative ? 0x8000 : 0), 0};
@@ -269,6 +283,8 @@ SoftExtended PropagateNaN(SoftExtended a, SoftExtended b)
     return Quiet(a.IsNaN() ? a : b);
 }
 
+SoftExtended AddUnpacked(Unpacked x, Unpacked y);
+
 // Sum of two finite values, b's sign given apart so subtraction shares it.
 SoftExtended AddFinite(SoftExtended a, SoftExtended b, bool bNegative)
 {
@@ -281,9 +297,14 @@ SoftExtended AddFinite(SoftExtended a, SoftExtended b, bool bNegative)
         return {static_cast<std::uint16_t>((b.SignExponent & 0x7FFF) | (bNegative ? 0x8000 : 0)),
                 b.Significand};
 
-    Unpacked x = Unpack(a);
     Unpacked y = Unpack(b);
     y.negative = bNegative;
+    return AddUnpacked(Unpack(a), y);
+}
+
+// Sum of two finite nonzero values.
+SoftExtended AddUnpacked(Unpacked x, Unpacked y)
+{
     if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand))
         std::swap(x, y);
     // |x| >= |y|; y aligned to x's exponent in 128 bits, the rest as sticky.
@@ -698,6 +719,8 @@ SoftExtended operator-(SoftExtended a)
 
 SoftExtended operator+(SoftExtended a, SoftExtended b)
 {
+    if (BothNormal(a, b)) [[likely]]
+        return AddUnpacked(UnpackNormal(a), UnpackNormal(b));
     if (a.IsNaN() || b.IsNaN())
         return PropagateNaN(a, b);
     if (a.IsInf() || b.IsInf()) {
@@ -710,6 +733,8 @@ SoftExtended operator+(SoftExtended a, SoftExtended b)
 
 SoftExtended operator-(SoftExtended a, SoftExtended b)
 {
+    if (BothNormal(a, b)) [[likely]]
+        return AddUnpacked(UnpackNormal(a), UnpackNormal(-b));
     if (a.IsNaN() || b.IsNaN())
         return PropagateNaN(a, b);
     if (a.IsInf() || b.IsInf()) {
@@ -720,7 +745,20 @@ SoftExtended operator-(SoftExtended a, SoftExtended b)
     return AddFinite(a, b, !b.SignBit());
 }
 
-SoftExtended operator*(SoftExtended a, SoftExtended b)
+namespace {
+
+// Product of two finite nonzero values.
+SoftExtended MultiplyUnpacked(Unpacked x, Unpacked y)
+{
+    const bool negative = x.negative != y.negative;
+    U128 product = Mul64(x.significand, y.significand); // at least 2^126
+    // Normalised without a branch on the bits.
+    const int below = static_cast<int>(~product.hi >> 63);
+    product = {(product.hi << below) | (product.lo >> (63 - below) >> 1), product.lo << below};
+    return RoundPack(negative, x.exponent + y.exponent + 1 - below, product, false);
+}
+
+[[gnu::noinline]] SoftExtended MultiplySpecial(SoftExtended a, SoftExtended b)
 {
     if (a.IsNaN() || b.IsNaN())
         return PropagateNaN(a, b);
@@ -732,28 +770,14 @@ SoftExtended operator*(SoftExtended a, SoftExtended b)
     }
     if (a.IsZero() || b.IsZero())
         return Zero(negative);
-    const Unpacked x = Unpack(a), y = Unpack(b);
-    U128 product = Mul64(x.significand, y.significand); // at least 2^126
-    // Normalised without a branch on the bits.
-    const int below = static_cast<int>(~product.hi >> 63);
-    product = {(product.hi << below) | (product.lo >> (63 - below) >> 1), product.lo << below};
-    return RoundPack(negative, x.exponent + y.exponent + 1 - below, product, false);
+    return MultiplyUnpacked(Unpack(a), Unpack(b));
 }
 
-SoftExtended operator/(SoftExtended a, SoftExtended b)
+// Quotient of two finite nonzero values.
+SoftExtended DivideUnpacked(Unpacked x, Unpacked y)
 {
-    if (a.IsNaN() || b.IsNaN())
-        return PropagateNaN(a, b);
-    const bool negative = a.SignBit() != b.SignBit();
-    if (a.IsInf())
-        return b.IsInf() ? SoftExtended::DefaultNaN() : SoftExtended::Infinity(negative);
-    if (b.IsInf())
-        return Zero(negative);
-    if (b.IsZero())
-        return a.IsZero() ? SoftExtended::DefaultNaN() : SoftExtended::Infinity(negative);
-    if (a.IsZero())
-        return Zero(negative);
-    const Unpacked x = Unpack(a), y = Unpack(b);
+    const bool negative = x.negative != y.negative;
+
     // 64 quotient bits, the first one set; the remainder against half the
     // divisor gives the next bit and whether any after it is set, which is
     // all the rounding reads of the rest, wherever it falls.
@@ -768,6 +792,38 @@ SoftExtended operator/(SoftExtended a, SoftExtended b)
     const bool half = remainder >= other;
     const bool rest = half ? remainder != other : remainder != 0;
     return RoundPack(negative, exponent, {q1, (half ? kTopBit : 0) | (rest ? 1 : 0)}, false);
+}
+
+[[gnu::noinline]] SoftExtended DivideSpecial(SoftExtended a, SoftExtended b)
+{
+    if (a.IsNaN() || b.IsNaN())
+        return PropagateNaN(a, b);
+    const bool negative = a.SignBit() != b.SignBit();
+    if (a.IsInf())
+        return b.IsInf() ? SoftExtended::DefaultNaN() : SoftExtended::Infinity(negative);
+    if (b.IsInf())
+        return Zero(negative);
+    if (b.IsZero())
+        return a.IsZero() ? SoftExtended::DefaultNaN() : SoftExtended::Infinity(negative);
+    if (a.IsZero())
+        return Zero(negative);
+    return DivideUnpacked(Unpack(a), Unpack(b));
+}
+
+} // namespace
+
+SoftExtended operator*(SoftExtended a, SoftExtended b)
+{
+    if (!BothNormal(a, b)) [[unlikely]]
+        return MultiplySpecial(a, b);
+    return MultiplyUnpacked(UnpackNormal(a), UnpackNormal(b));
+}
+
+SoftExtended operator/(SoftExtended a, SoftExtended b)
+{
+    if (!BothNormal(a, b)) [[unlikely]]
+        return DivideSpecial(a, b);
+    return DivideUnpacked(UnpackNormal(a), UnpackNormal(b));
 }
 
 namespace {
