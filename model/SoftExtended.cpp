@@ -283,7 +283,7 @@ SoftExtended PropagateNaN(SoftExtended a, SoftExtended b)
     return Quiet(a.IsNaN() ? a : b);
 }
 
-SoftExtended AddUnpacked(Unpacked x, Unpacked y);
+inline SoftExtended AddUnpacked(Unpacked x, Unpacked y);
 
 // Sum of two finite values, b's sign given apart so subtraction shares it.
 SoftExtended AddFinite(SoftExtended a, SoftExtended b, bool bNegative)
@@ -303,7 +303,7 @@ SoftExtended AddFinite(SoftExtended a, SoftExtended b, bool bNegative)
 }
 
 // Sum of two finite nonzero values.
-SoftExtended AddUnpacked(Unpacked x, Unpacked y)
+[[gnu::always_inline]] inline SoftExtended AddUnpacked(Unpacked x, Unpacked y)
 {
     if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand))
         std::swap(x, y);
@@ -748,7 +748,7 @@ SoftExtended operator-(SoftExtended a, SoftExtended b)
 namespace {
 
 // Product of two finite nonzero values.
-SoftExtended MultiplyUnpacked(Unpacked x, Unpacked y)
+[[gnu::always_inline]] inline SoftExtended MultiplyUnpacked(Unpacked x, Unpacked y)
 {
     const bool negative = x.negative != y.negative;
     U128 product = Mul64(x.significand, y.significand); // at least 2^126
@@ -774,7 +774,7 @@ SoftExtended MultiplyUnpacked(Unpacked x, Unpacked y)
 }
 
 // Quotient of two finite nonzero values.
-SoftExtended DivideUnpacked(Unpacked x, Unpacked y)
+[[gnu::always_inline]] inline SoftExtended DivideUnpacked(Unpacked x, Unpacked y)
 {
     const bool negative = x.negative != y.negative;
 
