@@ -1,6 +1,7 @@
 #include "SoftExtended.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <utility>
@@ -90,10 +91,30 @@ U192 ShiftRight(U192 x, int n)
     return {x.w2 >> n, (x.w1 >> n) | (x.w2 << (64 - n)), (x.w0 >> n) | (x.w1 << (64 - n))};
 }
 
+// (a b) >> n for 64 <= n < 192 and a b < 2^(n + 128), without the product's
+// lowest word, which the shift would drop.
+U128 MulShiftRight(U128 a, std::uint64_t b, int n)
+{
+    const U128 p = Add(Mul64(a.hi, b), {0, Mul64(a.lo, b).hi}); // (a b) >> 64
+    const int s = n - 64;
+    if (s == 0)
+        return p;
+    if (s >= 64)
+        return {0, s >= 128 ? 0 : p.hi >> (s - 64)};
+    return {p.hi >> s, (p.lo >> s) | (p.hi << (64 - s))};
+}
+
 // (u1:u0) / v for u1 < v: the 64-bit quotient and the remainder. Long division
 // in 32-bit digits (Knuth's algorithm D as Hacker's Delight gives it).
 std::uint64_t Div128By64(std::uint64_t u1, std::uint64_t u0, std::uint64_t v, std::uint64_t &rem)
 {
+#if defined(__GNUC__) && defined(__x86_64__)
+    // One instruction: the quotient fits in 64 bits since u1 < v. The
+    // compiler's 128-bit division would call a routine for any divisor.
+    std::uint64_t quotient;
+    asm("divq %[v]" : "=a"(quotient), "=d"(rem) : [v] "r"(v), "a"(u0), "d"(u1) : "cc");
+    return quotient;
+#endif
 #ifdef __SIZEOF_INT128__
     const auto q =
         static_cast<std::uint64_t>(((static_cast<unsigned __int128>(u1) << 64) | u0) / v);
@@ -153,15 +174,27 @@ Unpacked Unpack(SoftExtended x)
     return {x.SignBit(), exponent - shift, significand << shift};
 }
 
+// Unpack for the common case, both operands normal: exponent field 1 to
+// 0x7FFE and the leading bit set.
+bool BothNormal(SoftExtended a, SoftExtended b)
+{
+    const auto field = [](SoftExtended x) { return (x.SignExponent & 0x7FFFu) - 1; };
+    return field(a) < 0x7FFEu && field(b) < 0x7FFEu && ((a.Significand & b.Significand) >> 63);
+}
+
+Unpacked UnpackNormal(SoftExtended x)
+{
+    return {x.SignBit(), (x.SignExponent & SoftExtended::kMaxExponent) - SoftExtended::kBias,
+            x.Significand};
+}
+
 SoftExtended Zero(bool negative)
 {
     return {static_cast<std::uint16_t>(negative ? 0x8000 : 0), 0};
 }
 
-// Rounds (m.hi:m.lo) * 2^(exponent - 127), top bit of m.hi set, with sticky
-// standing for nonzero bits below m.lo, to the extended format: to nearest,
-// ties to even, with gradual underflow and overflow to infinity.
-SoftExtended RoundPack(bool negative, int exponent, U128 m, bool sticky)
+// RoundPack for a result that may be denormal or overflow.
+[[gnu::noinline]] SoftExtended RoundPackEdge(bool negative, int exponent, U128 m, bool sticky)
 {
     const std::uint16_t sign = negative ? 0x8000 : 0;
     int biased = exponent + SoftExtended::kBias;
@@ -198,6 +231,26 @@ SoftExtended RoundPack(bool negative, int exponent, U128 m, bool sticky)
     return {static_cast<std::uint16_t>(sign | biased), significand};
 }
 
+// Rounds (m.hi:m.lo) * 2^(exponent - 127), top bit of m.hi set, with sticky
+// standing for nonzero bits below m.lo, to the extended format: to nearest,
+// ties to even, with gradual underflow and overflow to infinity.
+inline SoftExtended RoundPack(bool negative, int exponent, U128 m, bool sticky)
+{
+    // A normal result below the largest binade, the common case: rounding up
+    // can at most carry into the exponent.
+    int biased = exponent + SoftExtended::kBias;
+    if (static_cast<unsigned>(biased - 1) >= SoftExtended::kMaxExponent - 2u) [[unlikely]]
+        return RoundPackEdge(negative, exponent, m, sticky);
+    // Without branches on the bits, which come as they please.
+    const std::uint64_t up = (m.lo >> 63) & ((sticky || (m.lo << 1) != 0) | (m.hi & 1));
+    std::uint64_t significand = m.hi + up;
+    if (significand == 0) [[unlikely]] {
+        significand = kTopBit;
+        ++biased;
+    }
+    return {static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biased), significand};
+}
+
 // Rounds w * 2^scale (w nonzero) to the extended format.
 SoftExtended RoundWide(bool negative, U192 w, int scale)
 {
@@ -230,6 +283,8 @@ SoftExtended PropagateNaN(SoftExtended a, SoftExtended b)
     return Quiet(a.IsNaN() ? a : b);
 }
 
+inline SoftExtended AddUnpacked(Unpacked x, Unpacked y);
+
 // Sum of two finite values, b's sign given apart so subtraction shares it.
 SoftExtended AddFinite(SoftExtended a, SoftExtended b, bool bNegative)
 {
@@ -242,9 +297,14 @@ SoftExtended AddFinite(SoftExtended a, SoftExtended b, bool bNegative)
         return {static_cast<std::uint16_t>((b.SignExponent & 0x7FFF) | (bNegative ? 0x8000 : 0)),
                 b.Significand};
 
-    Unpacked x = Unpack(a);
     Unpacked y = Unpack(b);
     y.negative = bNegative;
+    return AddUnpacked(Unpack(a), y);
+}
+
+// Sum of two finite nonzero values.
+[[gnu::always_inline]] inline SoftExtended AddUnpacked(Unpacked x, Unpacked y)
+{
     if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand))
         std::swap(x, y);
     // |x| >= |y|; y aligned to x's exponent in 128 bits, the rest as sticky.
@@ -500,6 +560,14 @@ constexpr U128 kLogReciprocal[128] = {
     {0xb07099a2ba4872fau, 0xcfa5ec78d11bd947u}, // 127: R = 32897
 };
 
+// R_i = ceil(2^23 / (128 + i)), the reciprocals the table above is made for.
+constexpr auto kReciprocal = [] {
+    std::array<std::uint32_t, 128> r{};
+    for (unsigned i = 0; i < 128; ++i)
+        r[i] = ((1u << 23) + 127 + i) / (128 + i);
+    return r;
+}();
+
 // 1/(k + 1) in units of 2^-127: the coefficients of ln(1 + z) / z.
 constexpr U128 kSeries[20] = {
     {0x8000000000000000u, 0x0000000000000000u}, // 1/1
@@ -532,10 +600,24 @@ U192 LogOnePlus(std::uint64_t Z, int zs, bool negative, int bits)
     // P(z) = sum (-z)^k / (k + 1) = ln(1 + z) / z by Horner's rule; every
     // partial sum lies between 0.99 and 1.01. Terms beyond 2^-bits are left out.
     const int terms = std::min(20, bits / (zs - 64) + 1);
+    int k = terms - 2;
     U128 acc = kSeries[terms - 1];
-    for (int k = terms - 2; k >= 0; --k) {
-        const U192 product = ShiftRight(Mul128By64(acc, Z), zs); // z * acc
-        const U128 t{product.w1, product.w0};
+    // For at most 96 bits, the partial sums from the sixth term on weigh at
+    // most z^5 < 2^-34.9 in P, so they are summed in 64 bits (units of 2^-64,
+    // one multiplication a step): their errors, below 3 units a step and
+    // shrinking by z from step to step, stay below 2^-96 of P.
+    constexpr int kWideTerms = 5;
+    if (bits <= 96 && terms > kWideTerms + 1) {
+        std::uint64_t a = (acc.hi << 1) | (acc.lo >> 63);
+        for (; k >= kWideTerms; --k) {
+            const std::uint64_t t = Mul64(a, Z).hi >> (zs - 64); // z * a
+            const std::uint64_t c = (kSeries[k].hi << 1) | (kSeries[k].lo >> 63);
+            a = negative ? c + t : c - t;
+        }
+        acc = {a >> 1, a << 63};
+    }
+    for (; k >= 0; --k) {
+        const U128 t = MulShiftRight(acc, Z, zs); // z * acc
         acc = negative ? Add(kSeries[k], t) : Sub(kSeries[k], t);
     }
     return Mul128By64(acc, Z);
@@ -637,6 +719,8 @@ SoftExtended operator-(SoftExtended a)
 
 SoftExtended operator+(SoftExtended a, SoftExtended b)
 {
+    if (BothNormal(a, b)) [[likely]]
+        return AddUnpacked(UnpackNormal(a), UnpackNormal(b));
     if (a.IsNaN() || b.IsNaN())
         return PropagateNaN(a, b);
     if (a.IsInf() || b.IsInf()) {
@@ -649,6 +733,8 @@ SoftExtended operator+(SoftExtended a, SoftExtended b)
 
 SoftExtended operator-(SoftExtended a, SoftExtended b)
 {
+    if (BothNormal(a, b)) [[likely]]
+        return AddUnpacked(UnpackNormal(a), UnpackNormal(-b));
     if (a.IsNaN() || b.IsNaN())
         return PropagateNaN(a, b);
     if (a.IsInf() || b.IsInf()) {
@@ -659,7 +745,20 @@ SoftExtended operator-(SoftExtended a, SoftExtended b)
     return AddFinite(a, b, !b.SignBit());
 }
 
-SoftExtended operator*(SoftExtended a, SoftExtended b)
+namespace {
+
+// Product of two finite nonzero values.
+[[gnu::always_inline]] inline SoftExtended MultiplyUnpacked(Unpacked x, Unpacked y)
+{
+    const bool negative = x.negative != y.negative;
+    U128 product = Mul64(x.significand, y.significand); // at least 2^126
+    // Normalised without a branch on the bits.
+    const int below = static_cast<int>(~product.hi >> 63);
+    product = {(product.hi << below) | (product.lo >> (63 - below) >> 1), product.lo << below};
+    return RoundPack(negative, x.exponent + y.exponent + 1 - below, product, false);
+}
+
+[[gnu::noinline]] SoftExtended MultiplySpecial(SoftExtended a, SoftExtended b)
 {
     if (a.IsNaN() || b.IsNaN())
         return PropagateNaN(a, b);
@@ -671,17 +770,31 @@ SoftExtended operator*(SoftExtended a, SoftExtended b)
     }
     if (a.IsZero() || b.IsZero())
         return Zero(negative);
-    const Unpacked x = Unpack(a), y = Unpack(b);
-    U128 product = Mul64(x.significand, y.significand); // at least 2^126
-    int exponent = x.exponent + y.exponent + 1;
-    if (!(product.hi & kTopBit)) {
-        product = {(product.hi << 1) | (product.lo >> 63), product.lo << 1};
-        --exponent;
-    }
-    return RoundPack(negative, exponent, product, false);
+    return MultiplyUnpacked(Unpack(a), Unpack(b));
 }
 
-SoftExtended operator/(SoftExtended a, SoftExtended b)
+// Quotient of two finite nonzero values.
+[[gnu::always_inline]] inline SoftExtended DivideUnpacked(Unpacked x, Unpacked y)
+{
+    const bool negative = x.negative != y.negative;
+
+    // 64 quotient bits, the first one set; the remainder against half the
+    // divisor gives the next bit and whether any after it is set, which is
+    // all the rounding reads of the rest, wherever it falls.
+    // The dividend is halved, without a branch, where it is not below the divisor.
+    const int above = x.significand >= y.significand ? 1 : 0;
+    const std::uint64_t high = x.significand >> above;
+    const std::uint64_t low = x.significand << (63 - above) << 1;
+    const int exponent = x.exponent - y.exponent - 1 + above;
+    std::uint64_t remainder;
+    const std::uint64_t q1 = Div128By64(high, low, y.significand, remainder);
+    const std::uint64_t other = y.significand - remainder; // remainder < divisor
+    const bool half = remainder >= other;
+    const bool rest = half ? remainder != other : remainder != 0;
+    return RoundPack(negative, exponent, {q1, (half ? kTopBit : 0) | (rest ? 1 : 0)}, false);
+}
+
+[[gnu::noinline]] SoftExtended DivideSpecial(SoftExtended a, SoftExtended b)
 {
     if (a.IsNaN() || b.IsNaN())
         return PropagateNaN(a, b);
@@ -694,19 +807,23 @@ SoftExtended operator/(SoftExtended a, SoftExtended b)
         return a.IsZero() ? SoftExtended::DefaultNaN() : SoftExtended::Infinity(negative);
     if (a.IsZero())
         return Zero(negative);
-    const Unpacked x = Unpack(a), y = Unpack(b);
-    // 128 quotient bits, the first one set, and the remainder as sticky.
-    std::uint64_t high = x.significand, low = 0;
-    int exponent = x.exponent - y.exponent - 1;
-    if (x.significand >= y.significand) {
-        high = x.significand >> 1;
-        low = x.significand << 63;
-        ++exponent;
-    }
-    std::uint64_t remainder;
-    const std::uint64_t q1 = Div128By64(high, low, y.significand, remainder);
-    const std::uint64_t q0 = Div128By64(remainder, 0, y.significand, remainder);
-    return RoundPack(negative, exponent, {q1, q0}, remainder != 0);
+    return DivideUnpacked(Unpack(a), Unpack(b));
+}
+
+} // namespace
+
+SoftExtended operator*(SoftExtended a, SoftExtended b)
+{
+    if (!BothNormal(a, b)) [[unlikely]]
+        return MultiplySpecial(a, b);
+    return MultiplyUnpacked(UnpackNormal(a), UnpackNormal(b));
+}
+
+SoftExtended operator/(SoftExtended a, SoftExtended b)
+{
+    if (!BothNormal(a, b)) [[unlikely]]
+        return DivideSpecial(a, b);
+    return DivideUnpacked(UnpackNormal(a), UnpackNormal(b));
 }
 
 namespace {
@@ -764,9 +881,9 @@ WideLog LogWide(double x, int bits)
     const Unpacked u = Unpack(SoftExtended::FromDouble(x));
     const std::uint64_t m = u.significand >> 11; // m 2^52, 53 bits
     const unsigned i = static_cast<unsigned>(m >> 45) & 127;
-    const std::uint64_t r = ((std::uint64_t{1} << 23) + 127 + i) / (128 + i); // r 2^16
-    const U128 mr = Mul64(m, r);                                              // (1 + z) 2^68
-    const std::uint64_t zBits = Sub(mr, {16, 0}).lo;                          // z 2^68
+    const std::uint64_t r = kReciprocal[i];          // r 2^16
+    const U128 mr = Mul64(m, r);                     // (1 + z) 2^68
+    const std::uint64_t zBits = Sub(mr, {16, 0}).lo; // z 2^68
 
     U192 sum{0, kLogReciprocal[i].hi, kLogReciprocal[i].lo};
     if (zBits != 0) {
