@@ -21,6 +21,13 @@ constexpr char kSourceLanguage[] = "ru";
 
 QString languageInUse = QString::fromLatin1(kSourceLanguage);
 
+// A translation of the program's own is installed: in the source language
+// every text is shown as written, and nothing needs looking up.
+bool translating()
+{
+    return languageInUse != QLatin1String(kSourceLanguage);
+}
+
 // A piece of a printf format: text as it stands, or a conversion ("%d",
 // "%3.1f", "%s"); "%%" stands for "%".
 struct Piece {
@@ -139,6 +146,8 @@ QString ExerciseText(const char *text)
 
 QString ModelText(const std::string &text)
 {
+    if (!translating())
+        return QString::fromStdString(text);
     // A text with a NUL (an error quoting what was typed) is no text of the exercise.
     if (text.find('\0') != std::string::npos)
         return QString::fromStdString(text);
@@ -166,6 +175,8 @@ QString ModelText(const std::string &text)
 std::string TranslatedPointsTable(StudyKind kind, const std::vector<VolumePoint> &points,
                                   const TableFormat &format)
 {
+    if (!translating())
+        return PointsTable(kind, points, format);
     std::vector<std::string> header;
     for (const std::string &field : TableHeader(kind))
         header.push_back(ExerciseText(field.c_str()).toStdString());
