@@ -180,11 +180,12 @@ void FitAxesToPoints(QChart *chart, const QList<QPointF> &points)
             SetAxisRange(axis, span.low, span.high, length);
         }
         if (QGraphicsLayout *layout = chart->layout()) {
-            // The same ranges on a laid-out chart: the layout would come out
-            // as it is (laying out the axes' labels costs more than a study).
-            if (!changed && layout->isActivated())
+            // A chart still laid out has the plot area the ranges were
+            // fitted to: the same ranges, or new ones whose labels take the
+            // room the old ones took. Laying it out anyway would come out as
+            // it is (laying out the axes' labels costs more than a study).
+            if (layout->isActivated())
                 break;
-            layout->invalidate();
             layout->activate();
         }
     }

@@ -176,6 +176,38 @@ private slots:
         QCOMPARE(second[1], first[1]);
     }
 
+    // A curve fitted after one with labels of another width (and to a
+    // window of another size) gets the axes, plot area and picture it gets
+    // on a chart that showed nothing before: the fitting does not depend on
+    // what the chart showed.
+    void fittingForgetsTheCurveBefore()
+    {
+        computeL();
+        QChartView *view = chartView("Chart1");
+        const auto shown = [view] {
+            QList<double> ranges;
+            for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical})
+                ranges << axis(view, o)->min() << axis(view, o)->max()
+                       << axis(view, o)->tickInterval();
+            return ranges;
+        };
+        const QList<double> fresh = shown();
+        const QRectF freshPlot = view->chart()->plotArea();
+        const QImage freshPicture = view->grab().toImage();
+
+        const QString current = lineEdit("Edit_I")->text();
+        for (const QString &other : {QStringLiteral("1E38"), QStringLiteral("0,001")}) {
+            lineEdit("Edit_I")->setText(other);
+            computeL();
+            QVERIFY(shown() != fresh);
+            lineEdit("Edit_I")->setText(current);
+            computeL();
+            QCOMPARE(shown(), fresh);
+            QCOMPARE(view->chart()->plotArea(), freshPlot);
+            QCOMPARE(view->grab().toImage(), freshPicture);
+        }
+    }
+
     // Volumes near the float's limit still give short labels.
     void hugeValuesStayReadable()
     {
