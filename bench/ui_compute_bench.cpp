@@ -7,7 +7,10 @@
 // given the same two curves in turn with one replace() each and repainted
 // once. At the end each click's time is printed as a multiple of its bare
 // redraw's, and so is the floor no click can go below: the study alone plus
-// the bare redraw. The benchmarks after them take a V(L) click apart: the
+// the bare redraw; and the floor of a click that also fits its axes and
+// shows its summary, as every click must: the study, the memos and the bare
+// chart with its axes set to each curve's range in Qt's own way
+// (RedrawFitted). The benchmarks after them take a V(L) click apart: the
 // study alone, the reading of the fields, the memos, the chart with its axes
 // fitted, the points alone (beside Redraw) and the axes' fitting alone.
 #include <benchmark/benchmark.h>
@@ -208,6 +211,32 @@ void Redraw(benchmark::State &state, StudyKind kind)
     }
 }
 
+// The bare chart whose axes follow the curve: given the same two curves in
+// turn, each with one replace() and both axes set to the curve's range, 2 %
+// wider on each side, in Qt's own way (one setRange() each), then repainted
+// once. What any chart that shows a new curve whole pays beside the bare
+// redraw with its axes fixed: Qt lays an axis out anew when its range
+// changes, and the chart with it.
+void RedrawFitted(benchmark::State &state, StudyKind kind)
+{
+    ShownPage shown(kind);
+    const auto curves = shown.curves();
+    BareChart bare(shown.page().chartView(), shown.page().series());
+    shown.hide();
+    PaintOnce paint(bare.viewport());
+    const QList<QAbstractAxis *> axes = bare.series()->attachedAxes();
+    int which = 1;
+    for (auto _ : state) {
+        which ^= 1;
+        bare.series()->replace(curves[which]);
+        for (QAbstractAxis *axis : axes) {
+            const AxisSpan span = PaddedSpan(PointsSpan(curves[which], axis->orientation()));
+            axis->setRange(span.low, span.high);
+        }
+        paint.wait();
+    }
+}
+
 // Where a click's time goes, each part on its own with the same two values
 // of Q in turn.
 
@@ -298,6 +327,7 @@ BENCHMARK_CAPTURE(Compute, VL1, StudyKind::StudyL1)->Unit(benchmark::kMicrosecon
 BENCHMARK_CAPTURE(Redraw, VL1, StudyKind::StudyL1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Compute, VF, StudyKind::StudyF)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Redraw, VF, StudyKind::StudyF)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RedrawFitted, VL, StudyKind::StudyL)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Study, VL, StudyKind::StudyL)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Fields, VL, StudyKind::StudyL)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Memos, VL, StudyKind::StudyL)->Unit(benchmark::kMicrosecond);
@@ -322,13 +352,16 @@ int main(int argc, char **argv)
         return 1;
     RatioReporter reporter(
         "Compute click / bare redraw, painted once, CPU time in us (goal <= 1.3);\n"
-        "its floor, (the study alone + bare redraw) / bare redraw:",
+        "its floor, (the study alone + bare redraw) / bare redraw, and the floor of a click\n"
+        "that also fits its axes to the curve and shows its summary, (the study + the memos +\n"
+        "the bare redraw with its axes following the curve) / bare redraw:",
         {{"V(L)", "Compute/VL", "Redraw/VL"},
          {"V(L1)", "Compute/VL1", "Redraw/VL1"},
          {"V(F)", "Compute/VF", "Redraw/VF"},
          {"floor V(L)", "Study/VL+Redraw/VL", "Redraw/VL"},
          {"floor V(L1)", "Study/VL1+Redraw/VL1", "Redraw/VL1"},
-         {"floor V(F)", "Study/VF+Redraw/VF", "Redraw/VF"}});
+         {"floor V(F)", "Study/VF+Redraw/VF", "Redraw/VF"},
+         {"floor V(L), axes fitted", "Study/VL+Memos/VL+RedrawFitted/VL", "Redraw/VL"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
