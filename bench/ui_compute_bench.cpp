@@ -10,7 +10,7 @@
 // the bare redraw; and the floor of a click that also fits its axes and
 // shows its summary, as every click must: the study, the memos and the bare
 // chart with its axes set to each curve's range in Qt's own way
-// (RedrawFitted). The benchmarks after them take a V(L) click apart: the
+// (Redraw/FittedVL). The benchmarks after them take a V(L) click apart: the
 // study alone, the reading of the fields, the memos, the chart with its axes
 // fitted, the points alone (beside Redraw) and the axes' fitting alone.
 #include <benchmark/benchmark.h>
@@ -196,28 +196,13 @@ private:
     QScatterSeries *series_;
 };
 
-void Redraw(benchmark::State &state, StudyKind kind)
-{
-    ShownPage shown(kind);
-    const auto curves = shown.curves();
-    BareChart bare(shown.page().chartView(), shown.page().series());
-    shown.hide();
-    PaintOnce paint(bare.viewport());
-    int which = 1;
-    for (auto _ : state) {
-        which ^= 1;
-        bare.series()->replace(curves[which]);
-        paint.wait();
-    }
-}
-
-// The bare chart whose axes follow the curve: given the same two curves in
-// turn, each with one replace() and both axes set to the curve's range, 2 %
-// wider on each side, in Qt's own way (one setRange() each), then repainted
-// once. What any chart that shows a new curve whole pays beside the bare
-// redraw with its axes fixed: Qt lays an axis out anew when its range
-// changes, and the chart with it.
-void RedrawFitted(benchmark::State &state, StudyKind kind)
+// The bare chart given the two curves in turn, each with one replace() and
+// repainted once. With `followCurve`, both axes are also set to the curve's
+// range, 2 % wider on each side, in Qt's own way (one setRange() each): what
+// any chart that shows a new curve whole pays beside the bare redraw with
+// its axes fixed, as Qt lays an axis out anew when its range changes, and the
+// chart with it.
+void Redraw(benchmark::State &state, StudyKind kind, bool followCurve)
 {
     ShownPage shown(kind);
     const auto curves = shown.curves();
@@ -229,10 +214,11 @@ void RedrawFitted(benchmark::State &state, StudyKind kind)
     for (auto _ : state) {
         which ^= 1;
         bare.series()->replace(curves[which]);
-        for (QAbstractAxis *axis : axes) {
-            const AxisSpan span = PaddedSpan(PointsSpan(curves[which], axis->orientation()));
-            axis->setRange(span.low, span.high);
-        }
+        if (followCurve)
+            for (QAbstractAxis *axis : axes) {
+                const AxisSpan span = PaddedSpan(PointsSpan(curves[which], axis->orientation()));
+                axis->setRange(span.low, span.high);
+            }
         paint.wait();
     }
 }
@@ -322,12 +308,12 @@ void Axes(benchmark::State &state, StudyKind kind)
 }
 
 BENCHMARK_CAPTURE(Compute, VL, StudyKind::StudyL)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Redraw, VL, StudyKind::StudyL)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Redraw, VL, StudyKind::StudyL, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Compute, VL1, StudyKind::StudyL1)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Redraw, VL1, StudyKind::StudyL1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Redraw, VL1, StudyKind::StudyL1, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Compute, VF, StudyKind::StudyF)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Redraw, VF, StudyKind::StudyF)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(RedrawFitted, VL, StudyKind::StudyL)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Redraw, VF, StudyKind::StudyF, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Redraw, FittedVL, StudyKind::StudyL, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Study, VL, StudyKind::StudyL)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Fields, VL, StudyKind::StudyL)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Memos, VL, StudyKind::StudyL)->Unit(benchmark::kMicrosecond);
@@ -361,7 +347,7 @@ int main(int argc, char **argv)
          {"floor V(L)", "Study/VL+Redraw/VL", "Redraw/VL"},
          {"floor V(L1)", "Study/VL1+Redraw/VL1", "Redraw/VL1"},
          {"floor V(F)", "Study/VF+Redraw/VF", "Redraw/VF"},
-         {"floor V(L), axes fitted", "Study/VL+Memos/VL+RedrawFitted/VL", "Redraw/VL"}});
+         {"floor V(L), axes fitted", "Study/VL+Memos/VL+Redraw/FittedVL", "Redraw/VL"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
