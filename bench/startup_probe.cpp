@@ -37,15 +37,15 @@ int main(int argc, char *argv[])
     NoDialogs dialogs;
     TForm1 form(dialogs, Calc);
     // The window builds the rest on its own after its first paint: the probe
-    // notes when, and goes on once both are done.
+    // goes on once both are done, and the events that building posted (the
+    // charts' layouts among them) have been handled.
     bool painted = false;
     bool ended = false;
-    long long wholeCpu = 0;
     const auto next = [&] {
         if (!painted || !form.isComplete() || ended)
             return;
         ended = true;
-        std::printf("whole window %lld\n", wholeCpu);
+        std::printf("whole window %lld\n", FirstPaint::cpuTime());
         std::fflush(stdout);
         if (studies) {
             auto *pages = form.findChild<PageControl *>(QStringLiteral("PageControl1"));
@@ -58,7 +58,6 @@ int main(int argc, char *argv[])
         }
         QCoreApplication::quit();
     };
-    QObject::connect(&form, &TForm1::completed, &form, [&] { wholeCpu = FirstPaint::cpuTime(); });
     QObject::connect(&form, &TForm1::completed, &form, next, Qt::QueuedConnection);
     FirstPaint firstPaint([&] {
         FirstPaint::printTime();
