@@ -10,8 +10,9 @@
 //                            curve is painted
 //
 // Run under /usr/bin/time -v, the two give the peak memory after start-up
-// (the whole window built) and after the three studies. The parameters are the panel's defaults,
-// which show no message box; one would mean the run does not measure what it should, and ends it.
+// (the whole window built) and after the three studies. The parameters are
+// the panel's defaults, which show no message box; one would mean the run
+// does not measure what it should, and ends it.
 
 #include <clocale>
 #include <cstring>

@@ -102,7 +102,7 @@ void TForm1::connectHandlers()
     // No page but the title is shown before the window is complete.
     PageControl1->setPreparer([this](int index) {
         if (index != static_cast<int>(Page::Title))
-            completeWindow();
+            guarded([this] { completeWindow(); });
     });
     connectNextButton(Page::Title);
 }
