@@ -36,15 +36,21 @@ public:
     static void printTime()
     {
         const auto now = std::chrono::system_clock::now().time_since_epoch();
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        const long long cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL +
-                              usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
         std::printf("first paint %lld %lld\n",
                     static_cast<long long>(
                         std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
-                    cpu);
+                    cpuTime());
         std::fflush(stdout);
+    }
+
+    // The CPU time the process has used, in microseconds (all threads, user
+    // and system).
+    static long long cpuTime()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL +
+               usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
     }
 
 private:

@@ -1,16 +1,18 @@
 // Starts the window as the program's main does and prints the wall-clock time
 // (nanoseconds since the epoch) at which its first paint is done, for
-// scripts/startup to subtract the moment it started the process from.
+// scripts/startup to subtract the moment it started the process from, with
+// the CPU time used by then; then, once the window has built the pages the
+// first one hides, the CPU time used by then ("whole window").
 //
-//   startup_probe            ends right after the first paint
+//   startup_probe            ends once the whole window is built
 //   startup_probe studies    then clicks Compute on the three study pages, each
 //                            after its page is shown, and ends once the last
 //                            curve is painted
 //
-// Run under /usr/bin/time -v, the two give the peak memory after start-up and
-// after the three studies. The parameters are the panel's defaults, which
-// show no message box; one would mean the run does not measure what it
-// should, and ends it.
+// Run under /usr/bin/time -v, the two give the peak memory after start-up
+// (the whole window built) and after the three studies. The parameters are
+// the panel's defaults, which show no message box; one would mean the run
+// does not measure what it should, and ends it.
 
 #include <clocale>
 #include <cstring>
@@ -35,8 +37,17 @@ int main(int argc, char *argv[])
 
     NoDialogs dialogs;
     TForm1 form(dialogs, Calc);
-    FirstPaint firstPaint([&] {
-        FirstPaint::printTime();
+    // The window builds the rest on its own after its first paint: the probe
+    // goes on once both are done, and the events that building posted (the
+    // charts' layouts among them) have been handled.
+    bool painted = false;
+    bool ended = false;
+    const auto next = [&] {
+        if (!painted || !form.isComplete() || ended)
+            return;
+        ended = true;
+        std::printf("whole window %lld\n", FirstPaint::cpuTime());
+        std::fflush(stdout);
         if (studies) {
             auto *pages = form.findChild<PageControl *>(QStringLiteral("PageControl1"));
             for (const StudyPage *page : form.studyPages()) {
@@ -47,6 +58,12 @@ int main(int argc, char *argv[])
             }
         }
         QCoreApplication::quit();
+    };
+    QObject::connect(&form, &TForm1::completed, &form, next, Qt::QueuedConnection);
+    FirstPaint firstPaint([&] {
+        FirstPaint::printTime();
+        painted = true;
+        next();
     });
     application.installEventFilter(&firstPaint);
     form.show();

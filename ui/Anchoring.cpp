@@ -68,6 +68,14 @@ QRect Anchoring::anchoredRect(QRect design, Anchors anchors, QSize designSize, Q
     return QRect(x.start, y.start, x.length, y.length);
 }
 
+bool Anchoring::placed(const QWidget *control) const
+{
+    const auto found = containers_.find(control->parentWidget());
+    return found != containers_.end() &&
+           std::any_of(found->second.items.begin(), found->second.items.end(),
+                       [control](const Item &item) { return item.control == control; });
+}
+
 void Anchoring::layOut(QWidget *container)
 {
     const auto found = containers_.find(container);

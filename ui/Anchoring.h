@@ -61,6 +61,8 @@ public:
     // Places `control` (a child of a container given to setDesignSize) by its
     // design rectangle and anchors, or docks it.
     void add(QWidget *control, QRect design, Anchors anchors, Dock dock = Dock::None);
+    // `control` was given to add().
+    bool placed(const QWidget *control) const;
 
     // Places every control of `container` for the container's current size.
     void layOut(QWidget *container);

@@ -60,8 +60,6 @@ void TForm1::createPages()
                                     QCoreApplication::translate("Pages", row.description));
     }
     QWidget *titlePage = PageControl1->widget(static_cast<int>(Page::Title));
-    QWidget *taskPage = PageControl1->widget(static_cast<int>(Page::Task));
-    QWidget *coefficientsPage = PageControl1->widget(static_cast<int>(Page::Coefficients));
 
     // Page 0: the title of the exercise.
     Panel2 = makeTextPanel(titlePage, "Panel2");
@@ -77,6 +75,12 @@ void TForm1::createPages()
     // its last line.
     Memo2->setMinimumHeight(DesignRect("Memo2").height());
     createNextButton(Page::Title);
+}
+
+void TForm1::createTextPages()
+{
+    QWidget *taskPage = PageControl1->widget(static_cast<int>(Page::Task));
+    QWidget *coefficientsPage = PageControl1->widget(static_cast<int>(Page::Coefficients));
 
     // Page 1: the task.
     Panel1 = makeTextPanel(taskPage, "Panel1");
@@ -236,6 +240,7 @@ void TForm1::findComponents()
 {
     assign<QWidget>(*this, {COMPONENT(TabSheet1), COMPONENT(TabSheet2), COMPONENT(TabSheet3),
                             COMPONENT(TabSheet4), COMPONENT(TabSheet5), COMPONENT(TabSheet6)});
+    assign<QPushButton>(*this, {COMPONENT(BitBtn7)});
     assign<QLineEdit>(*this,
                       {COMPONENT(Edit_L), COMPONENT(Edit_L1), COMPONENT(Edit_D), COMPONENT(Edit_D1),
                        COMPONENT(Edit_F), COMPONENT(Edit_Q), COMPONENT(Edit_Q1), COMPONENT(Edit_I),
@@ -245,6 +250,10 @@ void TForm1::findComponents()
                     COMPONENT(StaticText_D1), COMPONENT(StaticText_F), COMPONENT(StaticText_Q),
                     COMPONENT(StaticText_Q1), COMPONENT(StaticText_I), COMPONENT(StaticText_R),
                     COMPONENT(StaticText_K1), COMPONENT(StaticText_K2)});
+}
+
+void TForm1::findPageComponents()
+{
     assign<QChartView>(*this, {COMPONENT(Chart1), COMPONENT(Chart2), COMPONENT(Chart3)});
     // The series belong to their charts, not to the window's tree of widgets.
     Series1 = studyPage(StudyKind::StudyL)->series();
@@ -253,6 +262,6 @@ void TForm1::findComponents()
     assign<QTextEdit>(*this,
                       {COMPONENT(Memo14), COMPONENT(Memo15), COMPONENT(Memo16), COMPONENT(Memo17)});
     assign<QPushButton>(*this, {COMPONENT(BitBtn1), COMPONENT(BitBtn2), COMPONENT(BitBtn3),
-                                COMPONENT(BitBtn4), COMPONENT(BitBtn6), COMPONENT(BitBtn7),
-                                COMPONENT(BitBtn8), COMPONENT(BitBtn9)});
+                                COMPONENT(BitBtn4), COMPONENT(BitBtn6), COMPONENT(BitBtn8),
+                                COMPONENT(BitBtn9)});
 }

@@ -9,13 +9,24 @@
 
 PageControl::PageControl(QWidget *parent) : QTabWidget(parent)
 {
-    setTabBar(new PageTabBar(this));
+    auto *bar = new PageTabBar(this);
+    // Connected before the tab widget's own connection, which shows the page.
+    connect(bar, &QTabBar::currentChanged, this, [this](int index) {
+        if (prepare_ && index >= 0)
+            prepare_(index);
+    });
+    setTabBar(bar);
 }
 
 void PageControl::setHandlers(std::function<Answer()> changing, std::function<void()> change)
 {
     changing_ = std::move(changing);
     change_ = std::move(change);
+}
+
+void PageControl::setPreparer(std::function<void(int index)> prepare)
+{
+    prepare_ = std::move(prepare);
 }
 
 void PageControl::requestPage(int index, Request request)

@@ -32,6 +32,9 @@ public:
     explicit PageControl(QWidget *parent = nullptr);
 
     void setHandlers(std::function<Answer()> changing, std::function<void()> change);
+    // `prepare` runs before page `index` is shown, however the change comes
+    // (the user's, the program's), while the page is still hidden.
+    void setPreparer(std::function<void(int index)> prepare);
 
     // Asks to show page `index` on the user's behalf.
     void requestPage(int index, Request request);
@@ -45,6 +48,7 @@ protected:
 private:
     std::function<Answer()> changing_;
     std::function<void()> change_;
+    std::function<void(int)> prepare_;
 };
 
 // The tab strip of PageControl: sends clicks and arrow keys to requestPage().

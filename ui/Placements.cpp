@@ -112,14 +112,16 @@ void PlaceControls(QWidget &window, Anchoring &anchoring)
 {
     auto *pages = window.findChild<PageControl *>(QStringLiteral("PageControl1"));
     Q_ASSERT(pages);
-    anchoring.setDesignSize(&window, kDesignClientSize);
     // The pages' controls were laid out in the page area of the page control
     // at its design size. How large that area is depends on the style's tabs
     // and frame; taking it as the pages' design size puts every control where
     // designed at the design size, and the anchors keep the distances from there.
-    const QSize pageSize = pages->pageAreaSize(DesignRect("PageControl1").size());
-    for (int i = 0; i < pages->count(); ++i)
-        anchoring.setDesignSize(pages->widget(i), pageSize);
+    if (!anchoring.placed(pages)) {
+        anchoring.setDesignSize(&window, kDesignClientSize);
+        const QSize pageSize = pages->pageAreaSize(DesignRect("PageControl1").size());
+        for (int i = 0; i < pages->count(); ++i)
+            anchoring.setDesignSize(pages->widget(i), pageSize);
+    }
 
     struct Ordered {
         QWidget *control;
@@ -128,10 +130,13 @@ void PlaceControls(QWidget &window, Anchoring &anchoring)
     std::vector<Ordered> ordered;
     for (const Placement &p : kPlacements) {
         auto *control = window.findChild<QWidget *>(QLatin1String(p.control));
-        Q_ASSERT(control);
-        if (p.panel)
-            anchoring.setDesignSize(control, p.rect.size());
-        anchoring.add(control, p.rect, p.anchors, p.dock);
+        if (!control)
+            continue; // not built yet
+        if (!anchoring.placed(control)) {
+            if (p.panel)
+                anchoring.setDesignSize(control, p.rect.size());
+            anchoring.add(control, p.rect, p.anchors, p.dock);
+        }
         ordered.push_back({control, p.tabOrder});
     }
     anchoring.layOutAll();

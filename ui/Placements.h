@@ -27,5 +27,7 @@ QRect DesignRect(std::string_view control);
 
 // Places the controls of `window`, found by their objectNames, where the
 // table says, lets `anchoring` keep them there as the window is resized,
-// and sets the Tab order.
+// and sets the Tab order. The window may be built in parts: each call places
+// the controls built since the last one, those the window does not hold yet
+// are left for a later call, and the Tab order takes in all built so far.
 void PlaceControls(QWidget &window, Anchoring &anchoring);

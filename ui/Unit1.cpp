@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTimer>
 
 #include "Anchoring.h"
 #include "Dialogs.h"
@@ -53,12 +54,12 @@ TForm1::TForm1(Dialogs &dialogs, CalcState &calc, QWidget *parent)
     resize(kDesignClientSize);
     setMinimumSize(kMinimumClientSize);
 
-    createPages();          // PageControl1, its six tab sheets and pages 0 to 2
+    // What the first page shows; the rest in completeWindow().
+    createPages();          // PageControl1, its six tab sheets and the title page
     createParameterPanel(); // Panel3 with the eleven Edit_* fields and their letters
-    createStudyPages();     // pages 3 to 5: Chart1..Chart3, their memos, Compute and Next
     createStatusBar();      // StatusBar1
     findComponents();
-    PlaceControls(*this, *anchoring_); // every rectangle and anchor, and the Tab order
+    PlaceControls(*this, *anchoring_); // their rectangles and anchors, and the Tab order
     connectHandlers();
     ShowKeyboardFocus(this);
     // Where designed, unless the window would not lie wholly on the screen
@@ -73,6 +74,21 @@ TForm1::TForm1(Dialogs &dialogs, CalcState &calc, QWidget *parent)
 
 TForm1::~TForm1() = default;
 
+void TForm1::completeWindow()
+{
+    if (complete_)
+        return;
+    complete_ = true;
+    createTextPages();  // pages 1 and 2: Memo1, the coefficient table, their Next buttons
+    createStudyPages(); // pages 3 to 5: Chart1..Chart3, their memos, Compute and Next
+    findPageComponents();
+    PlaceControls(*this, *anchoring_); // the new controls, and the Tab order of all
+    connectPageHandlers();
+    for (StudyPage *page : studyPages_)
+        page->chart()->setMenuHint(exports_->menuHint());
+    emit completed();
+}
+
 void TForm1::connectHandlers()
 {
     PageControl1->setHandlers(
@@ -83,22 +99,36 @@ void TForm1::connectHandlers()
             return allow ? PageControl::Answer::Allow : PageControl::Answer::Refuse;
         },
         [this] { guarded([this] { PageControl1Change(PageControl1); }); });
-    for (const PageRow &row : kPages) {
-        if (auto *button = row.next ? findChild<QPushButton *>(QLatin1String(row.next)) : nullptr)
-            connect(button, &QPushButton::clicked, this,
-                    [this, button] { guarded([&] { BitBtn7Click(button); }); });
-    }
+    // No page but the title is shown before the window is complete.
+    PageControl1->setPreparer([this](int index) {
+        if (index != static_cast<int>(Page::Title))
+            guarded([this] { completeWindow(); });
+    });
+    connectNextButton(Page::Title);
+}
+
+void TForm1::connectPageHandlers()
+{
+    for (const PageRow &row : kPages)
+        if (row.page != Page::Title)
+            connectNextButton(row.page);
     // Compute runs its page's study (BitBtn1Click to BitBtn3Click).
     for (StudyPage *page : studyPages_)
         connect(page->computeButton(), &QPushButton::clicked, this,
                 [this, kind = page->kind()] { guarded([&] { runStudy(kind); }); });
 }
 
+void TForm1::connectNextButton(Page page)
+{
+    const PageRow &row = kPages[static_cast<int>(page)];
+    if (auto *button = row.next ? findChild<QPushButton *>(QLatin1String(row.next)) : nullptr)
+        connect(button, &QPushButton::clicked, this,
+                [this, button] { guarded([&] { BitBtn7Click(button); }); });
+}
+
 void TForm1::createResultTools()
 {
     exports_ = new ResultsExport(this, dialogs_, *results_, [this] { return reportContent(); });
-    for (StudyPage *page : studyPages_)
-        page->chart()->setMenuHint(exports_->menuHint());
     help_ = new HelpWindow(this);
     exports_->menu()->addSeparator();
     exports_->menu()->addAction(help_->menuAction());
@@ -116,9 +146,17 @@ void TForm1::pageShown()
     exports_->withdrawMessage();
 }
 
+const QList<StudyPage *> &TForm1::studyPages() const
+{
+    // Building the rest of the window is no change a caller could see but
+    // its controls appearing: the window itself is never const.
+    const_cast<TForm1 *>(this)->completeWindow();
+    return studyPages_;
+}
+
 StudyPage *TForm1::studyPage(StudyKind kind) const
 {
-    for (StudyPage *page : studyPages_)
+    for (StudyPage *page : studyPages())
         if (page->kind() == kind)
             return page;
     return nullptr;
@@ -126,11 +164,16 @@ StudyPage *TForm1::studyPage(StudyKind kind) const
 
 ReportContent TForm1::reportContent() const
 {
-    return AssembleReport(*this, *results_, studyPages_);
+    return AssembleReport(*this, *results_, studyPages());
 }
 
 bool TForm1::event(QEvent *event)
 {
+    // The rest of the window is built once its first paint is on the screen.
+    if (event->type() == QEvent::Paint && !complete_ && !completionQueued_) {
+        completionQueued_ = true;
+        QTimer::singleShot(0, this, [this] { guarded([this] { completeWindow(); }); });
+    }
     if (event->type() == QEvent::StatusTip) {
         StatusBar1->showMessage(static_cast<QStatusTipEvent *>(event)->tip());
         return true;

@@ -36,6 +36,16 @@ public:
     TForm1(Dialogs &dialogs, CalcState &calc, QWidget *parent = nullptr);
     ~TForm1() override;
 
+    // The window is built in two steps, so that it shows sooner: at once the
+    // page control with its six tabs, the title page, the parameter panel and
+    // the status bar; the other pages' controls once the window has been
+    // painted for the first time. Whatever reaches those controls builds them
+    // first: a page change however it comes, the report, studyPages() and
+    // studyPage(). Code that finds them by name (a test, a tool) calls this
+    // first; it builds them unless they are built already.
+    void completeWindow();
+    bool isComplete() const { return complete_; }
+
     // Event handlers; Sender is not used.
     void FormCreate(QObject *Sender);
     void PageControl1Changing(QObject *Sender, bool &AllowChange);
@@ -57,7 +67,7 @@ public:
     Page currentPage() const;
 
     // The study pages, in the order of kStudyPages, and the page of `kind`.
-    const QList<StudyPage *> &studyPages() const { return studyPages_; }
+    const QList<StudyPage *> &studyPages() const;
     StudyPage *studyPage(StudyKind kind) const;
     // The studies' results, the exports of the page shown, the help.
     const ResultsStore &results() const { return *results_; }
@@ -66,21 +76,26 @@ public:
     // What the report shows now.
     ReportContent reportContent() const;
 
+signals:
+    // The whole window is built: completeWindow() has run.
+    void completed();
+
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     // The window's components, named as the exercise names them. Each one's
-    // objectName is its member name.
+    // objectName is its member name. Those of pages 1 to 5 are null until
+    // completeWindow().
     // The page control, pages 0 to 3, the two text panels and the parameter panel.
     PageControl *PageControl1;
-    QWidget *TabSheet1; // page 0, title page
-    QWidget *TabSheet2; // page 1, the description of the task
-    QWidget *TabSheet3; // page 2, the table of seasonal coefficients
-    QWidget *TabSheet4; // page 3, study V(L)
-    QFrame *Panel1;     // page 1: frames Memo1
-    QTextEdit *Memo1;
+    QWidget *TabSheet1;       // page 0, title page
+    QWidget *TabSheet2;       // page 1, the description of the task
+    QWidget *TabSheet3;       // page 2, the table of seasonal coefficients
+    QWidget *TabSheet4;       // page 3, study V(L)
+    QFrame *Panel1 = nullptr; // page 1: frames Memo1
+    QTextEdit *Memo1 = nullptr;
     QFrame *Panel2; // page 0: frames Memo2
     QTextEdit *Memo2;
     QFrame *Panel3; // the parameter panel: one edit per parameter with its letter beside it
@@ -110,49 +125,55 @@ private:
     QWidget *TabSheet6; // page 5, study V(F)
     QStatusBar *StatusBar1;
     // Page 2: the seasonal coefficient table, one memo per cell group, and its heading.
-    QTextEdit *Memo3;
-    QTextEdit *Memo4;
-    QTextEdit *Memo5;
-    QTextEdit *Memo6;
-    QTextEdit *Memo7;
-    QTextEdit *Memo8;
-    QTextEdit *Memo9;
-    QTextEdit *Memo10;
-    QTextEdit *Memo11;
-    QTextEdit *Memo12;
-    QTextEdit *Memo13;
-    QLabel *Label1;
+    QTextEdit *Memo3 = nullptr;
+    QTextEdit *Memo4 = nullptr;
+    QTextEdit *Memo5 = nullptr;
+    QTextEdit *Memo6 = nullptr;
+    QTextEdit *Memo7 = nullptr;
+    QTextEdit *Memo8 = nullptr;
+    QTextEdit *Memo9 = nullptr;
+    QTextEdit *Memo10 = nullptr;
+    QTextEdit *Memo11 = nullptr;
+    QTextEdit *Memo12 = nullptr;
+    QTextEdit *Memo13 = nullptr;
+    QLabel *Label1 = nullptr;
     // The study pages: chart, Compute button, summary memo; page 3 also has
     // the composition memo Memo15.
-    QChartView *Chart1;
-    QPushButton *BitBtn1; // Compute, page 3
-    QTextEdit *Memo14;
-    QScatterSeries *Series1;
-    QTextEdit *Memo15;
-    QChartView *Chart2;
-    QScatterSeries *PointSeries1;
-    QPushButton *BitBtn2; // Compute, page 4
-    QChartView *Chart3;
-    QScatterSeries *PointSeries2;
-    QPushButton *BitBtn3; // Compute, page 5
-    QTextEdit *Memo16;
-    QTextEdit *Memo17;
+    QChartView *Chart1 = nullptr;
+    QPushButton *BitBtn1 = nullptr; // Compute, page 3
+    QTextEdit *Memo14 = nullptr;
+    QScatterSeries *Series1 = nullptr;
+    QTextEdit *Memo15 = nullptr;
+    QChartView *Chart2 = nullptr;
+    QScatterSeries *PointSeries1 = nullptr;
+    QPushButton *BitBtn2 = nullptr; // Compute, page 4
+    QChartView *Chart3 = nullptr;
+    QScatterSeries *PointSeries2 = nullptr;
+    QPushButton *BitBtn3 = nullptr; // Compute, page 5
+    QTextEdit *Memo16 = nullptr;
+    QTextEdit *Memo17 = nullptr;
     // Start (BitBtn7, page 0) and Next (BitBtn9, 8, 6, 4 on pages 1 to 4).
-    QPushButton *BitBtn4;
-    QPushButton *BitBtn6;
+    QPushButton *BitBtn4 = nullptr;
+    QPushButton *BitBtn6 = nullptr;
     QPushButton *BitBtn7;
-    QPushButton *BitBtn8;
-    QPushButton *BitBtn9;
+    QPushButton *BitBtn8 = nullptr;
+    QPushButton *BitBtn9 = nullptr;
 
     void createPages();
+    void createTextPages();
     void createParameterPanel();
     void createStudyPages();
     void createNextButton(Page page);
     void createStatusBar();
     void createResultTools();
-    // Points the components built from tables at their controls.
+    // Point the components built from tables at their controls: those built
+    // at once, and those of the pages built later.
     void findComponents();
+    void findPageComponents();
+    // The handlers of the controls built at once, and of those built later.
     void connectHandlers();
+    void connectPageHandlers();
+    void connectNextButton(Page page);
     // The exports follow the page shown.
     void pageShown();
 
@@ -179,6 +200,9 @@ private:
     bool studyRunning_ = false;
     // The window was closed while a study waited in a warning: give it up.
     bool studyAbandoned_ = false;
+    // The pages the first page hides are built; their building is queued.
+    bool complete_ = false;
+    bool completionQueued_ = false;
 };
 
 extern TForm1 *Form1;

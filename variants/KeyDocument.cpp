@@ -46,6 +46,7 @@ std::string WriteKeyDocument(const std::vector<Answer> &answers, const std::stri
         records.push_back(std::make_unique<CalcState>());
         windows.push_back(std::make_unique<TForm1>(dialogs, *records.back()));
         TForm1 &window = *windows.back();
+        window.completeWindow(); // never shown: nothing builds it after a paint
         for (std::size_t p = 0; p < kParameterCount; ++p) {
             // The text as typed, with the separator the window reads.
             QString text = QString::fromStdString(answer.row.texts[p]);

@@ -53,13 +53,16 @@ protected:
     std::unique_ptr<TForm1> form_;
 
     // Opens a new window on `record` and shows it; true once it is exposed.
+    // The window is then whole, as it is soon after its first paint.
     bool openWindow(const CalcState &record = CalcState{})
     {
         calc_ = record;
         dialogs_ = std::make_unique<RecordingDialogs>();
         form_ = std::make_unique<TForm1>(*dialogs_, calc_);
         form_->show();
-        return QTest::qWaitForWindowExposed(form_.get());
+        const bool exposed = QTest::qWaitForWindowExposed(form_.get());
+        form_->completeWindow();
+        return exposed;
     }
 
     void closeWindow()

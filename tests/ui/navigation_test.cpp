@@ -1,7 +1,9 @@
 // Moving through the pages and reading the parameters: the Start and Next
 // buttons, every way the user can ask to leave a page, the check of the task
-// page's limits and the reading of the eleven fields into the record. Runs under
-// Russian regional settings, whose decimal comma the default texts use.
+// page's limits and the reading of the eleven fields into the record; the
+// pages the first one hides, built once it is painted or when first reached.
+// Runs under Russian regional settings, whose decimal comma the default texts
+// use.
 
 #include <cstring>
 #include <memory>
@@ -212,6 +214,97 @@ private slots:
                 w->isEnabled())
                 walked << w->objectName();
         QCOMPARE(walked.join(u' '), sequence);
+    }
+
+    // The pages the first page hides are built after the first paint, or at
+    // once by whatever reaches them first; either way the window is the one
+    // built whole before it is shown: every control where it belongs, as
+    // shown or hidden, named and described, in the same Tab order.
+    void builtLaterAsBuiltAtOnce_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("after the first paint") << 0;
+        QTest::newRow("a page set by the program") << 1;
+        QTest::newRow("Ctrl+Tab") << 2;
+        QTest::newRow("Start") << 3;
+        QTest::newRow("the report") << 4;
+        QTest::newRow("the study pages") << 5;
+    }
+
+    void builtLaterAsBuiltAtOnce()
+    {
+        QFETCH(int, way);
+        RecordingDialogs dialogs;
+        CalcState calc{};
+        TForm1 atOnce(dialogs, calc);
+        atOnce.completeWindow();
+        atOnce.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&atOnce));
+
+        TForm1 later(dialogs, calc);
+        QVERIFY(!later.isComplete());
+        QVERIFY(!later.findChild<QWidget *>(QStringLiteral("Memo1")));
+        later.show();
+        QVERIFY(!later.isComplete()); // not before the event loop has painted it
+        auto *tabs = Named<PageControl>(later, "PageControl1");
+        switch (way) {
+        case 0:
+            QVERIFY(QTest::qWaitForWindowExposed(&later));
+            QTRY_VERIFY(later.isComplete());
+            break;
+        case 1:
+            tabs->setCurrentIndex(3);
+            break;
+        case 2:
+            QTest::keyClick(tabs->tabBar(), Qt::Key_Tab, Qt::ControlModifier);
+            QCOMPARE(tabs->currentIndex(), 1);
+            break;
+        case 3:
+            Named<QPushButton>(later, "BitBtn7")->click();
+            QCOMPARE(tabs->currentIndex(), 1);
+            break;
+        case 4:
+            QVERIFY(!later.reportContent().title.isEmpty());
+            break;
+        case 5:
+            QCOMPARE(later.studyPages().size(), 3);
+            break;
+        }
+        QVERIFY(later.isComplete());
+        QVERIFY(QTest::qWaitForWindowExposed(&later));
+        QVERIFY(dialogs.shown.isEmpty());
+
+        // Page by page, what each shows; then the Tab order.
+        const auto described = [](TForm1 &form) {
+            auto *pages = Named<PageControl>(form, "PageControl1");
+            QStringList lines;
+            for (int page = 0; page < pages->count(); ++page) {
+                pages->setCurrentIndex(page);
+                form.PageControl1Change(nullptr);
+                QCoreApplication::processEvents();
+                for (QWidget *w : form.findChildren<QWidget *>()) {
+                    if (!w->isVisible() || w->objectName().isEmpty() ||
+                        w->objectName().startsWith(u"qt_"))
+                        continue;
+                    const QRect r = w->geometry();
+                    lines << QStringLiteral("page %1: %2 in %3 at %4,%5 %6x%7: %8; %9")
+                                 .arg(page)
+                                 .arg(w->objectName(), w->parentWidget()->objectName())
+                                 .arg(r.x())
+                                 .arg(r.y())
+                                 .arg(r.width())
+                                 .arg(r.height())
+                                 .arg(w->accessibleName(), w->accessibleDescription());
+                }
+            }
+            QStringList chain;
+            for (QWidget *w = pages->nextInFocusChain(); w != pages; w = w->nextInFocusChain())
+                if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+                    chain << w->objectName();
+            lines << QStringLiteral("Tab: ") + chain.join(u' ');
+            return lines;
+        };
+        QCOMPARE(described(later), described(atOnce));
     }
 
     // Every way of leaving a page reads all eleven fields, and the change

@@ -174,6 +174,7 @@ private slots:
         form_ = std::make_unique<TForm1>(dialogs_, calc_);
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        form_->completeWindow();
     }
 
     // The pages one after another, as the Next buttons lead, each study computed

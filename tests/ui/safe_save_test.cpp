@@ -225,6 +225,7 @@ private slots:
         CalcState calc{};
         RecordingDialogs dialogs;
         TForm1 form(dialogs, calc);
+        form.completeWindow();
         QueuedFiles files;
         ResultsExport *exports = form.exports();
         exports->setFileChooser(files);

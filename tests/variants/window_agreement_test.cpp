@@ -68,6 +68,7 @@ private slots:
         RecordingDialogs dialogs;
         CalcState calc{};
         TForm1 window(dialogs, calc);
+        window.completeWindow();
         for (std::size_t p = 0; p < kParameterCount; ++p)
             Named<QLineEdit>(window, kParameterFields[p].edit)
                 ->setText(QString::fromStdString(row.texts[p]));
@@ -114,6 +115,7 @@ private slots:
         RecordingDialogs dialogs;
         CalcState calc{};
         TForm1 window(dialogs, calc);
+        window.completeWindow();
         QTextEdit *const headings[] = {
             Named<QTextEdit>(window, "Memo5"), Named<QTextEdit>(window, "Memo6"),
             Named<QTextEdit>(window, "Memo7"), Named<QTextEdit>(window, "Memo8")};
