@@ -229,6 +229,7 @@ private slots:
         QTest::newRow("Start") << 3;
         QTest::newRow("the report") << 4;
         QTest::newRow("the study pages") << 5;
+        QTest::newRow("a page set after a resize") << 6;
     }
 
     void builtLaterAsBuiltAtOnce()
@@ -247,12 +248,17 @@ private slots:
         later.show();
         QVERIFY(!later.isComplete()); // not before the event loop has painted it
         auto *tabs = Named<PageControl>(later, "PageControl1");
+        if (way == 6) // the controls built later follow the size the window has then
+            for (TForm1 *form : {&atOnce, &later})
+                form->resize(900, 700);
+        QVERIFY(!later.isComplete());
         switch (way) {
         case 0:
             QVERIFY(QTest::qWaitForWindowExposed(&later));
             QTRY_VERIFY(later.isComplete());
             break;
         case 1:
+        case 6:
             tabs->setCurrentIndex(3);
             break;
         case 2:
@@ -272,6 +278,7 @@ private slots:
         }
         QVERIFY(later.isComplete());
         QVERIFY(QTest::qWaitForWindowExposed(&later));
+        QCOMPARE(later.size(), atOnce.size());
         QVERIFY(dialogs.shown.isEmpty());
 
         // Page by page, what each shows; then the Tab order.
