@@ -8,32 +8,14 @@
 
 namespace {
 
-// ---- 128- and 192-bit unsigned integers, in 64-bit words --------------------
-// Written out word by word: not every compiler has a 128-bit integer type.
-// Where one has, the 64 by 64-bit product uses it (one instruction on 64-bit
-// processors).
+using namespace soft_extended_detail;
 
-struct U128 {
-    std::uint64_t hi = 0, lo = 0;
-};
+// ---- 192-bit unsigned integers, in 64-bit words -----------------------------
 
 // Three words, most significant first.
 struct U192 {
     std::uint64_t w2 = 0, w1 = 0, w0 = 0;
 };
-
-U128 Mul64(std::uint64_t a, std::uint64_t b)
-{
-#ifdef __SIZEOF_INT128__
-    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
-    return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
-#endif
-    const std::uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32;
-    const std::uint64_t b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
-    const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
-    const std::uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFFu) + (p10 & 0xFFFFFFFFu);
-    return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & 0xFFFFFFFFu)};
-}
 
 U192 Mul128By64(U128 a, std::uint64_t b)
 {
@@ -41,22 +23,6 @@ U192 Mul128By64(U128 a, std::uint64_t b)
     const U128 high = Mul64(a.hi, b);
     const std::uint64_t w1 = high.lo + low.hi;
     return {high.hi + (w1 < low.hi ? 1 : 0), w1, low.lo};
-}
-
-U128 Add(U128 a, U128 b)
-{
-    const std::uint64_t lo = a.lo + b.lo;
-    return {a.hi + b.hi + (lo < a.lo ? 1 : 0), lo};
-}
-
-U128 Sub(U128 a, U128 b)
-{
-    return {a.hi - b.hi - (a.lo < b.lo ? 1 : 0), a.lo - b.lo};
-}
-
-bool Less(U128 a, U128 b)
-{
-    return a.hi < b.hi || (a.hi == b.hi && a.lo < b.lo);
 }
 
 U192 Add(U192 a, U192 b)
@@ -104,65 +70,7 @@ U128 MulShiftRight(U128 a, std::uint64_t b, int n)
     return {p.hi >> s, (p.lo >> s) | (p.hi << (64 - s))};
 }
 
-// (u1:u0) / v for u1 < v: the 64-bit quotient and the remainder. Long division
-// in 32-bit digits (Knuth's algorithm D as Hacker's Delight gives it).
-std::uint64_t Div128By64(std::uint64_t u1, std::uint64_t u0, std::uint64_t v, std::uint64_t &rem)
-{
-#if defined(__GNUC__) && defined(__x86_64__)
-    // One instruction: the quotient fits in 64 bits since u1 < v. The
-    // compiler's 128-bit division would call a routine for any divisor.
-    std::uint64_t quotient;
-    asm("divq %[v]" : "=a"(quotient), "=d"(rem) : [v] "r"(v), "a"(u0), "d"(u1) : "cc");
-    return quotient;
-#endif
-#ifdef __SIZEOF_INT128__
-    const auto q =
-        static_cast<std::uint64_t>(((static_cast<unsigned __int128>(u1) << 64) | u0) / v);
-    rem = u0 - q * v; // below v, so its low 64 bits are all of it
-    return q;
-#endif
-    constexpr std::uint64_t b = 1ull << 32;
-    const int s = std::countl_zero(v);
-    v <<= s;
-    const std::uint64_t vn1 = v >> 32, vn0 = v & 0xFFFFFFFFu;
-    const std::uint64_t un32 = (u1 << s) | (s == 0 ? 0 : u0 >> (64 - s));
-    const std::uint64_t un10 = u0 << s;
-    const std::uint64_t un1 = un10 >> 32, un0 = un10 & 0xFFFFFFFFu;
-
-    std::uint64_t q1 = un32 / vn1;
-    std::uint64_t rhat = un32 - q1 * vn1;
-    while (q1 >= b || q1 * vn0 > b * rhat + un1) {
-        --q1;
-        rhat += vn1;
-        if (rhat >= b)
-            break;
-    }
-    const std::uint64_t un21 = un32 * b + un1 - q1 * v;
-    std::uint64_t q0 = un21 / vn1;
-    rhat = un21 - q0 * vn1;
-    while (q0 >= b || q0 * vn0 > b * rhat + un0) {
-        --q0;
-        rhat += vn1;
-        if (rhat >= b)
-            break;
-    }
-    rem = (un21 * b + un0 - q0 * v) >> s;
-    return q1 * b + q0;
-}
-
 // ---- Unpacked values and the one rounding ------------------------------------
-
-constexpr std::uint64_t kTopBit = 0x8000000000000000u;
-constexpr int kMinExponent = 1 - SoftExtended::kBias; // of a normal value
-
-// A finite nonzero value: Significand * 2^(Exponent - 63), the significand
-// normalised (top bit set) even for denormals, whose exponent then lies below
-// kMinExponent.
-struct Unpacked {
-    bool negative;
-    int exponent;
-    std::uint64_t significand;
-};
 
 Unpacked Unpack(SoftExtended x)
 {
@@ -174,27 +82,15 @@ Unpacked Unpack(SoftExtended x)
     return {x.SignBit(), exponent - shift, significand << shift};
 }
 
-// Unpack for the common case, both operands normal: exponent field 1 to
-// 0x7FFE and the leading bit set.
-bool BothNormal(SoftExtended a, SoftExtended b)
-{
-    const auto field = [](SoftExtended x) { return (x.SignExponent & 0x7FFFu) - 1; };
-    return field(a) < 0x7FFEu && field(b) < 0x7FFEu && ((a.Significand & b.Significand) >> 63);
-}
-
-Unpacked UnpackNormal(SoftExtended x)
-{
-    return {x.SignBit(), (x.SignExponent & SoftExtended::kMaxExponent) - SoftExtended::kBias,
-            x.Significand};
-}
-
 SoftExtended Zero(bool negative)
 {
     return {static_cast<std::uint16_t>(negative ? 0x8000 : 0), 0};
 }
 
-// RoundPack for a result that may be denormal or overflow.
-[[gnu::noinline]] SoftExtended RoundPackEdge(bool negative, int exponent, U128 m, bool sticky)
+} // namespace
+
+[[gnu::noinline]] SoftExtended soft_extended_detail::RoundPackEdge(bool negative, int exponent,
+                                                                   U128 m, bool sticky)
 {
     const std::uint16_t sign = negative ? 0x8000 : 0;
     int biased = exponent + SoftExtended::kBias;
@@ -231,25 +127,7 @@ SoftExtended Zero(bool negative)
     return {static_cast<std::uint16_t>(sign | biased), significand};
 }
 
-// Rounds (m.hi:m.lo) * 2^(exponent - 127), top bit of m.hi set, with sticky
-// standing for nonzero bits below m.lo, to the extended format: to nearest,
-// ties to even, with gradual underflow and overflow to infinity.
-inline SoftExtended RoundPack(bool negative, int exponent, U128 m, bool sticky)
-{
-    // A normal result below the largest binade, the common case: rounding up
-    // can at most carry into the exponent.
-    int biased = exponent + SoftExtended::kBias;
-    if (static_cast<unsigned>(biased - 1) >= SoftExtended::kMaxExponent - 2u) [[unlikely]]
-        return RoundPackEdge(negative, exponent, m, sticky);
-    // Without branches on the bits, which come as they please.
-    const std::uint64_t up = (m.lo >> 63) & ((sticky || (m.lo << 1) != 0) | (m.hi & 1));
-    std::uint64_t significand = m.hi + up;
-    if (significand == 0) [[unlikely]] {
-        significand = kTopBit;
-        ++biased;
-    }
-    return {static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biased), significand};
-}
+namespace {
 
 // Rounds w * 2^scale (w nonzero) to the extended format.
 SoftExtended RoundWide(bool negative, U192 w, int scale)
@@ -283,8 +161,6 @@ SoftExtended PropagateNaN(SoftExtended a, SoftExtended b)
     return Quiet(a.IsNaN() ? a : b);
 }
 
-inline SoftExtended AddUnpacked(Unpacked x, Unpacked y);
-
 // Sum of two finite values, b's sign given apart so subtraction shares it.
 SoftExtended AddFinite(SoftExtended a, SoftExtended b, bool bNegative)
 {
@@ -300,52 +176,6 @@ SoftExtended AddFinite(SoftExtended a, SoftExtended b, bool bNegative)
     Unpacked y = Unpack(b);
     y.negative = bNegative;
     return AddUnpacked(Unpack(a), y);
-}
-
-// Sum of two finite nonzero values.
-[[gnu::always_inline]] inline SoftExtended AddUnpacked(Unpacked x, Unpacked y)
-{
-    if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand))
-        std::swap(x, y);
-    // |x| >= |y|; y aligned to x's exponent in 128 bits, the rest as sticky.
-    const U128 big{x.significand, 0};
-    const int d = x.exponent - y.exponent;
-    U128 small;
-    bool sticky = false;
-    if (d == 0)
-        small = {y.significand, 0};
-    else if (d < 64)
-        small = {y.significand >> d, y.significand << (64 - d)};
-    else if (d < 128)
-        small = {0, y.significand >> (d - 64)},
-        sticky = d > 64 && (y.significand << (128 - d)) != 0;
-    else
-        small = {}, sticky = true;
-
-    int exponent = x.exponent; // of (hi:lo) * 2^(exponent - 127)
-    if (x.negative == y.negative) {
-        U128 sum = Add(big, small);
-        if (Less(sum, big)) { // carry out: one more bit
-            sticky = sticky || (sum.lo & 1);
-            sum = {(sum.hi >> 1) | kTopBit, (sum.lo >> 1) | (sum.hi << 63)};
-            ++exponent;
-        }
-        return RoundPack(x.negative, exponent, sum, sticky);
-    }
-    // The bits of y below the 128 lie strictly between the truncation and
-    // one unit more: borrow that unit and keep the sticky bit.
-    U128 diff = Sub(big, small);
-    if (sticky)
-        diff = Sub(diff, {0, 1});
-    if (diff.hi == 0 && diff.lo == 0)
-        return Zero(false);
-    int shift = diff.hi != 0 ? std::countl_zero(diff.hi) : 64 + std::countl_zero(diff.lo);
-    if (shift >= 64) {
-        diff = {diff.lo << (shift - 64), 0};
-    } else if (shift > 0) {
-        diff = {(diff.hi << shift) | (diff.lo >> (64 - shift)), diff.lo << shift};
-    }
-    return RoundPack(x.negative, exponent - shift, diff, sticky);
 }
 
 // ---- Conversions between binary formats --------------------------------------
@@ -650,55 +480,6 @@ SoftExtended SoftExtended::FromInt64(std::int64_t x)
             magnitude << shift};
 }
 
-namespace {
-
-// ToBinary for the common case, a normal value whose rounding is normal in
-// the format too (or overflows to infinity); false for any other.
-template <int p, int bias>
-bool ToNormalBinary(SoftExtended x, std::uint64_t &out)
-{
-    constexpr int expBits = p == 24 ? 8 : 11;
-    const int exponent = (x.SignExponent & SoftExtended::kMaxExponent) - SoftExtended::kBias;
-    if (static_cast<unsigned>(exponent + bias - 1) > static_cast<unsigned>(2 * bias - 1) ||
-        !(x.Significand & kTopBit))
-        return false;
-    constexpr int shift = 64 - p;
-    constexpr std::uint64_t half = std::uint64_t{1} << (shift - 1);
-    constexpr std::uint64_t infinity = ((std::uint64_t{1} << expBits) - 1) << (p - 1);
-    std::uint64_t m = x.Significand >> shift;
-    const std::uint64_t rest = x.Significand & ((std::uint64_t{1} << shift) - 1);
-    if (rest > half || (rest == half && (m & 1)))
-        ++m;
-    // The leading one adds itself into the exponent field.
-    const std::uint64_t bits = (static_cast<std::uint64_t>(exponent + bias - 1) << (p - 1)) + m;
-    const std::uint64_t sign = x.SignBit() ? std::uint64_t{1} << (p - 1 + expBits) : 0;
-    out = sign | (bits >= infinity ? infinity : bits);
-    return true;
-}
-
-} // namespace
-
-float SoftExtended::ToFloat() const
-{
-    std::uint64_t wide;
-    if (!ToNormalBinary<24, 127>(*this, wide)) [[unlikely]]
-        wide = ToBinary(*this, kFloat);
-    const auto bits = static_cast<std::uint32_t>(wide);
-    float x;
-    std::memcpy(&x, &bits, sizeof x);
-    return x;
-}
-
-double SoftExtended::ToDouble() const
-{
-    std::uint64_t bits;
-    if (!ToNormalBinary<53, 1023>(*this, bits)) [[unlikely]]
-        bits = ToBinary(*this, kDouble);
-    double x;
-    std::memcpy(&x, &bits, sizeof x);
-    return x;
-}
-
 std::int64_t SoftExtended::TruncToInt64() const
 {
     if (IsZero())
@@ -711,16 +492,8 @@ std::int64_t SoftExtended::TruncToInt64() const
     return static_cast<std::int64_t>(u.negative ? std::uint64_t{0} - magnitude : magnitude);
 }
 
-SoftExtended operator-(SoftExtended a)
+SoftExtended soft_extended_detail::AddSpecial(SoftExtended a, SoftExtended b)
 {
-    a.SignExponent ^= 0x8000;
-    return a;
-}
-
-SoftExtended operator+(SoftExtended a, SoftExtended b)
-{
-    if (BothNormal(a, b)) [[likely]]
-        return AddUnpacked(UnpackNormal(a), UnpackNormal(b));
     if (a.IsNaN() || b.IsNaN())
         return PropagateNaN(a, b);
     if (a.IsInf() || b.IsInf()) {
@@ -731,10 +504,8 @@ SoftExtended operator+(SoftExtended a, SoftExtended b)
     return AddFinite(a, b, b.SignBit());
 }
 
-SoftExtended operator-(SoftExtended a, SoftExtended b)
+SoftExtended soft_extended_detail::SubtractSpecial(SoftExtended a, SoftExtended b)
 {
-    if (BothNormal(a, b)) [[likely]]
-        return AddUnpacked(UnpackNormal(a), UnpackNormal(-b));
     if (a.IsNaN() || b.IsNaN())
         return PropagateNaN(a, b);
     if (a.IsInf() || b.IsInf()) {
@@ -745,20 +516,7 @@ SoftExtended operator-(SoftExtended a, SoftExtended b)
     return AddFinite(a, b, !b.SignBit());
 }
 
-namespace {
-
-// Product of two finite nonzero values.
-[[gnu::always_inline]] inline SoftExtended MultiplyUnpacked(Unpacked x, Unpacked y)
-{
-    const bool negative = x.negative != y.negative;
-    U128 product = Mul64(x.significand, y.significand); // at least 2^126
-    // Normalised without a branch on the bits.
-    const int below = static_cast<int>(~product.hi >> 63);
-    product = {(product.hi << below) | (product.lo >> (63 - below) >> 1), product.lo << below};
-    return RoundPack(negative, x.exponent + y.exponent + 1 - below, product, false);
-}
-
-[[gnu::noinline]] SoftExtended MultiplySpecial(SoftExtended a, SoftExtended b)
+SoftExtended soft_extended_detail::MultiplySpecial(SoftExtended a, SoftExtended b)
 {
     if (a.IsNaN() || b.IsNaN())
         return PropagateNaN(a, b);
@@ -773,28 +531,7 @@ namespace {
     return MultiplyUnpacked(Unpack(a), Unpack(b));
 }
 
-// Quotient of two finite nonzero values.
-[[gnu::always_inline]] inline SoftExtended DivideUnpacked(Unpacked x, Unpacked y)
-{
-    const bool negative = x.negative != y.negative;
-
-    // 64 quotient bits, the first one set; the remainder against half the
-    // divisor gives the next bit and whether any after it is set, which is
-    // all the rounding reads of the rest, wherever it falls.
-    // The dividend is halved, without a branch, where it is not below the divisor.
-    const int above = x.significand >= y.significand ? 1 : 0;
-    const std::uint64_t high = x.significand >> above;
-    const std::uint64_t low = x.significand << (63 - above) << 1;
-    const int exponent = x.exponent - y.exponent - 1 + above;
-    std::uint64_t remainder;
-    const std::uint64_t q1 = Div128By64(high, low, y.significand, remainder);
-    const std::uint64_t other = y.significand - remainder; // remainder < divisor
-    const bool half = remainder >= other;
-    const bool rest = half ? remainder != other : remainder != 0;
-    return RoundPack(negative, exponent, {q1, (half ? kTopBit : 0) | (rest ? 1 : 0)}, false);
-}
-
-[[gnu::noinline]] SoftExtended DivideSpecial(SoftExtended a, SoftExtended b)
+SoftExtended soft_extended_detail::DivideSpecial(SoftExtended a, SoftExtended b)
 {
     if (a.IsNaN() || b.IsNaN())
         return PropagateNaN(a, b);
@@ -810,52 +547,14 @@ namespace {
     return DivideUnpacked(Unpack(a), Unpack(b));
 }
 
-} // namespace
-
-SoftExtended operator*(SoftExtended a, SoftExtended b)
+float soft_extended_detail::ToFloatSpecial(SoftExtended x)
 {
-    if (!BothNormal(a, b)) [[unlikely]]
-        return MultiplySpecial(a, b);
-    return MultiplyUnpacked(UnpackNormal(a), UnpackNormal(b));
+    return BitCast<float>(static_cast<std::uint32_t>(ToBinary(x, kFloat)));
 }
 
-SoftExtended operator/(SoftExtended a, SoftExtended b)
+double soft_extended_detail::ToDoubleSpecial(SoftExtended x)
 {
-    if (!BothNormal(a, b)) [[unlikely]]
-        return DivideSpecial(a, b);
-    return DivideUnpacked(UnpackNormal(a), UnpackNormal(b));
-}
-
-namespace {
-
-// -1, 0 or 1 as a is below, equal to or above b; neither is NaN.
-int Compare(SoftExtended a, SoftExtended b)
-{
-    if (a.IsZero() && b.IsZero())
-        return 0;
-    if (a.SignBit() != b.SignBit())
-        return a.SignBit() ? -1 : 1;
-    const U128 x{a.SignExponent & 0x7FFFu, a.Significand};
-    const U128 y{b.SignExponent & 0x7FFFu, b.Significand};
-    const int magnitude = Less(x, y) ? -1 : Less(y, x) ? 1 : 0;
-    return a.SignBit() ? -magnitude : magnitude;
-}
-
-} // namespace
-
-bool operator<(SoftExtended a, SoftExtended b)
-{
-    return !a.IsNaN() && !b.IsNaN() && Compare(a, b) < 0;
-}
-
-bool operator>(SoftExtended a, SoftExtended b)
-{
-    return !a.IsNaN() && !b.IsNaN() && Compare(a, b) > 0;
-}
-
-bool operator==(SoftExtended a, SoftExtended b)
-{
-    return !a.IsNaN() && !b.IsNaN() && Compare(a, b) == 0;
+    return BitCast<double>(ToBinary(x, kDouble));
 }
 
 namespace {

@@ -53,8 +53,8 @@ struct SoftExtended {
     // Rounding to nearest, ties to even, once, from the exact 80-bit value,
     // into the float or double range including its denormals; too large a
     // value becomes an infinity.
-    float ToFloat() const;
-    double ToDouble() const;
+    inline float ToFloat() const;
+    inline double ToDouble() const;
     // Truncation toward zero. Meaningful only for |x| < 2^63 and not NaN.
     std::int64_t TruncToInt64() const;
 
@@ -84,16 +84,10 @@ private:
     int Exponent() const { return SignExponent & kMaxExponent; }
 };
 
-SoftExtended operator+(SoftExtended a, SoftExtended b);
-SoftExtended operator-(SoftExtended a, SoftExtended b);
-SoftExtended operator*(SoftExtended a, SoftExtended b);
-SoftExtended operator/(SoftExtended a, SoftExtended b);
-SoftExtended operator-(SoftExtended a);
-
-// IEEE comparisons: false whenever a NaN takes part; -0 equals +0.
-bool operator<(SoftExtended a, SoftExtended b);
-bool operator>(SoftExtended a, SoftExtended b);
-bool operator==(SoftExtended a, SoftExtended b);
+// The operators + - * / and unary -, rounded once as the x87 unit rounds, and
+// the IEEE comparisons < > == (false whenever a NaN takes part; -0 equals
+// +0), inline, with ToFloat and ToDouble.
+#include "SoftExtendedInline.h"
 
 // The natural logarithm of a double, computed with an error below 2^-108 of
 // its value and rounded once to the extended format: the correctly rounded
