@@ -1000,6 +1000,7 @@ bool FarFromHalfway(U192 w)
 
 SoftExtended SoftLog(double x)
 {
+    CountSoftOperation(SoftOperation::Log, x);
     if (x != x)
         return SoftExtended::FromDouble(x);
     if (x == 0)

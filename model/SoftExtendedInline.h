@@ -285,6 +285,7 @@ inline SoftExtended operator-(SoftExtended a)
 inline SoftExtended operator+(SoftExtended a, SoftExtended b)
 {
     using namespace soft_extended_detail;
+    CountSoftOperation(SoftOperation::Add, 0);
     if (!BothNormal(a, b)) [[unlikely]]
         return AddSpecial(a, b);
     return AddUnpacked(UnpackNormal(a), UnpackNormal(b));
@@ -293,6 +294,7 @@ inline SoftExtended operator+(SoftExtended a, SoftExtended b)
 inline SoftExtended operator-(SoftExtended a, SoftExtended b)
 {
     using namespace soft_extended_detail;
+    CountSoftOperation(SoftOperation::Subtract, 0);
     if (!BothNormal(a, b)) [[unlikely]]
         return SubtractSpecial(a, b);
     return AddUnpacked(UnpackNormal(a), UnpackNormal(-b));
@@ -301,6 +303,7 @@ inline SoftExtended operator-(SoftExtended a, SoftExtended b)
 inline SoftExtended operator*(SoftExtended a, SoftExtended b)
 {
     using namespace soft_extended_detail;
+    CountSoftOperation(SoftOperation::Multiply, 0);
     if (!BothNormal(a, b)) [[unlikely]]
         return MultiplySpecial(a, b);
     return MultiplyUnpacked(UnpackNormal(a), UnpackNormal(b));
@@ -309,6 +312,7 @@ inline SoftExtended operator*(SoftExtended a, SoftExtended b)
 inline SoftExtended operator/(SoftExtended a, SoftExtended b)
 {
     using namespace soft_extended_detail;
+    CountSoftOperation(SoftOperation::Divide, 0);
     if (!BothNormal(a, b)) [[unlikely]]
         return DivideSpecial(a, b);
     return DivideUnpacked(UnpackNormal(a), UnpackNormal(b));
@@ -316,21 +320,25 @@ inline SoftExtended operator/(SoftExtended a, SoftExtended b)
 
 inline bool operator<(SoftExtended a, SoftExtended b)
 {
+    CountSoftOperation(SoftOperation::Compare, 0);
     return !a.IsNaN() && !b.IsNaN() && soft_extended_detail::Compare(a, b) < 0;
 }
 
 inline bool operator>(SoftExtended a, SoftExtended b)
 {
+    CountSoftOperation(SoftOperation::Compare, 0);
     return !a.IsNaN() && !b.IsNaN() && soft_extended_detail::Compare(a, b) > 0;
 }
 
 inline bool operator==(SoftExtended a, SoftExtended b)
 {
+    CountSoftOperation(SoftOperation::Compare, 0);
     return !a.IsNaN() && !b.IsNaN() && soft_extended_detail::Compare(a, b) == 0;
 }
 
 inline float SoftExtended::ToFloat() const
 {
+    CountSoftOperation(SoftOperation::ToFloat, 0);
     std::uint64_t wide;
     if (!soft_extended_detail::ToNormalBinary<24, 127>(*this, wide)) [[unlikely]]
         return soft_extended_detail::ToFloatSpecial(*this);
@@ -339,6 +347,7 @@ inline float SoftExtended::ToFloat() const
 
 inline double SoftExtended::ToDouble() const
 {
+    CountSoftOperation(SoftOperation::ToDouble, 0);
     std::uint64_t bits;
     if (!soft_extended_detail::ToNormalBinary<53, 1023>(*this, bits)) [[unlikely]]
         return soft_extended_detail::ToDoubleSpecial(*this);
