@@ -140,8 +140,12 @@ inline SoftExtended RoundPack(bool negative, int exponent, U128 m, bool sticky)
     int biased = exponent + SoftExtended::kBias;
     if (static_cast<unsigned>(biased - 1) >= SoftExtended::kMaxExponent - 2u) [[unlikely]]
         return RoundPackEdge(negative, exponent, m, sticky);
-    // Without branches on the bits, which come as they please.
-    const std::uint64_t up = (m.lo >> 63) & ((sticky || (m.lo << 1) != 0) | (m.hi & 1));
+    // Without branches on the bits, which come as they please: the rest
+    // (m.lo, the sticky bit folded into its lowest) rounds up where it is
+    // above half, or half with m.hi odd, which is where it carries out of
+    // 64 bits when half less one, and one more for an odd m.hi, is added.
+    const std::uint64_t rest = m.lo | (sticky ? 1 : 0);
+    const std::uint64_t up = rest + (0x7FFFFFFFFFFFFFFFu + (m.hi & 1)) < rest ? 1 : 0;
     std::uint64_t significand = m.hi + up;
     if (significand == 0) [[unlikely]] {
         significand = kTopBit;
