@@ -250,11 +250,11 @@ std::uint64_t ToBinary(SoftExtended x, Format f)
 // ln x = e ln 2 + ln(1/r) + ln(1 + z) for x = 2^e m, 1 <= m < 2: r is an
 // 18-bit reciprocal of the 9 leading bits of m, rounded up so that
 // z = m r - 1 lies in [0, 2^-9 + 2^-17) and is exact in 64 bits; ln(1/r)
-// comes from a table, ln(1 + z) from its series, about 11 terms (a table
-// of 128 took 17; a second table step would leave z too long for 64 bits). Everything is fixed
-// point with 2^-128 units, about 2^-119 off in all; near x = 1, where that would not be enough,
-// ln(1 + (x - 1)) is taken directly with a floating scale. The tables come from
-// scripts/soft-log-tables.py.
+// comes from a table, ln(1 + z) from its series, about 11 terms (a table of
+// 128 took 17; a second table step would leave z too long for 64 bits).
+// Everything is fixed point with 2^-128 units, about 2^-119 off in all; near
+// x = 1, where that would not be enough, ln(1 + (x - 1)) is taken directly
+// with a floating scale. The tables come from scripts/soft-log-tables.py.
 
 // ln 2 in units of 2^-128.
 constexpr U128 kLn2{0xb17217f7d1cf79abu, 0xc9e3b39803f2f6afu};
@@ -807,14 +807,26 @@ constexpr U128 kSeries[20] = {
     {0x0666666666666666u, 0x6666666666666666u}, // 1/20
 };
 
-// ln(1 + z) for z = ±Z 2^-zs, Z's top bit set, zs >= 70 (so |z| < 2^-6.99),
-// as a magnitude W: ln(1 + z) = ±W 2^-(zs + 127), about 2^-min(bits - 1, 122)
-// relative off (bits at most 130).
+// How many terms of the series reach 2^-bits for |z| < 2^-d: bits / d + 1,
+// at most 20, for bits 96 ([0]) or 130 ([1]); looked up, since a division
+// takes many cycles on some processors.
+constexpr auto kTerms = [] {
+    std::array<std::array<std::uint8_t, 128>, 2> terms{};
+    for (int d = 1; d < 128; ++d) {
+        terms[0][d] = static_cast<std::uint8_t>(std::min(20, 96 / d + 1));
+        terms[1][d] = static_cast<std::uint8_t>(std::min(20, 130 / d + 1));
+    }
+    return terms;
+}();
+
+// ln(1 + z) for z = ±Z 2^-zs, Z's top bit set, 70 <= zs < 192 (so
+// |z| < 2^-6.99), as a magnitude W: ln(1 + z) = ±W 2^-(zs + 127), about
+// 2^-min(bits - 1, 122) relative off (bits 96 or 130).
 U192 LogOnePlus(std::uint64_t Z, int zs, bool negative, int bits)
 {
     // P(z) = sum (-z)^k / (k + 1) = ln(1 + z) / z by Horner's rule; every
     // partial sum lies between 0.99 and 1.01. Terms beyond 2^-bits are left out.
-    const int terms = std::min(20, bits / (zs - 64) + 1);
+    const int terms = kTerms[bits > 96][zs - 64];
     int k = terms - 2;
     U128 acc = kSeries[terms - 1];
     // For at most 96 bits, the partial sums from the sixth term on weigh at
@@ -953,7 +965,7 @@ struct WideLog {
     int scale;
 };
 
-// ln x to about 2^-(bits - 1) of its value, bits at most 130 (then 2^-108).
+// ln x to about 2^-(bits - 1) of its value, bits 96 or 130 (then 2^-108).
 WideLog LogWide(double x, int bits)
 {
     if (x >= 1 - 0x1p-7 && x <= 1 + 0x1p-7) {
