@@ -878,18 +878,6 @@ SoftExtended SoftExtended::FromInt64(std::int64_t x)
             magnitude << shift};
 }
 
-std::int64_t SoftExtended::TruncToInt64() const
-{
-    if (IsZero())
-        return 0;
-    const Unpacked u = Unpack(*this);
-    if (u.exponent < 0)
-        return 0;
-    const std::uint64_t magnitude =
-        u.exponent >= 63 ? u.significand : u.significand >> (63 - u.exponent);
-    return static_cast<std::int64_t>(u.negative ? std::uint64_t{0} - magnitude : magnitude);
-}
-
 SoftExtended soft_extended_detail::AddSpecial(SoftExtended a, SoftExtended b)
 {
     if (a.IsNaN() || b.IsNaN())

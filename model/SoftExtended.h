@@ -88,7 +88,7 @@ struct SoftExtended {
     inline float ToFloat() const;
     inline double ToDouble() const;
     // Truncation toward zero. Meaningful only for |x| < 2^63 and not NaN.
-    std::int64_t TruncToInt64() const;
+    inline std::int64_t TruncToInt64() const;
 
     bool IsNaN() const { return Exponent() == kMaxExponent && (Significand << 1) != 0; }
     bool IsInf() const { return Exponent() == kMaxExponent && (Significand << 1) == 0; }

@@ -357,3 +357,14 @@ inline double SoftExtended::ToDouble() const
         return soft_extended_detail::ToDoubleSpecial(*this);
     return BitCast<double>(bits);
 }
+
+inline std::int64_t SoftExtended::TruncToInt64() const
+{
+    // The significand shifted down to the units; a denormal or zero, or
+    // any value below 1, gives 0.
+    const int exponent = Exponent() - kBias;
+    if (exponent < 0)
+        return 0;
+    const std::uint64_t magnitude = exponent >= 63 ? Significand : Significand >> (63 - exponent);
+    return static_cast<std::int64_t>(SignBit() ? std::uint64_t{0} - magnitude : magnitude);
+}
