@@ -129,22 +129,6 @@ SoftExtended Zero(bool negative)
 
 namespace {
 
-// Rounds w * 2^scale (w nonzero) to the extended format.
-SoftExtended RoundWide(bool negative, U192 w, int scale)
-{
-    int lead = 191;
-    while (w.w2 == 0) {
-        w = {w.w1, w.w0, 0};
-        lead -= 64;
-    }
-    const int shift = std::countl_zero(w.w2);
-    if (shift != 0)
-        w = {(w.w2 << shift) | (w.w1 >> (64 - shift)), (w.w1 << shift) | (w.w0 >> (64 - shift)),
-             w.w0 << shift};
-    lead -= shift;
-    return RoundPack(negative, lead + scale, {w.w2, w.w1}, w.w0 != 0);
-}
-
 // The quiet form of a NaN operand, as the x87 delivers it.
 SoftExtended Quiet(SoftExtended x)
 {
@@ -983,16 +967,29 @@ WideLog LogWide(double x, int bits)
     return {true, Sub(eLn2, sum), -128};
 }
 
-// Whether w (nonzero), rounded to 64 significant bits, lies farther than
+// The same value with w shifted up until its top bit is set (w nonzero).
+WideLog Normalised(WideLog log)
+{
+    while (log.w.w2 == 0) {
+        log.w = {log.w.w1, log.w.w0, 0};
+        log.scale -= 64;
+    }
+    const int shift = std::countl_zero(log.w.w2);
+    if (shift != 0) {
+        const U192 w = log.w;
+        log.w = {(w.w2 << shift) | (w.w1 >> (64 - shift)), (w.w1 << shift) | (w.w0 >> (64 - shift)),
+                 w.w0 << shift};
+        log.scale -= shift;
+    }
+    return log;
+}
+
+// Whether a normalised w, rounded to 64 significant bits, lies farther than
 // 2^-88 of its value from a point halfway between two roundings: then an
 // error below that cannot change how it rounds.
 bool FarFromHalfway(U192 w)
 {
-    while (w.w2 == 0)
-        w = {w.w1, w.w0, 0};
-    const int shift = std::countl_zero(w.w2);
-    const std::uint64_t rest = shift == 0 ? w.w1 : (w.w1 << shift) | (w.w0 >> (64 - shift));
-    const std::uint64_t distance = rest >= kTopBit ? rest - kTopBit : kTopBit - rest;
+    const std::uint64_t distance = w.w1 >= kTopBit ? w.w1 - kTopBit : kTopBit - w.w1;
     return distance > (std::uint64_t{1} << 40);
 }
 
@@ -1014,8 +1011,9 @@ SoftExtended SoftLog(double x)
         return wide;
     // First to about 2^-95, which decides the rounding but for about one
     // argument in ten million; those are taken again to 2^-108 and beyond.
-    WideLog log = LogWide(x, 96);
+    WideLog log = Normalised(LogWide(x, 96));
     if (!FarFromHalfway(log.w))
-        log = LogWide(x, 130);
-    return RoundWide(log.negative, log.w, log.scale);
+        log = Normalised(LogWide(x, 130));
+    // (w2 w1) 2^(scale + 64), w0 below it: its exponent for RoundPack is scale + 191.
+    return RoundPack(log.negative, log.scale + 191, {log.w.w2, log.w.w1}, log.w.w0 != 0);
 }
