@@ -791,6 +791,14 @@ constexpr U128 kSeries[20] = {
     {0x0666666666666666u, 0x6666666666666666u}, // 1/20
 };
 
+// The same coefficients in units of 2^-64, cut.
+constexpr auto kSeries64 = [] {
+    std::array<std::uint64_t, 20> c{};
+    for (int k = 0; k < 20; ++k)
+        c[k] = (kSeries[k].hi << 1) | (kSeries[k].lo >> 63);
+    return c;
+}();
+
 // How many terms of the series reach 2^-bits for |z| < 2^-d: bits / d + 1,
 // at most 20, for bits 96 ([0]) or 130 ([1]); looked up, since a division
 // takes many cycles on some processors.
@@ -820,11 +828,10 @@ U192 LogOnePlus(std::uint64_t Z, int zs, bool negative, int bits)
     // a step and shrinking by z from step to step, stay below 2^-96 of P.
     const int wideTerms = zs >= 73 ? 4 : 5;
     if (bits <= 96 && terms > wideTerms + 1) {
-        std::uint64_t a = (acc.hi << 1) | (acc.lo >> 63);
+        std::uint64_t a = kSeries64[terms - 1];
         for (; k >= wideTerms; --k) {
             const std::uint64_t t = Mul64(a, Z).hi >> (zs - 64); // z * a
-            const std::uint64_t c = (kSeries[k].hi << 1) | (kSeries[k].lo >> 63);
-            a = negative ? c + t : c - t;
+            a = negative ? kSeries64[k] + t : kSeries64[k] - t;
         }
         acc = {a >> 1, a << 63};
     }
@@ -1006,9 +1013,8 @@ SoftExtended SoftLog(double x)
         return SoftExtended::DefaultNaN();
     if (x == 1)
         return Zero(false);
-    const SoftExtended wide = SoftExtended::FromDouble(x);
-    if (wide.IsInf())
-        return wide;
+    if (x > 0x1.fffffffffffffp+1023)
+        return SoftExtended::Infinity(false);
     // First to about 2^-95, which decides the rounding but for about one
     // argument in ten million; those are taken again to 2^-108 and beyond.
     WideLog log = Normalised(LogWide(x, 96));
