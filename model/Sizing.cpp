@@ -95,37 +95,18 @@ Resistances RodAndStrip(const CalcState &s, WarningSink &sink)
     return r;
 }
 
-// What each step of the search reads that does not change with N, widened
-// once (on the software type a widening is work): the terms of the strips'
-// factor, and Rv with the two products of the system's resistance that do
-// not involve N. The same values as widened and multiplied at every step.
+// The strips' utilisation factor with N rods.
 template <class X>
-struct SearchTerms {
-    X Ah = ExtRep(), Gh = ExtRep(); // the strips' base term and correction
-    X Rv = ExtRep();                // one rod, ohms
-    X RvRh = ExtRep();              // Rv Rh
-    X RhEtaV = ExtRep();            // Rh EtaV
-};
-
-template <class X>
-SearchTerms<X> TermsOfSearch(const Resistances &r, const Utilisation &u)
+float StripFactor(const Utilisation &u, float N, WarningSink &sink)
 {
-    return {X(u.Ah), X(u.Gh), X(r.Rv), X(r.Rv) * r.Rh, X(r.Rh) * u.EtaV};
+    return f32(X(u.Ah) - (X(u.Gh) / X(ln(f64(X(kOne) + N), sink))));
 }
 
-// The strips' utilisation factor with N rods: Ah - Gh / ln(1 + N).
+// Resistance of the whole system with N rods, ohms.
 template <class X>
-float StripFactor(const SearchTerms<X> &t, float N, WarningSink &sink)
+float SystemResistance(const Resistances &r, const Utilisation &u, float EtaH, float N)
 {
-    return f32(t.Ah - (t.Gh / X(ln(f64(X(kOne) + N), sink))));
-}
-
-// Resistance of the whole system with N rods, ohms:
-// Rv Rh / (Rv EtaH + Rh EtaV N).
-template <class X>
-float SystemResistance(const SearchTerms<X> &t, float EtaH, float N)
-{
-    return f32(t.RvRh / ((t.Rv * EtaH) + (t.RhEtaV * N)));
+    return f32((X(r.Rv) * r.Rh) / ((X(r.Rv) * EtaH) + ((X(r.Rh) * u.EtaV) * N)));
 }
 
 // The step multiplier M at N rods: the search's next N is N + 1 + M Rsys / R.
@@ -179,7 +160,6 @@ void CalculateEarthing(CalcState &s, WarningSink &warningSink, SizingTrace *trac
     // least 2 while R is positive, so at most 50 iterations run.
     s.N = 1.0f;
     Utilisation u{};
-    SearchTerms<Ext> terms;
     bool takeTerms = true;
     while (!(Ext(s.N) > kMaxRods)) {
         // Utilisation factors of the rods (EtaV) and of the strips (EtaH).
@@ -189,12 +169,11 @@ void CalculateEarthing(CalcState &s, WarningSink &warningSink, SizingTrace *trac
         if (takeTerms) {
             sink.reported = false;
             u = UtilisationTerms<Ext>(s, sink);
-            terms = TermsOfSearch<Ext>(r, u);
         }
-        const float EtaH = StripFactor(terms, s.N, sink);
+        const float EtaH = StripFactor<Ext>(u, s.N, sink);
         takeTerms = sink.reported;
 
-        const float Rsys = SystemResistance(terms, EtaH, s.N);
+        const float Rsys = SystemResistance<Ext>(r, u, EtaH, s.N);
 
         if (trace)
             trace->iterations.push_back({s.N, u.Av, u.EtaV, u.Ah, EtaH, Rsys, 0});
@@ -236,7 +215,7 @@ public:
 struct Lane {
     CalcState s;
     Resistances r;
-    SearchTerms<Unchecked> terms;
+    Utilisation u;
     bool searching;
 };
 
@@ -260,9 +239,8 @@ void CalculateEarthingAhead(const CalcState &state, float CalcState::*swept, con
         out[j].outcome = SizingAhead::InTurn;
         try {
             lane.r = RodAndStrip<Unchecked>(lane.s, stop);
-            NotingSink noting(stop);
-            lane.terms =
-                TermsOfSearch<Unchecked>(lane.r, UtilisationTerms<Unchecked>(lane.s, noting));
+            NotingSink terms(stop);
+            lane.u = UtilisationTerms<Unchecked>(lane.s, terms);
             lane.searching = true;
             ++searching;
         } catch (...) { // a report or an error: sized in its turn
@@ -276,8 +254,8 @@ void CalculateEarthingAhead(const CalcState &state, float CalcState::*swept, con
             CalcState &s = lane.s;
             SizingAhead &result = out[j];
             try {
-                const float EtaH = StripFactor(lane.terms, s.N, stop);
-                const float Rsys = SystemResistance(lane.terms, EtaH, s.N);
+                const float EtaH = StripFactor<Unchecked>(lane.u, s.N, stop);
+                const float Rsys = SystemResistance<Unchecked>(lane.r, lane.u, EtaH, s.N);
                 if (Ext(s.R) > Rsys) {
                     const float N = RoundedUp<Unchecked>(s.N);
                     result = {SizingAhead::Found, N, RodSection<Unchecked>(s, lane.r, N),
