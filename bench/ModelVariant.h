@@ -2,7 +2,8 @@
 
 // A variant of the model (the same sources built another way) in a shared
 // library of its own, so that a benchmark can run it beside the model it
-// links: its symbols stay inside the library but for these two.
+// links: its symbols stay inside the library but for these entry points,
+// each variant exporting those it is built for.
 
 #include <cstddef>
 
@@ -16,4 +17,11 @@ float VariantStudy(int kind);
 // stores the argument of each logl call into `arguments` (at most
 // `capacity` of them); returns how many calls there were.
 std::size_t VariantStudyLogarithms(int kind, long double *arguments, std::size_t capacity);
+
+// Runs that study, with the variant on the software type that counts its
+// operations, and stores how many of each it did into `counts` (indexed by
+// SoftOperation) and each logarithm's argument into `arguments` (at most
+// `capacity` of them); returns how many logarithms it took.
+std::size_t VariantStudyOperations(int kind, long long *counts, double *arguments,
+                                   std::size_t capacity);
 }

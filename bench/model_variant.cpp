@@ -5,6 +5,7 @@
 
 #include "ParameterTable.h"
 #include "QuietSink.h"
+#include "SoftExtended.h"
 #include "VolumeStudy.h"
 
 namespace {
@@ -28,12 +29,53 @@ extern "C" long double __wrap_logl(long double x)
 }
 #endif
 
-extern "C" [[gnu::visibility("default")]] float VariantStudy(int kind)
+namespace {
+
+float Study(int kind)
 {
     QuietSink sink;
     CalcState state = DefaultParameters();
     return RunVolumeStudy(static_cast<StudyKind>(kind), state, sink).Optimum;
 }
+
+} // namespace
+
+#if EARTHING_COUNT_SOFT_OPERATIONS
+namespace {
+
+long long *counted = nullptr;
+double *logArguments = nullptr;
+std::size_t logCapacity = 0;
+
+} // namespace
+
+void CountSoftOperation(SoftOperation operation, double argument)
+{
+    if (!counted)
+        return;
+    const long long done = counted[static_cast<int>(operation)]++;
+    if (operation == SoftOperation::Log && static_cast<std::size_t>(done) < logCapacity)
+        logArguments[done] = argument;
+}
+
+extern "C" [[gnu::visibility("default")]] std::size_t
+VariantStudyOperations(int kind, long long *counts, double *arguments, std::size_t capacity)
+{
+    for (int i = 0; i < static_cast<int>(SoftOperation::Kinds); ++i)
+        counts[i] = 0;
+    counted = counts;
+    logArguments = arguments;
+    logCapacity = capacity;
+    Study(kind);
+    counted = nullptr;
+    return static_cast<std::size_t>(counts[static_cast<int>(SoftOperation::Log)]);
+}
+#else
+extern "C" [[gnu::visibility("default")]] float VariantStudy(int kind)
+{
+    return Study(kind);
+}
+#endif
 
 extern "C" [[gnu::visibility("default")]] std::size_t
 VariantStudyLogarithms(int kind, long double *arguments, std::size_t capacity)
@@ -41,7 +83,7 @@ VariantStudyLogarithms(int kind, long double *arguments, std::size_t capacity)
     recorded = arguments;
     recordedCount = 0;
     recordedCapacity = capacity;
-    VariantStudy(kind);
+    Study(kind);
     recorded = nullptr;
     return recordedCount;
 }

@@ -74,10 +74,13 @@ inline double ToDouble(ExtRep x)
 {
     return x.ToDouble();
 }
+// |x| < 2^63 and not NaN: an exponent below 63, or 63 with the leading bit
+// clear (an unnormal, which is below 2^63 too).
 inline bool FitsInt64(ExtRep x)
 {
-    constexpr SoftExtended kTwo63(0x403E, 0x8000000000000000u);
-    return x < kTwo63 && -x < kTwo63;
+    const int field = x.SignExponent & SoftExtended::kMaxExponent;
+    return field < SoftExtended::kBias + 63 ||
+           (field == SoftExtended::kBias + 63 && !(x.Significand >> 63));
 }
 inline std::int64_t TruncToInt64(ExtRep x)
 {

@@ -14,6 +14,29 @@
 
 #include "BitCast.h"
 
+// The operations of the software type, counted (and the logarithms'
+// arguments kept) only in a benchmark's variant of the model built with
+// EARTHING_COUNT_SOFT_OPERATIONS (bench/model_variant.cpp); elsewhere the
+// counting is no code at all.
+enum class SoftOperation {
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Compare,
+    FromFloat,
+    FromDouble,
+    ToFloat,
+    ToDouble,
+    Log,
+    Kinds // how many there are
+};
+#if EARTHING_COUNT_SOFT_OPERATIONS
+void CountSoftOperation(SoftOperation operation, double argument);
+#else
+inline void CountSoftOperation(SoftOperation, double) {}
+#endif
+
 struct SoftExtended {
     // The 64-bit significand with its explicit leading bit (clear only for
     // zero and denormals) and, above it in memory on x87, bit 15 the sign and
@@ -32,19 +55,28 @@ struct SoftExtended {
     // Inline for normal values, the common case.
     static SoftExtended FromFloat(float x)
     {
+        CountSoftOperation(SoftOperation::FromFloat, x);
         const auto bits = BitCast<std::uint32_t>(x);
         const std::uint32_t field = (bits >> 23) & 0xFF;
-        if (field - 1 >= 0xFE) [[unlikely]] // zero, denormal, infinity or NaN
+        if (field - 1 >= 0xFE) [[unlikely]] { // zero, denormal, infinity or NaN
+            if ((bits << 1) == 0)             // a zero, often a constant, kept inline
+                return {static_cast<std::uint16_t>((bits >> 16) & 0x8000), 0};
             return FromFloatSpecial(x);
+        }
+        // The exponent's lowest bit lands on the leading one, which is set anyway.
         return {static_cast<std::uint16_t>(((bits >> 16) & 0x8000) | (field - 127 + kBias)),
-                0x8000000000000000u | (static_cast<std::uint64_t>(bits & 0x7FFFFF) << 40)};
+                0x8000000000000000u | (static_cast<std::uint64_t>(bits) << 40)};
     }
     static SoftExtended FromDouble(double x)
     {
+        CountSoftOperation(SoftOperation::FromDouble, x);
         const auto bits = BitCast<std::uint64_t>(x);
         const auto field = static_cast<std::uint32_t>((bits >> 52) & 0x7FF);
-        if (field - 1 >= 0x7FE) [[unlikely]]
+        if (field - 1 >= 0x7FE) [[unlikely]] {
+            if ((bits << 1) == 0)
+                return {static_cast<std::uint16_t>((bits >> 48) & 0x8000), 0};
             return FromDoubleSpecial(x);
+        }
         return {static_cast<std::uint16_t>(((bits >> 48) & 0x8000) | (field - 1023 + kBias)),
                 0x8000000000000000u | ((bits & 0xFFFFFFFFFFFFFu) << 11)};
     }
@@ -53,10 +85,10 @@ struct SoftExtended {
     // Rounding to nearest, ties to even, once, from the exact 80-bit value,
     // into the float or double range including its denormals; too large a
     // value becomes an infinity.
-    float ToFloat() const;
-    double ToDouble() const;
+    inline float ToFloat() const;
+    inline double ToDouble() const;
     // Truncation toward zero. Meaningful only for |x| < 2^63 and not NaN.
-    std::int64_t TruncToInt64() const;
+    inline std::int64_t TruncToInt64() const;
 
     bool IsNaN() const { return Exponent() == kMaxExponent && (Significand << 1) != 0; }
     bool IsInf() const { return Exponent() == kMaxExponent && (Significand << 1) == 0; }
@@ -84,16 +116,10 @@ private:
     int Exponent() const { return SignExponent & kMaxExponent; }
 };
 
-SoftExtended operator+(SoftExtended a, SoftExtended b);
-SoftExtended operator-(SoftExtended a, SoftExtended b);
-SoftExtended operator*(SoftExtended a, SoftExtended b);
-SoftExtended operator/(SoftExtended a, SoftExtended b);
-SoftExtended operator-(SoftExtended a);
-
-// IEEE comparisons: false whenever a NaN takes part; -0 equals +0.
-bool operator<(SoftExtended a, SoftExtended b);
-bool operator>(SoftExtended a, SoftExtended b);
-bool operator==(SoftExtended a, SoftExtended b);
+// The operators + - * / and unary -, rounded once as the x87 unit rounds, and
+// the IEEE comparisons < > == (false whenever a NaN takes part; -0 equals
+// +0), inline, with ToFloat and ToDouble.
+#include "SoftExtendedInline.h"
 
 // The natural logarithm of a double, computed with an error below 2^-108 of
 // its value and rounded once to the extended format: the correctly rounded
