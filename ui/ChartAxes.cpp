@@ -167,7 +167,6 @@ void FitAxesToPoints(QChart *chart, const QList<QPointF> &points)
     // that the same points give the same range whatever the chart showed.
     for (int pass = 0; pass < 2; ++pass) {
         const QRectF plot = chart->plotArea();
-        bool changed = false;
         for (QAbstractAxis *a : chart->axes()) {
             auto *axis = qobject_cast<QValueAxis *>(a);
             if (!axis)
@@ -176,7 +175,6 @@ void FitAxesToPoints(QChart *chart, const QList<QPointF> &points)
             const double length = orientation == Qt::Horizontal ? plot.width() : plot.height();
             const AxisSpan span =
                 PaddedSpan(PointsSpan(points, orientation), length * kShrink, reach);
-            changed = changed || axis->min() != span.low || axis->max() != span.high;
             SetAxisRange(axis, span.low, span.high, length);
         }
         if (QGraphicsLayout *layout = chart->layout()) {
