@@ -128,6 +128,7 @@ std::string Parse(const std::vector<std::string> &arguments, Options &o)
         if (o.json)
             return "make: --json только для answers";
         o.make.count = o.count;
+        o.make.seed = *o.seed;
     } else {
         return "неизвестная команда «" + o.mode + "»: answers или make";
     }

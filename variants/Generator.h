@@ -20,6 +20,11 @@
 // climatic zone drawn from 1 to 4: K1 from the rods' column (3 m or 5 m)
 // nearest L, K2 from the strips' column (10 m or 50 m) nearest L1. A range
 // the teacher gives takes as many decimals as its bounds are written with.
+//
+// The draws are std::mt19937_64's raw 64-bit outputs, which the C++
+// standard fixes for every library, made even over a range by rejection in
+// our own code; no library distribution is used, as those differ between
+// libraries. So a seed gives the same class on every machine.
 
 #include <array>
 #include <cstdint>

@@ -459,6 +459,22 @@ TEST(Command, ExitStatuses)
     }
 }
 
+// The seed given on the command line chooses the class: two groups given
+// two seeds get different variants, and a seed given again the same ones.
+TEST(Command, SeedChoosesTheClass)
+{
+    const auto made = [](const char *seed) {
+        const CommandRun run = RunWith({"make", "6", "--seed", seed});
+        EXPECT_EQ(run.status, kExitOk) << run.err;
+        return run.out;
+    };
+    const std::string one = made("1");
+    EXPECT_NE(one, "");
+    EXPECT_EQ(made("1"), one);
+    EXPECT_NE(made("2"), one);
+    EXPECT_NE(made("2026"), made("99999"));
+}
+
 // Answers that cannot reach standard output are a failure, not a success.
 TEST(Command, StandardOutputThatFails)
 {
