@@ -3,7 +3,9 @@
 // dump), texts, messages and their order.
 //
 //   EARTHING_PAGE=<earthing.html> STUDY_DUMP=<native study_dump> node --test tests/
-// BROWSERS=chromium or BROWSERS=firefox runs one of them.
+// BROWSERS=chromium or BROWSERS=firefox runs one of them;
+// EARTHING_NO_ORIENTATION=1 sizes Firefox's pages as on Firefox ESR 140,
+// which lacks the orientation command (see browsers.mjs).
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -12,7 +14,7 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import puppeteer from 'puppeteer-core';
+import { close, launch, setSize } from './browsers.mjs';
 
 const require = createRequire(import.meta.url);
 const texts = JSON.parse(readFileSync(new URL('../../texts/texts.json', import.meta.url), 'utf8'));
@@ -58,12 +60,6 @@ function bits(text) {
   return new Uint32Array(f.buffer)[0].toString(16).padStart(8, '0');
 }
 
-const chromeArgs = ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-gpu'];
-if (process.getuid?.() === 0) chromeArgs.unshift('--no-sandbox');
-const browsers = {
-  chromium: { browser: 'chrome', executablePath: '/usr/bin/chromium', headless: true, args: chromeArgs },
-  firefox: { browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true, extraPrefsFirefox: { 'network.dns.disableIPv6': true } },
-};
 const chosen = (process.env.BROWSERS ?? 'chromium,firefox').split(',');
 
 // --- helpers run in the page ---
@@ -150,12 +146,14 @@ for (const name of chosen) {
     let browser;
     let page;
     const desktop = desktopStudies();
+    // Whatever fails, the browser is closed, so the test command ends.
     before(async () => {
-      browser = await puppeteer.launch(browsers[name]);
+      browser = await launch(name);
       page = await browser.newPage();
-      await page.setViewport({ width: 1100, height: 800 });
+      const note = await setSize(page, 1100, 800);
+      if (note) console.log(`# ${note}`);
     });
-    after(async () => browser?.close());
+    after(() => close(browser));
 
     test('the defaults give the desktop program\'s curves, optima, composition and summaries', async () => {
       await open(page);
@@ -269,7 +267,7 @@ for (const name of chosen) {
 
     test('axe-core finds no violation on any page, at desktop and phone width', async () => {
       for (const width of [1100, 360]) {
-        await page.setViewport({ width, height: 800 });
+        await setSize(page, width, 800);
         await open(page);
         for (let p = 0; p < 6; ++p) {
           if (p > 0) await tab(page, p);
@@ -282,8 +280,18 @@ for (const name of chosen) {
           assert.deepEqual(result, [], `page ${p} at ${width} px`);
         }
       }
-      await page.setViewport({ width: 1100, height: 800 });
+      await setSize(page, 1100, 800);
     });
+
+    if (name === 'firefox') {
+      test('a page is sized for a phone without the orientation command', async () => {
+        // The road taken on Firefox ESR 140, which lacks that command.
+        await setSize(page, 360, 740, { withOrientation: false });
+        await open(page);
+        assert.deepEqual(await page.evaluate(() => [innerWidth, matchMedia('(max-width: 700px)').matches]), [360, true]);
+        await setSize(page, 1100, 800);
+      });
+    }
 
     if (name === 'chromium') {
       test('the printed report holds the parameters, the composition and the three studies', async () => {
