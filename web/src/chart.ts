@@ -18,6 +18,9 @@ export interface ChartTexts {
 const NS = 'http://www.w3.org/2000/svg';
 const MARGIN = { left: 64, right: 14, top: 30, bottom: 46 };
 const RING = 7; // radius of the optimum's ring, px: the axes leave room for it
+const DOT = 2.5; // radius of a point, px
+// A circle of radius DOT drawn from its leftmost point, as two half arcs.
+const DOT_ARCS = `a${DOT} ${DOT} 0 1 0 ${2 * DOT} 0a${DOT} ${DOT} 0 1 0 ${-2 * DOT} 0`;
 
 export function comma(text: string): string {
   return text.replace('.', ',');
@@ -105,10 +108,12 @@ export function drawChart(svg: SVGSVGElement, curve: Curve, texts: ChartTexts, w
       labels.append(el('text', { x: MARGIN.left - 5, y: p + 4, 'text-anchor': 'end' }, comma(t.toFixed(yt.decimals))));
     }
     svg.append(grid, labels);
-    const dots = el('g', { fill: '#f00' });
+    // The points as one path of circles: one element to build and lay out,
+    // where an element per point cost more than the study.
+    const dots: string[] = new Array(n);
     for (let i = 0; i < n; ++i)
-      dots.append(el('circle', { cx: toPx(curve.xs[i]).toFixed(2), cy: toPy(curve.vs[i]).toFixed(2), r: 2.5 }));
-    svg.append(dots);
+      dots[i] = `M${(toPx(curve.xs[i]) - DOT).toFixed(2)} ${toPy(curve.vs[i]).toFixed(2)}${DOT_ARCS}`;
+    svg.append(el('path', { class: 'points', fill: '#f00', d: dots.join('') }));
     if (curve.optimum >= 0 && curve.optimum < n)
       svg.append(el('circle', { class: 'optimum', cx: toPx(curve.xs[curve.optimum]), cy: toPy(curve.vs[curve.optimum]), r: RING, fill: 'none', stroke: '#0000c0', 'stroke-width': 2 }));
     if (curve.selected >= 0 && curve.selected < n) {
