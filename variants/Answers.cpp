@@ -157,10 +157,10 @@ std::vector<Answer> ComputeAnswers(const std::vector<VariantRow> &rows, unsigned
 
 bool FitToHandOut(const Answer &answer)
 {
-    if (!answer.row.read || !answer.sized)
+    if (!answer.row.read || !answer.sized || answer.N < 2 || !answer.taskCheck.empty())
         return false;
     for (const StudyAnswer &s : answer.studies)
-        if (!s.finished || s.uneconomical > 0 || s.logarithmReports > 0)
+        if (!s.finished || s.warnings > 0 || !s.error.empty() || !s.hasOptimum)
             return false;
     return true;
 }

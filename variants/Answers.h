@@ -55,8 +55,11 @@ Answer ComputeAnswer(const VariantRow &row);
 std::vector<Answer> ComputeAnswers(const std::vector<VariantRow> &rows, unsigned threads = 0,
                                    const std::function<void(std::size_t done)> &progress = {});
 
-// Whether the variant is fit to hand out: read, every study finished, and no
-// study showed the uneconomical warning or a logarithm's report.
+// Whether the variant is fit to hand out, so that a student works it through
+// cleanly: read, passing the task page's check, sized to two rods or more
+// with its own values, and every study finished with its optimum and
+// without a box of any kind (the rod diameter's warning, the uneconomical
+// system's, a logarithm's report, an error).
 bool FitToHandOut(const Answer &answer);
 
 // The text the window's error display shows for an exception's message: the

@@ -14,6 +14,7 @@
 #include "Generator.h"
 #include "OutputFile.h"
 #include "ProgramName.h"
+#include "TextTable.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ struct Options {
     bool json = false;
     std::string output;
     std::string pdf;
+    bool charts = false;
+    std::string sheets;
     std::string pageUrl;
     unsigned jobs = 0;
     MakeOptions make = DefaultMakeOptions();
@@ -48,12 +51,18 @@ std::string Parse(const std::vector<std::string> &arguments, Options &o)
         const auto value = [&](std::string &into) -> std::string {
             if (attached) {
                 into = *attached;
-                return {};
+            } else {
+                if (i + 1 >= arguments.size())
+                    return "после " + name + " нужно значение";
+                into = arguments[++i];
             }
-            if (i + 1 >= arguments.size())
-                return "после " + name + " нужно значение";
-            into = arguments[++i];
             return {};
+        };
+        // An output file's name; an empty one would mean standard output.
+        const auto fileValue = [&](std::string &into) -> std::string {
+            if (std::string error = value(into); !error.empty())
+                return error;
+            return into.empty() ? name + ": пустое имя файла" : std::string();
         };
         const auto flag = [&](bool &into) -> std::string {
             if (attached)
@@ -69,9 +78,13 @@ std::string Parse(const std::vector<std::string> &arguments, Options &o)
         } else if (name == "--json") {
             error = flag(o.json);
         } else if (name == "-o" || name == "--output") {
-            error = value(o.output);
+            error = fileValue(o.output);
         } else if (name == "--pdf") {
-            error = value(o.pdf);
+            error = fileValue(o.pdf);
+        } else if (name == "--charts") {
+            error = flag(o.charts);
+        } else if (name == "--sheets") {
+            error = fileValue(o.sheets);
         } else if (name == "--page-url") {
             error = value(o.pageUrl);
         } else if (name == "--seed" || name == "-j" || name == "--jobs") {
@@ -132,8 +145,15 @@ std::string Parse(const std::vector<std::string> &arguments, Options &o)
     } else {
         return "неизвестная команда «" + o.mode + "»: answers или make";
     }
-    if (!o.output.empty() && o.output == o.pdf)
-        return "-o и --pdf называют один и тот же файл";
+    if (o.charts && o.pdf.empty())
+        return "--charts только вместе с --pdf";
+    const std::pair<const char *, const std::string *> outputs[] = {
+        {"-o", &o.output}, {"--pdf", &o.pdf}, {"--sheets", &o.sheets}};
+    for (std::size_t a = 0; a < std::size(outputs); ++a)
+        for (std::size_t b = a + 1; b < std::size(outputs); ++b)
+            if (!outputs[a].second->empty() && *outputs[a].second == *outputs[b].second)
+                return std::string(outputs[a].first) + " и " + outputs[b].first +
+                       " называют один и тот же файл";
     return {};
 }
 
@@ -174,12 +194,12 @@ bool ReadWholeFile(const std::string &path, std::string &content, std::string &e
 {
     struct stat info;
     if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-        error = "это папка, а не файл";
+        error = SystemErrorText(EISDIR);
         return false;
     }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        error = std::strerror(errno);
+        error = SystemErrorText(errno);
         return false;
     }
     std::ostringstream buffer;
@@ -192,52 +212,130 @@ bool ReadWholeFile(const std::string &path, std::string &content, std::string &e
     return true;
 }
 
-// Writes the key document, then the output: standard output, or the file
-// named, whole or not at all.
+// Whether `message` starts with a place in the file `name`: "name:line:column:".
+bool HasPlace(const std::string &message, const std::string &name)
+{
+    if (!message.starts_with(name + ":"))
+        return false;
+    std::size_t i = name.size() + 1;
+    for (int number = 0; number < 2; ++number) {
+        const std::size_t digits = i;
+        while (i < message.size() && message[i] >= '0' && message[i] <= '9')
+            ++i;
+        if (i == digits || i >= message.size() || message[i] != ':')
+            return false;
+        ++i;
+    }
+    return true;
+}
+
+// A message about a file on standard error, on one line (a line break the
+// message quotes from the file shown as "\n"): one that names a place in
+// it as "file:line:column: ..." keeps that form, any other follows the
+// command's name.
+void Tell(CommandEnvironment &env, const std::string &name, const std::string &message)
+{
+    std::string line;
+    for (char c : message)
+        line += c == '\n' ? std::string("\\n") : c == '\r' ? std::string("\\r") : std::string(1, c);
+    if (!HasPlace(message, name))
+        env.err << kProgram << ": ";
+    env.err << line << '\n';
+}
+
+// Reads the table file `path` ("-": standard input); false, with the
+// message told, when it cannot be read.
+bool ReadInput(CommandEnvironment &env, const std::string &path, std::string &bytes)
+{
+    std::string error;
+    if (path == "-" && env.readStandardInput) {
+        bytes = env.readStandardInput();
+        return true;
+    }
+    if (ReadWholeFile(path, bytes, error))
+        return true;
+    env.err << kProgram << ": не удалось прочитать файл «" << path << "»: " << error << '\n';
+    return false;
+}
+
+std::string InputName(const std::string &path)
+{
+    return path == "-" ? "<stdin>" : path;
+}
+
+// The outputs of a run: each content complete before any file is touched,
+// every file prepared before any replaces its old one, and none replaced
+// when one of them fails. Standard output takes the main output when no
+// file is named for it.
 int Deliver(const Options &o, CommandEnvironment &env, const std::vector<Answer> &answers,
             const std::string &content, int status)
 {
-    if (!o.pdf.empty()) {
-        Progress progress(env, answers.size(), "Ключ PDF");
-        if (std::string error = env.writeKey(answers, o.pdf, progress.callback()); !error.empty()) {
+    struct Output {
+        const std::string &path;
+        std::string content;
+    };
+    std::vector<Output> outputs;
+    const auto document = [&](const std::string &path, const DocumentWriter &writer,
+                              const DocumentRequest &request, const char *what) {
+        if (path.empty())
+            return true;
+        Progress progress(env, answers.size(), what);
+        std::string bytes;
+        if (std::string error = writer(answers, request, bytes, progress.callback());
+            !error.empty()) {
+            env.err << kProgram << ": " << path << ": " << error << '\n';
+            return false;
+        }
+        outputs.push_back({path, std::move(bytes)});
+        return true;
+    };
+    if (!document(o.pdf, env.writeKey, {o.charts, o.pageUrl}, "Ключ PDF") ||
+        !document(o.sheets, env.writeSheets, {false, o.pageUrl}, "Листы заданий"))
+        return kExitRefused;
+    const bool toStandardOutput = o.output.empty() || o.output == "-";
+    if (!toStandardOutput)
+        outputs.push_back({o.output, content});
+
+    std::vector<PreparedFile> prepared(outputs.size());
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        if (std::string error = PrepareFile(outputs[i].path, outputs[i].content, prepared[i]);
+            !error.empty()) {
             env.err << kProgram << ": " << error << '\n';
-            return kExitRefused;
+            return kExitRefused; // the files prepared so far are abandoned
         }
     }
-    if (o.output.empty() || o.output == "-") {
+    if (toStandardOutput) {
         env.out << content << std::flush;
         if (!env.out) {
             env.err << kProgram << ": не удалось записать на стандартный вывод\n";
             return kExitRefused;
         }
-        return status;
     }
-    if (std::string error = WriteFileWhole(o.output, content); !error.empty()) {
-        env.err << kProgram << ": " << error << '\n';
-        return kExitRefused;
+    for (PreparedFile &file : prepared) {
+        if (std::string error = file.Commit(); !error.empty()) {
+            env.err << kProgram << ": " << error << '\n';
+            status = kExitRefused;
+        }
     }
     return status;
 }
 
 int Answers(const Options &o, CommandEnvironment &env)
 {
-    std::string bytes, error;
-    if (o.input == "-" && env.readStandardInput) {
-        bytes = env.readStandardInput();
-    } else if (!ReadWholeFile(o.input, bytes, error)) {
-        env.err << kProgram << ": не удалось прочитать файл «" << o.input << "»: " << error << '\n';
+    std::string bytes;
+    if (!ReadInput(env, o.input, bytes))
         return kExitRefused;
-    }
-    const VariantTable table = ReadVariantTable(bytes, o.input == "-" ? "<stdin>" : o.input);
+    const std::string name = InputName(o.input);
+    const VariantTable table = ReadVariantTable(bytes, name);
     for (const std::string &note : table.notes)
-        env.err << kProgram << ": " << note << '\n';
+        Tell(env, name, note);
     if (table.refused) {
-        env.err << kProgram << ": " << table.refusal << '\n';
+        Tell(env, name, table.refusal);
         return kExitRefused;
     }
     for (const VariantRow &row : table.rows)
         if (!row.read)
-            env.err << row.message << '\n';
+            Tell(env, name, row.message);
 
     std::vector<Answer> answers;
     {
@@ -248,8 +346,8 @@ int Answers(const Options &o, CommandEnvironment &env)
     if (unread > 0)
         env.err << kProgram << ": не прочитано строк: " << unread << " из " << answers.size()
                 << '\n';
-    const std::string content = o.json ? AnswersJson(answers, o.pageUrl)
-                                       : AnswersCsv(answers, env.decimalSeparator, o.pageUrl);
+    const std::string content =
+        o.json ? AnswersJson(answers, o.pageUrl) : AnswersCsv(answers, ",", o.pageUrl);
     return Deliver(o, env, answers, content, unread > 0 ? kExitSomeUnread : kExitOk);
 }
 
@@ -297,14 +395,15 @@ make ЧИСЛО     Составить ЧИСЛО различных вариа�
                одни и те же варианты. L, L1, D, D1, F — в пределах задания,
                K1 и K2 — из таблицы коэффициентов сезонности, Q, Q1, I, R — в
                учебных диапазонах. Каждый вариант проходит проверку задания,
-               расчёт и три исследования без ошибок и без предупреждения о
-               неэкономичности.
+               расчёт и три исследования без единого окна сообщения (ни
+               ошибки, ни предупреждения о диаметре, ни о неэкономичности),
+               и в нём не меньше двух вертикальных электродов.
 
 Параметры:
   --json             ответы в JSON (по умолчанию CSV в UTF-8 с меткой BOM,
-                     разделитель «;» при десятичной запятой)
-  -o, --output ВЫХОД записать в файл (целиком или никак), а не на стандартный
-                     вывод
+                     «;» между полями, числа с десятичной запятой)
+  -o, --output ВЫХОД записать в файл, а не на стандартный вывод; все файлы
+                     запуска заменяют прежние вместе или никак
   --pdf КЛЮЧ.pdf     ключ для преподавателя: параметры, состав и три графика
                      с оптимумами, каждый вариант с новой страницы
   --page-url АДРЕС   добавить к каждому варианту ссылку на страницу работы в
@@ -328,10 +427,11 @@ make ЧИСЛО     Составить ЧИСЛО различных вариа�
 )";
 }
 
-bool WantsKeyDocument(const std::vector<std::string> &arguments)
+bool WantsDocuments(const std::vector<std::string> &arguments)
 {
     for (const std::string &a : arguments)
-        if (a == "--pdf" || a.starts_with("--pdf="))
+        if (a == "--pdf" || a.starts_with("--pdf=") || a == "--sheets" ||
+            a.starts_with("--sheets="))
             return true;
     return false;
 }
@@ -353,8 +453,9 @@ int RunCommand(const std::vector<std::string> &arguments, CommandEnvironment &en
         env.out << kProgram << " " << EARTHING_VERSION << '\n';
         return kExitOk;
     }
-    if (!o.pdf.empty() && !env.writeKey) {
-        env.err << kProgram << ": --pdf: эта сборка не умеет писать PDF\n";
+    if ((!o.pdf.empty() && !env.writeKey) || (!o.sheets.empty() && !env.writeSheets)) {
+        env.err << kProgram << ": " << (o.pdf.empty() ? "--sheets" : "--pdf")
+                << ": эта сборка не умеет писать PDF\n";
         return kExitUsage;
     }
     return o.mode == "answers" ? Answers(o, env) : Make(o, env);

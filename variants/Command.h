@@ -1,8 +1,10 @@
 #pragma once
 
 // The command earthing-variants without its Qt part: the arguments, the
-// work, the output and the exit status. The program's main adds what needs
-// Qt (the key as a PDF document) through KeyDocumentWriter.
+// work, the outputs and the exit status. The program's main adds what needs
+// Qt (the key and the sheets as PDF documents) through DocumentWriters.
+// Every number the outputs hold is written as the exercise writes it, with
+// the decimal comma, whatever the locale.
 
 #include <functional>
 #include <iosfwd>
@@ -17,19 +19,26 @@ inline constexpr int kExitRefused = 1;    // the file cannot be read or is refus
 inline constexpr int kExitSomeUnread = 2; // answers: some rows could not be read
 inline constexpr int kExitUsage = 64;     // the arguments are wrong
 
-// Writes the answers as a PDF document to `path`, whole or not at all,
-// calling `progress` with the number of variants laid out so far; returns
-// an empty string, or the message of what went wrong.
-using KeyDocumentWriter =
-    std::function<std::string(const std::vector<Answer> &answers, const std::string &path,
-                              const std::function<void(std::size_t)> &progress)>;
+// What a document of the class is asked to show.
+struct DocumentRequest {
+    bool charts = false; // the key: each variant's report with its charts
+    std::string pageUrl; // the sheets: a QR code of each variant's link when not empty
+};
+
+// Draws a document of the read variants of `answers` (the key or the
+// students' sheets) as PDF into `document`, calling `progress` with the
+// number of variants laid out so far; returns an empty string, or the
+// message of what went wrong.
+using DocumentWriter = std::function<std::string(
+    const std::vector<Answer> &answers, const DocumentRequest &request, std::string &document,
+    const std::function<void(std::size_t)> &progress)>;
 
 struct CommandEnvironment {
     std::ostream &out;
     std::ostream &err;
-    bool errIsTerminal = false;   // progress is shown on `err` only then
-    std::string decimalSeparator; // of the user's regional settings, for the CSV answers
-    KeyDocumentWriter writeKey;   // null: --pdf is refused
+    bool errIsTerminal = false;                     // progress is shown on `err` only then
+    DocumentWriter writeKey;                        // null: --pdf is refused
+    DocumentWriter writeSheets;                     // null: --sheets is refused
     std::function<std::string()> readStandardInput; // for the file name "-"
 };
 
@@ -39,5 +48,6 @@ std::string HelpText();
 // Runs the command with `arguments` (without the program's name).
 int RunCommand(const std::vector<std::string> &arguments, CommandEnvironment &environment);
 
-// Whether `arguments` ask for a PDF key, so that main can start Qt first.
-bool WantsKeyDocument(const std::vector<std::string> &arguments);
+// Whether `arguments` ask for a PDF document (the key or the sheets), so
+// that main can start Qt first.
+bool WantsDocuments(const std::vector<std::string> &arguments);

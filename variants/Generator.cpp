@@ -232,8 +232,9 @@ std::string SetFix(MakeOptions &options, std::string_view setting)
     if (std::string message = SplitSetting(setting, index, rest); !message.empty())
         return "--fix: " + message;
     float value;
+    std::string separator;
     try {
-        value = ReadParameterText(std::string(rest));
+        value = ReadParameterText(std::string(rest), &separator);
     } catch (const Exception &e) {
         return "--fix: " + std::string(kParameterTable[index].letter) + ": " + e.message();
     }
@@ -241,7 +242,10 @@ std::string SetFix(MakeOptions &options, std::string_view setting)
         return "--fix: " + beyond;
     ParameterChoice &c = options.choices[index];
     c.fixed = true;
+    // Written as the exercise writes it, with the decimal comma.
     c.text = rest;
+    if (separator == ".")
+        std::replace(c.text.begin(), c.text.end(), '.', ',');
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <QBuffer>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -9,7 +10,6 @@
 #include "NumberSettings.h"
 #include "ParameterFields.h"
 #include "Report.h"
-#include "SafeSave.h"
 #include "StudyPage.h"
 #include "Unit1.h"
 
@@ -29,7 +29,8 @@ public:
 
 } // namespace
 
-std::string WriteKeyDocument(const std::vector<Answer> &answers, const std::string &path,
+std::string WriteKeyDocument(const std::vector<Answer> &answers, const DocumentRequest &,
+                             std::string &document,
                              const std::function<void(std::size_t)> &progress)
 {
     std::size_t done = 0;
@@ -63,8 +64,11 @@ std::string WriteKeyDocument(const std::vector<Answer> &answers, const std::stri
         if (progress)
             progress(++done);
     }
-    const QString error = SaveFile(QString::fromStdString(path), [&](QIODevice &device) {
-        return WriteReports(contents, device);
-    });
-    return error.toStdString();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!WriteReports(contents, buffer))
+        return "не удалось составить документ";
+    document.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return {};
 }

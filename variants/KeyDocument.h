@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "Answers.h"
+#include "Command.h"
 
-// Writes the read variants of `answers` to `path`, whole or not at all.
-// Returns an empty string, or the message of what went wrong.
-// `progress`, when given, is called with the number of variants laid out.
-std::string WriteKeyDocument(const std::vector<Answer> &answers, const std::string &path,
+// Draws the read variants of `answers` into `document`, as a DocumentWriter.
+std::string WriteKeyDocument(const std::vector<Answer> &answers, const DocumentRequest &request,
+                             std::string &document,
                              const std::function<void(std::size_t)> &progress = {});

@@ -1,14 +1,61 @@
 #pragma once
 
-// Writing a file whole or not at all: the content goes to a temporary file
-// beside the target, reaches the disk, and replaces the target by a rename.
-// A failure leaves the old file as it was and no temporary file behind.
-// A link is followed to the file it names, which keeps its permissions; a
-// device or a pipe (/dev/null, /dev/stdout) is written to directly.
+// Writing files whole or not at all, several at once: each content goes to
+// a temporary file beside its target and reaches the disk (prepare); only
+// when every one is prepared do they replace their targets by renames
+// (commit); a failure abandons them all, leaving every old file as it was
+// and no temporary file behind, and so does an interrupt (Ctrl-C) once
+// RemoveTemporariesOnInterrupt has been called. A link is followed to the
+// file it names, which keeps its permissions; a device or a pipe
+// (/dev/null, /dev/stdout) is written to directly, at the commit.
 
 #include <string>
 #include <string_view>
 
-// Writes `content` to `path`. Returns an empty string when written, else the
-// message for the user, in Russian, naming the file and the reason.
+// The reason of a failed file operation with the system's error number
+// `error`, in Russian for the common ones ("нет такого файла или папки",
+// "нет прав доступа", "файловая система доступна только для чтения", "на
+// диске нет места", "это папка, а не файл"), the system's text otherwise.
+std::string SystemErrorText(int error);
+
+// One file prepared and not yet committed. Destroying it abandons it.
+class PreparedFile {
+public:
+    PreparedFile() = default;
+    PreparedFile(PreparedFile &&other) noexcept;
+    PreparedFile &operator=(PreparedFile &&other) noexcept;
+    PreparedFile(const PreparedFile &) = delete;
+    PreparedFile &operator=(const PreparedFile &) = delete;
+    ~PreparedFile();
+
+    // Replaces the target by the prepared content (or writes it to the
+    // device). Returns an empty string, or the message for the user.
+    std::string Commit();
+    // Removes the temporary file; the target stays as it was.
+    void Abandon();
+
+private:
+    friend std::string PrepareFile(const std::string &path, std::string_view content,
+                                   PreparedFile &prepared);
+    std::string path_;          // as the user named it, for the messages
+    std::string target_;        // the file the content replaces
+    char *temporary_ = nullptr; // the temporary file, known to the interrupt handler
+    std::string device_;        // a device's content, written at the commit
+    bool isDevice_ = false;
+};
+
+// Prepares `content` for `path` into `prepared`. Returns an empty string, or
+// the message for the user, in Russian, naming the file and the reason;
+// nothing is left on the disk then.
+std::string PrepareFile(const std::string &path, std::string_view content, PreparedFile &prepared);
+
+// Prepares and commits one file.
 std::string WriteFileWhole(const std::string &path, std::string_view content);
+
+// Makes SIGINT, SIGTERM and SIGHUP remove every temporary file being
+// prepared before the process ends as the signal ends it.
+void RemoveTemporariesOnInterrupt();
+
+// For tests: called with the temporary file's path while its content is
+// half written, the file still open. Null: none.
+void SetPrepareHook(void (*hook)(const char *temporary));

@@ -54,6 +54,3 @@ VariantTable ReadVariantTable(std::string_view bytes, const std::string &name);
 // reading throws for a text neither reads (EConvertError, EOverflow);
 // `separator` gets the one that read it.
 float ReadParameterText(const std::string &text, std::string *separator = nullptr);
-
-// Bytes of Windows-1251 as UTF-8; false when a byte has no character there.
-bool Windows1251ToUtf8(std::string_view bytes, std::string &out);

@@ -1,8 +1,9 @@
 // earthing-variants: the command's arguments and streams, and Qt on the
-// offscreen platform when the key is asked for as a PDF document.
+// offscreen platform when a PDF document (the key, the sheets) is asked for.
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -12,33 +13,32 @@
 
 #include "Command.h"
 #include "KeyDocument.h"
-#include "NumberSettings.h"
+#include "OutputFile.h"
 
 int main(int argc, char *argv[])
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-
-    // The numbers of the answers are written with the decimal separator the
-    // window would use: a comma, unless the user's settings say otherwise.
-    std::setlocale(LC_ALL, "");
-    const bool russian =
-        takesRussianNumbers(std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"), std::getenv("LANG"));
-    const std::string separator = russian ? "," : std::localeconv()->decimal_point;
-    std::setlocale(LC_NUMERIC, "C");
+    // Ctrl-C leaves no half-written output behind.
+    RemoveTemporariesOnInterrupt();
+    // The outputs are written as the exercise writes numbers, whatever the
+    // user's locale says: the C library's conversions are never asked.
+    std::setlocale(LC_ALL, "C");
 
     std::unique_ptr<QApplication> application;
     CommandEnvironment environment{
-        std::cout, std::cerr, isatty(STDERR_FILENO) == 1, separator, nullptr, [] {
+        std::cout, std::cerr, isatty(STDERR_FILENO) == 1, nullptr, nullptr, [] {
             return std::string(std::istreambuf_iterator<char>(std::cin),
                                std::istreambuf_iterator<char>());
         }};
-    if (WantsKeyDocument(arguments)) {
-        // The window draws the key without showing itself.
-        takeExerciseNumberSettings();
+    if (WantsDocuments(arguments)) {
+        // The documents are drawn without a display, with the exercise's
+        // Russian number settings, which Qt reads from the environment.
+        unsetenv("LC_ALL");
+        setenv("LC_NUMERIC", "ru_RU.UTF-8", 1);
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static int qtArgc = 1;
         application = std::make_unique<QApplication>(qtArgc, argv);
-        std::setlocale(LC_NUMERIC, "C");
+        std::setlocale(LC_ALL, "C");
         environment.writeKey = WriteKeyDocument;
     }
     return RunCommand(arguments, environment);

@@ -27,8 +27,17 @@ head -c 4 "$work/key.pdf" | grep -q "%PDF" || fail "no PDF key"
 cmp -s "$work/key.csv" "$work/stdin.csv" || fail "a file and standard input answer differently"
 "$program" answers "$fixtures/semicolon.csv" 2>/dev/null | grep -q ';3,135382;53,267372;30;' ||
     fail "the defaults' V(L) optimum is not written with a decimal comma"
-LC_ALL=C "$program" answers "$fixtures/semicolon.csv" 2>/dev/null | grep -q ',3.135382,53.267372,30,' ||
-    fail "under LC_ALL=C the answers do not use a decimal point and commas"
+# The exercise's numbers whatever the locale says, a missing locale included.
+for locale in LC_ALL=C LC_ALL=en_US.UTF-8 LANG=ru_RU.UTF-8 LC_NUMERIC=de_DE.UTF-8; do
+    env "$locale" "$program" answers "$fixtures/semicolon.csv" 2>/dev/null |
+        grep -q ';3,135382;53,267372;30;' || fail "under $locale the answers are not the exercise's"
+done
+
+# One output that cannot be written replaces none of the others.
+echo old >"$work/old.pdf"
+"$program" answers "$work/class.csv" --pdf "$work/old.pdf" -o "$work/none/key.csv" 2>/dev/null &&
+    fail "a key in a missing folder is reported as written"
+[ "$(cat "$work/old.pdf")" = old ] || fail "a failed run replaced the PDF"
 
 for expected in "0 answers $fixtures/semicolon.csv" "2 answers $fixtures/bad-rows.csv" \
                 "1 answers $fixtures/empty.csv" "64 answers" "64 make 3"; do

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 #include "AnswerOutput.h"
 #include "Answers.h"
@@ -19,6 +22,7 @@
 #include "ParameterTable.h"
 #include "PointsText.h"
 #include "Sizing.h"
+#include "TextTable.h"
 #include "VariantTable.h"
 
 namespace {
@@ -46,7 +50,7 @@ struct CommandRun {
 CommandRun RunWith(const std::vector<std::string> &arguments)
 {
     std::ostringstream out, err;
-    CommandEnvironment env{out, err, false, ",", nullptr, {}};
+    CommandEnvironment env{out, err, false, nullptr, nullptr, {}};
     const int status = RunCommand(arguments, env);
     return {status, out.str(), err.str()};
 }
@@ -161,6 +165,22 @@ TEST(VariantTable, BadRows)
     EXPECT_TRUE(Contains(AnswersJson(answers, ""),
                          "{\"id\": \"3\", \"line\": 4, \"read\": false, \"message\": "
                          "\"bad-rows.csv:4:12: нет столбца K2\"}"));
+}
+
+// A quote never closed costs its own row only, and is reported where it
+// opens, not as a column missing from a row it swallowed.
+TEST(VariantTable, UnclosedQuote)
+{
+    const VariantTable table = ReadFixture("unclosed-quote.csv");
+    ASSERT_FALSE(table.refused) << table.refusal;
+    ASSERT_EQ(table.rows.size(), 3u);
+    EXPECT_TRUE(table.rows[0].read);
+    EXPECT_FALSE(table.rows[1].read);
+    EXPECT_TRUE(table.rows[1].message.starts_with("unclosed-quote.csv:3:4: кавычка не закрыта"))
+        << table.rows[1].message;
+    EXPECT_TRUE(table.rows[2].read) << table.rows[2].message;
+    EXPECT_EQ(table.rows[2].line, 4);
+    EXPECT_EQ(table.rows[2].texts[0], "12");
 }
 
 TEST(VariantTable, RefusedFiles)
@@ -308,6 +328,28 @@ TEST(PageLink, FragmentFormat)
     EXPECT_EQ(EncodeFragmentValue("-_.!~*'(),+/"), "-_.!~*'(),%2B%2F");
 }
 
+// Every variant handed out is one a student works through without a box
+// of any kind, the rod diameter's warning included, and sizes to a chain of
+// two rods or more.
+TEST(Make, NoBoxesAndTwoRodsAtLeast)
+{
+    MakeOptions options = DefaultMakeOptions();
+    options.count = 300;
+    options.seed = 5;
+    const MadeVariants made = MakeVariants(options);
+    ASSERT_EQ(made.answers.size(), 300u);
+    for (const Answer &a : made.answers) {
+        SCOPED_TRACE(a.row.id);
+        EXPECT_EQ(a.diameterTooSmall, 0);
+        EXPECT_GE(a.N, 2.0f);
+        for (const StudyAnswer &s : a.studies) {
+            EXPECT_EQ(s.warnings, 0);
+            EXPECT_EQ(s.error, "");
+            EXPECT_TRUE(s.hasOptimum);
+        }
+    }
+}
+
 // Handing out: distinct, reproducible, within the limits, fit to hand out.
 TEST(Make, VariantsAreDistinctReproducibleAndFit)
 {
@@ -444,6 +486,19 @@ TEST(Command, ExitStatuses)
         {{"make", "3", "--seed", "x"}, kExitUsage, "--seed: ожидается целое"},
         {{"make", "3", "--seed=1", "--range", "L=1..2"}, kExitUsage, "L вне пределов задания"},
         {{"make", "3", "--seed", "1", "--json"}, kExitUsage, "--json только для answers"},
+        // An empty name is no name, not standard output.
+        {{"answers", f + "semicolon.csv", "-o", ""}, kExitUsage, "-o: пустое имя файла"},
+        {{"answers", f + "semicolon.csv", "--pdf="}, kExitUsage, "--pdf: пустое имя файла"},
+        {{"make", "3", "--seed", "1", "--sheets", ""}, kExitUsage, "--sheets: пустое имя"},
+        // The system's reasons, in Russian.
+        {{"answers", f + "no-such-file.csv"}, kExitRefused, "нет такого файла или папки"},
+        {{"answers", f + "semicolon.csv", "-o", "/sys/key.csv"},
+         kExitRefused,
+         "«/sys/key.csv»: нет прав доступа."},
+        {{"answers", f + "semicolon.csv", "-o", "/dev/full"},
+         kExitRefused,
+         "«/dev/full»: на диске нет места."},
+        {{"answers", f + "semicolon.csv", "-o", f}, kExitRefused, "это папка, а не файл."},
     };
     for (const auto &c : cases) {
         std::string name;
@@ -475,12 +530,44 @@ TEST(Command, SeedChoosesTheClass)
     EXPECT_NE(made("2026"), made("99999"));
 }
 
+// A value fixed with a decimal point is written with the decimal comma, as
+// the exercise writes it and the window reads it.
+TEST(Command, FixedValuesWithTheDecimalComma)
+{
+    const CommandRun run = RunWith({"make", "3", "--seed", "1", "--fix", "L1=15.1"});
+    ASSERT_EQ(run.status, kExitOk) << run.err;
+    const VariantTable table = ReadVariantTable(run.out, "made.csv");
+    ASSERT_EQ(table.rows.size(), 3u);
+    for (const VariantRow &row : table.rows)
+        EXPECT_EQ(row.texts[1], "15,1");
+}
+
+// Each message on standard error is either about a place in the file,
+// "file:line:column: ...", or follows the command's name.
+TEST(Command, MessagesNameAPlaceOrTheCommand)
+{
+    for (const char *file : {"bad-rows.csv", "shuffled.csv", "unclosed-quote.csv", "empty.csv"}) {
+        SCOPED_TRACE(file);
+        const std::string path = kFixtures + "/" + file;
+        const CommandRun run = RunWith({"answers", path});
+        std::istringstream lines(run.err);
+        int placed = 0;
+        for (std::string line; std::getline(lines, line);) {
+            const bool place = line.starts_with(path + ":") &&
+                               std::isdigit(static_cast<unsigned char>(line[path.size() + 1]));
+            placed += place;
+            EXPECT_TRUE(place || line.starts_with("earthing-variants: ")) << line;
+        }
+        EXPECT_EQ(placed > 0, std::string(file) != "empty.csv");
+    }
+}
+
 // Answers that cannot reach standard output are a failure, not a success.
 TEST(Command, StandardOutputThatFails)
 {
     std::ostringstream out, err;
     out.setstate(std::ios::badbit);
-    CommandEnvironment env{out, err, false, ",", nullptr, {}};
+    CommandEnvironment env{out, err, false, nullptr, nullptr, {}};
     EXPECT_EQ(RunCommand({"answers", kFixtures + "/semicolon.csv"}, env), kExitRefused);
     EXPECT_TRUE(Contains(err.str(), "не удалось записать на стандартный вывод"));
 }
@@ -538,6 +625,93 @@ TEST(Command, OutputFileWholeOrNotAtAll)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
                             std::filesystem::directory_iterator()),
               1);
+    std::filesystem::remove_all(folder);
+}
+
+// The outputs of a run replace their old files all together or not at all.
+TEST(Command, OneFailedOutputReplacesNone)
+{
+    const std::string folder = TempPath("outputs");
+    std::filesystem::create_directory(folder);
+    const std::string pdf = folder + "/key.pdf", csv = folder + "/key.csv";
+    for (const std::string &path : {pdf, csv})
+        std::ofstream(path) << "old";
+    std::ostringstream out, err;
+    CommandEnvironment env{out, err, false, nullptr, nullptr, {}};
+    env.writeKey = [](const std::vector<Answer> &, const DocumentRequest &, std::string &document,
+                      const std::function<void(std::size_t)> &) {
+        document = "new";
+        return std::string();
+    };
+    env.writeSheets = env.writeKey;
+    const auto contentOf = [](const std::string &path) {
+        std::ifstream file(path);
+        std::string text;
+        file >> text;
+        return text;
+    };
+    const std::string semicolon = kFixtures + "/semicolon.csv";
+    EXPECT_EQ(RunCommand({"answers", semicolon, "--pdf", pdf, "-o", folder + "/none/key.csv"}, env),
+              kExitRefused);
+    EXPECT_EQ(RunCommand({"answers", semicolon, "-o", csv, "--sheets", "/sys/sheets.pdf"}, env),
+              kExitRefused);
+    EXPECT_EQ(contentOf(pdf), "old");
+    EXPECT_EQ(contentOf(csv), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                            std::filesystem::directory_iterator()),
+              2);
+    EXPECT_EQ(RunCommand({"answers", semicolon, "--pdf", pdf, "-o", csv}, env), kExitOk)
+        << err.str();
+    EXPECT_EQ(contentOf(pdf), "new");
+    EXPECT_NE(contentOf(csv), "old");
+    std::filesystem::remove_all(folder);
+}
+
+namespace {
+int gReadyPipe = -1;
+}
+
+// Ctrl-C while an output is being written leaves the old file as it was and
+// no temporary file beside it. The write is held open by a hook, so the
+// interrupt comes at a known moment.
+TEST(Command, InterruptLeavesNoTemporaryFile)
+{
+    const std::string folder = TempPath("interrupt");
+    std::filesystem::create_directory(folder);
+    const std::string kept = folder + "/key.csv";
+    std::ofstream(kept) << "old";
+    const auto files = [&] {
+        return std::distance(std::filesystem::directory_iterator(folder),
+                             std::filesystem::directory_iterator());
+    };
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        gReadyPipe = ready[1];
+        RemoveTemporariesOnInterrupt();
+        SetPrepareHook([](const char *) {
+            [[maybe_unused]] const ssize_t n = ::write(gReadyPipe, "x", 1);
+            for (;;)
+                ::pause();
+        });
+        RunWith({"answers", kFixtures + "/semicolon.csv", "-o", kept});
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char c;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ::close(ready[0]);
+    EXPECT_EQ(files(), 2); // the temporary file, half written
+    ::kill(child, SIGINT);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT);
+    EXPECT_EQ(files(), 1);
+    std::ifstream file(kept);
+    std::string text;
+    file >> text;
+    EXPECT_EQ(text, "old");
     std::filesystem::remove_all(folder);
 }
 

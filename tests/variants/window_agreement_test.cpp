@@ -139,41 +139,18 @@ private slots:
         std::vector<Answer> answers;
         for (int i : {0, 1})
             answers.push_back(ComputeAnswer(table.rows[i]));
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
         const auto pages = [&](const std::vector<Answer> &which) {
-            const QString path = folder.filePath(QStringLiteral("key.pdf"));
-            const std::string error = WriteKeyDocument(which, path.toStdString());
+            std::string pdf;
+            const std::string error = WriteKeyDocument(which, {true, ""}, pdf);
             if (!error.empty())
                 qWarning("%s", error.c_str());
-            QFile file(path);
-            file.open(QIODevice::ReadOnly);
-            const QByteArray pdf = file.readAll();
-            return pdf.startsWith("%PDF") ? PageCount(pdf) : -1;
+            const QByteArray bytes = QByteArray::fromStdString(pdf);
+            return bytes.startsWith("%PDF") ? PageCount(bytes) : -1;
         };
         const int first = pages({answers[0]});
         const int second = pages({answers[1]});
         QVERIFY(first > 0 && second > 0);
         QCOMPARE(pages(answers), first + second);
-
-        // A pipe gets the document and stays a pipe.
-        const QString pipe = folder.filePath(QStringLiteral("pipe"));
-        QVERIFY(::mkfifo(pipe.toLocal8Bit().constData(), 0600) == 0);
-        QByteArray received;
-        std::thread reader([&] {
-            QFile in(pipe);
-            if (in.open(QIODevice::ReadOnly))
-                received = in.readAll();
-        });
-        QCOMPARE(WriteKeyDocument(answers, pipe.toStdString()), std::string());
-        reader.join();
-        QVERIFY(received.startsWith("%PDF"));
-        QVERIFY(!QFileInfo(pipe).isFile());
-
-        // Unwritable: a message, and no file.
-        const std::string error = WriteKeyDocument(
-            answers, folder.filePath(QStringLiteral("none/key.pdf")).toStdString());
-        QVERIFY(QString::fromStdString(error).startsWith(QStringLiteral("Не удалось сохранить")));
     }
 };
 
