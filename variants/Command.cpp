@@ -1,5 +1,6 @@
 #include "Command.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -12,6 +13,7 @@
 
 #include "AnswerOutput.h"
 #include "Generator.h"
+#include "Grading.h"
 #include "OutputFile.h"
 #include "ProgramName.h"
 #include "TextTable.h"
@@ -21,8 +23,10 @@ namespace {
 constexpr const char *kProgram = "earthing-variants";
 
 struct Options {
-    std::string mode; // "answers" or "make"
+    std::string mode; // "answers", "make" or "check"
     std::string input;
+    std::string handedIn;            // check: the students' figures
+    std::optional<double> tolerance; // check: a relative tolerance instead of the rule
     std::size_t count = 0;
     std::optional<std::uint64_t> seed;
     bool json = false;
@@ -101,6 +105,19 @@ std::string Parse(const std::vector<std::string> &arguments, Options &o)
                 else
                     o.jobs = static_cast<unsigned>(number);
             }
+        } else if (name == "--tolerance") {
+            if (error = value(text); error.empty()) {
+                std::string plain = text;
+                std::replace(plain.begin(), plain.end(), ',', '.');
+                double r = 0;
+                const auto [end, ec] =
+                    std::from_chars(plain.data(), plain.data() + plain.size(), r);
+                if (ec != std::errc() || end != plain.data() + plain.size() || !(r >= 0 && r < 1))
+                    error =
+                        name + ": ожидается доля от 0 до 1, например 0,001, а дано «" + text + "»";
+                else
+                    o.tolerance = r;
+            }
         } else if (name == "--range" || name == "--fix") {
             if (error = value(text); error.empty())
                 error = name == "--range" ? SetRange(o.make, text) : SetFix(o.make, text);
@@ -115,8 +132,10 @@ std::string Parse(const std::vector<std::string> &arguments, Options &o)
     if (o.help || o.version)
         return {};
     if (positional.empty())
-        return "не задана команда: answers или make";
+        return "не задана команда: answers, make или check";
     o.mode = positional[0];
+    if (o.mode != "check" && o.tolerance)
+        return o.mode + ": --tolerance только для check";
     if (o.mode == "answers") {
         if (positional.size() != 2)
             return "answers: нужен ровно один файл вариантов";
@@ -142,8 +161,16 @@ std::string Parse(const std::vector<std::string> &arguments, Options &o)
             return "make: --json только для answers";
         o.make.count = o.count;
         o.make.seed = *o.seed;
+    } else if (o.mode == "check") {
+        if (positional.size() != 3)
+            return "check: нужны два файла: ключ и сданные числа";
+        o.input = positional[1];
+        o.handedIn = positional[2];
+        if (o.seed || o.json || !o.pdf.empty() || !o.sheets.empty() || !o.pageUrl.empty() ||
+            o.make.choices != DefaultMakeOptions().choices)
+            return "check: из параметров принимаются только -o и --tolerance";
     } else {
-        return "неизвестная команда «" + o.mode + "»: answers или make";
+        return "неизвестная команда «" + o.mode + "»: answers, make или check";
     }
     if (o.charts && o.pdf.empty())
         return "--charts только вместе с --pdf";
@@ -367,6 +394,41 @@ int Make(const Options &o, CommandEnvironment &env)
     return Deliver(o, env, made.answers, VariantsCsv(made.answers, o.pageUrl), kExitOk);
 }
 
+int Check(const Options &o, CommandEnvironment &env)
+{
+    if (o.input == "-" && o.handedIn == "-") {
+        env.err << kProgram << ": check: стандартный ввод может быть только одним из файлов\n";
+        return kExitUsage;
+    }
+    std::string key, handedIn;
+    if (!ReadInput(env, o.input, key) || !ReadInput(env, o.handedIn, handedIn))
+        return kExitRefused;
+    const std::string keyName = InputName(o.input), handedInName = InputName(o.handedIn);
+    const Grading grading = GradeHandedIn(key, keyName, handedIn, handedInName, o.tolerance);
+    for (const std::string &note : grading.notes)
+        Tell(env, note.starts_with(keyName + ":") ? keyName : handedInName, note);
+    if (grading.refused) {
+        Tell(env, grading.refusal.starts_with(keyName + ":") ? keyName : handedInName,
+             grading.refusal);
+        return kExitRefused;
+    }
+    for (const std::string &row : grading.badRows)
+        Tell(env, handedInName, row);
+    std::size_t handed = 0, right = 0;
+    for (const GradedVariant &v : grading.variants) {
+        handed += v.line > 0;
+        right += static_cast<std::size_t>(v.right);
+    }
+    env.err << kProgram << ": сдано работ: " << handed << " из " << grading.variants.size()
+            << "; верных чисел: " << right << " из "
+            << grading.variants.size() * grading.figures.size();
+    if (!grading.badRows.empty())
+        env.err << "; строк не проверено: " << grading.badRows.size();
+    env.err << '\n';
+    return Deliver(o, env, {}, GradesCsv(grading),
+                   grading.badRows.empty() ? kExitOk : kExitSomeUnread);
+}
+
 } // namespace
 
 std::string HelpText()
@@ -375,6 +437,7 @@ std::string HelpText()
   earthing-variants answers ФАЙЛ [--json] [-o ВЫХОД] [--pdf КЛЮЧ.pdf] [--page-url АДРЕС]
   earthing-variants make ЧИСЛО --seed S [-o ВЫХОД] [--range X=a..b]... [--fix X=v]...
                     [--pdf КЛЮЧ.pdf] [--page-url АДРЕС]
+  earthing-variants check КЛЮЧ.csv СДАНО.csv [--tolerance R] [-o ВЫХОД]
 
 Варианты лабораторной работы «Исследование и расчёт рабочего заземления»
 для группы студентов и ключ ответов к ним.
@@ -398,6 +461,27 @@ make ЧИСЛО     Составить ЧИСЛО различных вариа�
                расчёт и три исследования без единого окна сообщения (ни
                ошибки, ни предупреждения о диаметре, ни о неэкономичности),
                и в нём не меньше двух вертикальных электродов.
+check КЛЮЧ.csv СДАНО.csv
+               Проверить числа, которые сдали студенты, по ключу, который
+               записал answers. СДАНО.csv — таблица, как для answers: столбец
+               с обозначением варианта («Вариант» или первый другой) и любые
+               из столбцов ключа с теми же заголовками: «N», «V(L): Lopt, м»,
+               «V(L): V, куб. дм», «V(L1): L1opt, м», «V(L1): V, куб. дм»,
+               «V(F): Fopt, м», «V(F): V, куб. дм». Для каждого варианта
+               ключа и каждого числа — сданное, ключ и оценка, затем сколько
+               верно у студента и по каждому числу.
+               Правило: число студента (с запятой или точкой) верно, если
+               отличается от 32-битного значения ключа не больше чем на
+               половину единицы своего последнего записанного разряда и в нём
+               не меньше трёх значащих цифр; иначе неверно («мало значащих
+               цифр», если их меньше трёх). N должно совпасть. Для ключа
+               3,135382: «3,14» и «3,135» верно, «3,13» неверно, «3,1» — мало
+               значащих цифр; для 0,8: «0,800» верно, «0,8» — мало цифр.
+               --tolerance R заменяет правило относительной погрешностью R:
+               верно, если |число − ключ| ≤ R·ключ (--tolerance 0,001).
+               Строка, которую нельзя прочитать (нет варианта в ключе, вариант
+               сдан второй раз, не число), сообщается как «файл:строка:столбец»
+               и считается несданной.
 
 Параметры:
   --json             ответы в JSON (по умолчанию CSV в UTF-8 с меткой BOM,
@@ -415,6 +499,8 @@ make ЧИСЛО     Составить ЧИСЛО различных вариа�
                      D1=0,05..0,09 F=0,8..3 Q=50..500 Q1=50..500 I=10..100
                      R=2..10)
   --fix X=v          закрепить значение параметра X, например --fix R=4
+  --tolerance R      check: относительная погрешность вместо правила
+                     последнего разряда
   -j, --jobs N       число потоков (по умолчанию — все ядра)
   -h, --help         эта справка
   --version          версия программы
@@ -424,6 +510,11 @@ make ЧИСЛО     Составить ЧИСЛО различных вариа�
 ошибок со строкой и столбцом); 1 — файл не прочитан или отвергнут (пуст,
 повторяются обозначения вариантов, не текст), не удалось составить или
 записать; 64 — ошибка в параметрах команды.
+
+Примеры:
+  earthing-variants make 30 --seed 2026 -o группа.csv
+  earthing-variants answers группа.csv -o ключ.csv --pdf ключ.pdf
+  earthing-variants check ключ.csv сдано.csv -o оценки.csv
 )";
 }
 
@@ -458,5 +549,7 @@ int RunCommand(const std::vector<std::string> &arguments, CommandEnvironment &en
                 << ": эта сборка не умеет писать PDF\n";
         return kExitUsage;
     }
+    if (o.mode == "check")
+        return Check(o, env);
     return o.mode == "answers" ? Answers(o, env) : Make(o, env);
 }

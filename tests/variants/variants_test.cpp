@@ -17,6 +17,7 @@
 #include "Answers.h"
 #include "Command.h"
 #include "Generator.h"
+#include "Grading.h"
 #include "OutputFile.h"
 #include "PageLink.h"
 #include "ParameterTable.h"
@@ -452,6 +453,109 @@ TEST(Make, ThenAnswersRoundTrips)
               AnswersCsv(made.answers, ",", "https://example.org/p"));
 }
 
+// The grading rule, on the defaults' key: Lopt 3,135382 (the float
+// 3.13538193702697753906), Fopt 0,8 (0.800000011920928955078), N 24.
+TEST(Grading, TheRuleOfTheLastDigit)
+{
+    const float Lopt = 3.135382f, Fopt = 0.8f;
+    const struct {
+        const char *text;
+        float key;
+        bool integer;
+        std::optional<double> relative;
+        Verdict verdict;
+    } cases[] = {
+        {"3,14", Lopt, false, {}, Verdict::Right},  // 0,0046 from the key, half a unit 0,005
+        {"3,13", Lopt, false, {}, Verdict::Wrong},  // 0,0054
+        {"3.135", Lopt, false, {}, Verdict::Right}, // with a point
+        {"3,136", Lopt, false, {}, Verdict::Wrong},
+        {"3,135382", Lopt, false, {}, Verdict::Right},
+        {"3,1353819", Lopt, false, {}, Verdict::Right}, // 3,7e-8 from the float, half 5e-8
+        {"3,1353820", Lopt, false, {}, Verdict::Wrong}, // 6,3e-8: the float, not its text
+        {"3,1", Lopt, false, {}, Verdict::TooFewDigits},
+        {"-3,14", Lopt, false, {}, Verdict::Wrong},
+        {"0,800", Fopt, false, {}, Verdict::Right},
+        {"0,8", Fopt, false, {}, Verdict::TooFewDigits},
+        {"0,0800", Fopt, false, {}, Verdict::Wrong}, // three digits after the zeros
+        {"0,80000001", Fopt, false, {}, Verdict::Right},
+        {"0,800000000", Fopt, false, {}, Verdict::Wrong}, // 1,2e-8 off, half 5e-10
+        {"24", 24, true, {}, Verdict::Right},
+        {"24,0", 24, true, {}, Verdict::Right},
+        {"25", 24, true, {}, Verdict::Wrong},
+        {"24", 24, true, 0.1, Verdict::Right},
+        {"3,137", Lopt, false, 0.001, Verdict::Right}, // 0,0005 of the key
+        {"3,1", Lopt, false, 0.001, Verdict::Wrong},
+        {"3,1", Lopt, false, 0.02, Verdict::Right},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<DecimalText> text = ReadDecimalText(c.text);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(GradeFigure(*text, c.key, c.integer, c.relative), c.verdict);
+    }
+    for (const char *notANumber : {"", "3,1,4", "3e0", "три", "3,1 м"})
+        EXPECT_FALSE(ReadDecimalText(notANumber)) << notANumber;
+}
+
+// check: the students' table in any layout the reader takes, graded against
+// the key answers wrote; bad rows reported by place and graded as not
+// handed in; every variant of the key in the grades.
+TEST(Grading, HandedInTable)
+{
+    const std::string key = AnswersCsv(ComputeAnswers(ReadFixture("semicolon.csv").rows), ",", "");
+    const auto run = [&](const std::string &students) {
+        const std::string folder = TempPath("check");
+        std::filesystem::create_directory(folder);
+        std::ofstream(folder + "/key.csv", std::ios::binary) << key;
+        std::ofstream(folder + "/handed.csv", std::ios::binary) << students;
+        CommandRun r = RunWith({"check", folder + "/key.csv", folder + "/handed.csv"});
+        std::filesystem::remove_all(folder);
+        return r;
+    };
+    const std::string students = "Студент;Вариант;V(F): Fopt, м;N;V(L): Lopt, м\n"
+                                 "Петров;1;0,800;24;3,13\n"
+                                 "Сидоров;7;0,800;24;3,14\n"
+                                 "Ёлкина;1;0,800;24;3,14\n"
+                                 "Кузнецов;2;0,80;x;\n";
+    const CommandRun r = run(students);
+    EXPECT_EQ(r.status, kExitSomeUnread) << r.err;
+    EXPECT_TRUE(Contains(r.err, "handed.csv:3:2: варианта «7» в ключе нет")) << r.err;
+    EXPECT_TRUE(Contains(r.err, "handed.csv:4:2: вариант «1» уже сдан в строке 2")) << r.err;
+    EXPECT_TRUE(Contains(r.err, "handed.csv:5:4: N: «x» не десятичное число")) << r.err;
+    EXPECT_TRUE(Contains(r.err, "earthing-variants: сдано работ: 1 из 2; верных чисел: 2 из 6"))
+        << r.err;
+    EXPECT_TRUE(r.out.starts_with("\xEF\xBB\xBFВариант;Строка;N;N: ключ;N: оценка;V(L): Lopt, "
+                                  "м;V(L): Lopt, м: ключ;V(L): Lopt, м: оценка;V(F): Fopt, м;"))
+        << r.out;
+    EXPECT_TRUE(
+        Contains(r.out, "\r\n1;2;24;24;верно;3,13;3,135382;неверно;0,800;0,8;верно;2 из 3\r\n"))
+        << r.out;
+    EXPECT_TRUE(Contains(r.out, "\r\n2;;;10;не сдано;;11,412478;не сдано;"));
+    EXPECT_TRUE(r.out.ends_with("\r\nИтого верно;;;;1 из 2;;;0 из 2;;;1 из 2;2 из 6\r\n")) << r.out;
+
+    // A comma between fields, the numbers quoted; the same grades.
+    const CommandRun comma = run("Вариант,N,\"V(L): Lopt, м\",\"V(F): Fopt, м\"\n"
+                                 "1,24,\"3,13\",0.800\n");
+    EXPECT_EQ(comma.status, kExitOk) << comma.err;
+    EXPECT_TRUE(
+        Contains(comma.out, "\r\n1;2;24;24;верно;3,13;3,135382;неверно;0.800;0,8;верно;2 из 3"))
+        << comma.out;
+
+    const struct {
+        std::string students;
+        const char *err;
+    } refused[] = {
+        {"Вариант;Lopt\n1;3,14\n", "в заголовке нет ни одного числа ключа"},
+        {"", "handed.csv: файл пуст"},
+    };
+    for (const auto &c : refused) {
+        const CommandRun bad = run(c.students);
+        EXPECT_EQ(bad.status, kExitRefused);
+        EXPECT_TRUE(Contains(bad.err, c.err)) << bad.err;
+        EXPECT_EQ(bad.out, "");
+    }
+}
+
 // The command's exit statuses and what it tells standard error.
 TEST(Command, ExitStatuses)
 {
@@ -475,7 +579,17 @@ TEST(Command, ExitStatuses)
          kExitRefused,
          "удалось составить только 4 из 5 различных вариантов"},
         {{}, kExitUsage, "не задана команда"},
-        {{"check"}, kExitUsage, "неизвестная команда «check»"},
+        {{"grade"}, kExitUsage, "неизвестная команда «grade»"},
+        {{"check", f + "semicolon.csv"}, kExitUsage, "check: нужны два файла"},
+        {{"check", "k.csv", "h.csv", "--tolerance", "2"},
+         kExitUsage,
+         "--tolerance: ожидается доля"},
+        {{"answers", f + "semicolon.csv", "--tolerance", "0,01"},
+         kExitUsage,
+         "--tolerance только для check"},
+        {{"check", f + "semicolon.csv", f + "semicolon.csv"},
+         kExitRefused,
+         "это не ключ, который пишет answers"},
         {{"answers"}, kExitUsage, "answers: нужен ровно один файл"},
         {{"answers", f + "semicolon.csv", "--seed", "1"}, kExitUsage, "--seed только для make"},
         {{"answers", f + "semicolon.csv", "--frobnicate"}, kExitUsage, "неизвестный параметр"},
