@@ -16,24 +16,41 @@ namespace soft_extended_detail {
 
 // ---- 128-bit unsigned integers, in 64-bit words --------------------------------
 // Written out word by word: not every compiler has a 128-bit integer type.
-// Where one has, the 64 by 64-bit product uses it (one instruction on 64-bit
-// processors).
+// Where one has, and the processor multiplies 64 by 64 bits into 128 (one
+// instruction on 64-bit processors), the product uses it. WebAssembly has
+// neither a 128-bit product nor a 128-bit division: the compiler's 128-bit
+// type calls a routine for each, and the products of 32-bit halves and the
+// long division in 32-bit digits, each step a WebAssembly instruction, cost
+// a fraction of that.
 
 struct U128 {
     std::uint64_t hi = 0, lo = 0;
 };
 
-inline U128 Mul64(std::uint64_t a, std::uint64_t b)
-{
-#ifdef __SIZEOF_INT128__
-    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
-    return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
+#if defined(__SIZEOF_INT128__) && !defined(__EMSCRIPTEN__)
+#define EARTHING_SOFT_INT128 1
+#else
+#define EARTHING_SOFT_INT128 0
 #endif
+
+// a * b from the four products of their 32-bit halves.
+inline U128 Mul64Words(std::uint64_t a, std::uint64_t b)
+{
     const std::uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32;
     const std::uint64_t b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
     const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
     const std::uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFFu) + (p10 & 0xFFFFFFFFu);
     return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & 0xFFFFFFFFu)};
+}
+
+inline U128 Mul64(std::uint64_t a, std::uint64_t b)
+{
+#if EARTHING_SOFT_INT128
+    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+    return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
+#else
+    return Mul64Words(a, b);
+#endif
 }
 
 inline U128 Add(U128 a, U128 b)
@@ -54,22 +71,9 @@ inline bool Less(U128 a, U128 b)
 
 // (u1:u0) / v for u1 < v: the 64-bit quotient and the remainder. Long division
 // in 32-bit digits (Knuth's algorithm D as Hacker's Delight gives it).
-inline std::uint64_t Div128By64(std::uint64_t u1, std::uint64_t u0, std::uint64_t v,
-                                std::uint64_t &rem)
+inline std::uint64_t Div128By64Words(std::uint64_t u1, std::uint64_t u0, std::uint64_t v,
+                                     std::uint64_t &rem)
 {
-#if defined(__GNUC__) && defined(__x86_64__)
-    // One instruction: the quotient fits in 64 bits since u1 < v. The
-    // compiler's 128-bit division would call a routine for any divisor.
-    std::uint64_t quotient;
-    asm("divq %[v]" : "=a"(quotient), "=d"(rem) : [v] "r"(v), "a"(u0), "d"(u1) : "cc");
-    return quotient;
-#endif
-#ifdef __SIZEOF_INT128__
-    const auto q =
-        static_cast<std::uint64_t>(((static_cast<unsigned __int128>(u1) << 64) | u0) / v);
-    rem = u0 - q * v; // below v, so its low 64 bits are all of it
-    return q;
-#endif
     constexpr std::uint64_t b = 1ull << 32;
     const int s = std::countl_zero(v);
     v <<= s;
@@ -97,6 +101,25 @@ inline std::uint64_t Div128By64(std::uint64_t u1, std::uint64_t u0, std::uint64_
     }
     rem = (un21 * b + un0 - q0 * v) >> s;
     return q1 * b + q0;
+}
+
+inline std::uint64_t Div128By64(std::uint64_t u1, std::uint64_t u0, std::uint64_t v,
+                                std::uint64_t &rem)
+{
+#if defined(__GNUC__) && defined(__x86_64__)
+    // One instruction: the quotient fits in 64 bits since u1 < v. The
+    // compiler's 128-bit division would call a routine for any divisor.
+    std::uint64_t quotient;
+    asm("divq %[v]" : "=a"(quotient), "=d"(rem) : [v] "r"(v), "a"(u0), "d"(u1) : "cc");
+    return quotient;
+#elif EARTHING_SOFT_INT128
+    const auto q =
+        static_cast<std::uint64_t>(((static_cast<unsigned __int128>(u1) << 64) | u0) / v);
+    rem = u0 - q * v; // below v, so its low 64 bits are all of it
+    return q;
+#else
+    return Div128By64Words(u1, u0, v, rem);
+#endif
 }
 
 // ---- Unpacked values and the one rounding ------------------------------------

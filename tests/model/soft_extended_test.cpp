@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -172,6 +173,61 @@ TEST(SoftExtended, ArithmeticMatchesTheHardware)
                 ++failures;
                 ADD_FAILURE() << Show(a) << ' ' << op << ' ' << Show(b) << "\n hardware "
                               << Show(hard) << "\n software " << Show(soft);
+            }
+        }
+    }
+#endif
+}
+
+// The products and quotients written in 32-bit words, which WebAssembly
+// builds use, against the compiler's 128-bit integers: random operands, and
+// the words at their extremes, where the carries and the corrections of the
+// quotient's digits happen.
+TEST(SoftExtended, WordArithmeticMatchesWideIntegers)
+{
+#ifndef __SIZEOF_INT128__
+    GTEST_SKIP() << "no 128-bit integer type to compare with";
+#else
+    using namespace soft_extended_detail;
+    using Wide = unsigned __int128;
+    std::mt19937_64 random(30);
+    const std::uint64_t extremes[] = {0,
+                                      1,
+                                      0xFFFFFFFFu,
+                                      0x100000000u,
+                                      0x7FFFFFFFFFFFFFFFu,
+                                      0x8000000000000000u,
+                                      0x80000000FFFFFFFFu,
+                                      0xFFFFFFFF00000000u,
+                                      0xFFFFFFFFFFFFFFFEu,
+                                      ~0ull};
+    constexpr int n = static_cast<int>(std::size(extremes));
+    // Every pair of extremes first, then random words of 16 to 64 bits.
+    const auto word = [&](bool edge, int index) {
+        return edge ? extremes[index % n] : random() >> (random() % 4 * 16);
+    };
+    int failures = 0;
+    for (int i = 0; i < kSamples && failures < 10; ++i) {
+        const bool edge = i < n * n;
+        const std::uint64_t a = word(edge, i), b = word(edge, i / n);
+        const U128 p = Mul64Words(a, b);
+        const Wide wide = static_cast<Wide>(a) * b;
+        if (p.hi != static_cast<std::uint64_t>(wide >> 64) ||
+            p.lo != static_cast<std::uint64_t>(wide)) {
+            ++failures;
+            ADD_FAILURE() << std::hex << a << " * " << b;
+        }
+        // A divisor with its top bit set, as the significands are, and one
+        // without; u1 below it.
+        for (const std::uint64_t v : {b | 0x8000000000000000u, b | 1}) {
+            const std::uint64_t u1 = (i & 1) ? v - 1 : a % v, u0 = word(edge, i + 3);
+            std::uint64_t rem;
+            const std::uint64_t q = Div128By64Words(u1, u0, v, rem);
+            const Wide u = (static_cast<Wide>(u1) << 64) | u0;
+            if (q != static_cast<std::uint64_t>(u / v) ||
+                rem != static_cast<std::uint64_t>(u % v)) {
+                ++failures;
+                ADD_FAILURE() << std::hex << '(' << u1 << ':' << u0 << ") / " << v;
             }
         }
     }
