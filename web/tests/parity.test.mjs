@@ -15,8 +15,8 @@ import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import puppeteer from 'puppeteer-core';
 import { compare, readJson, readmeSection } from '../../tests/parity/compare.mjs';
+import { close, launch, setSize } from './browsers.mjs';
 
 const texts = JSON.parse(readFileSync(new URL('../../texts/texts.json', import.meta.url), 'utf8'));
 const W = texts.web;
@@ -27,12 +27,6 @@ const pageUrl = pathToFileURL(pagePath).href;
 const { sessions } = readJson('sessions.json');
 const differences = readJson('differences.json');
 
-const chromeArgs = ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-gpu'];
-if (process.getuid?.() === 0) chromeArgs.unshift('--no-sandbox');
-const browsers = {
-  chromium: { browser: 'chrome', executablePath: '/usr/bin/chromium', headless: true, args: chromeArgs },
-  firefox: { browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true, extraPrefsFirefox: { 'network.dns.disableIPv6': true } },
-};
 const chosen = (process.env.BROWSERS ?? 'chromium,firefox').split(',');
 
 const exportCaptions = { copy: W.copyPoints, csv: W.saveCsv, print: W.print };
@@ -197,10 +191,10 @@ for (const name of chosen) {
     let browser;
     const transcripts = {};
     before(async () => {
-      browser = await puppeteer.launch(browsers[name]);
+      browser = await launch(name);
     });
     after(async () => {
-      await browser?.close();
+      await close(browser);
       if (process.env.PAGE_TRANSCRIPTS) writeFileSync(process.env.PAGE_TRANSCRIPTS, JSON.stringify(transcripts, null, 1));
     });
 
@@ -208,7 +202,7 @@ for (const name of chosen) {
       const dir = mkdtempSync(join(tmpdir(), 'earthing-parity-'));
       for (const session of sessions) {
         const page = await browser.newPage();
-        await page.setViewport({ width: 1100, height: 800 });
+        await setSize(page, 1100, 800);
         await page.evaluateOnNewDocument(recordHandOvers);
         await page.goto(pageUrl);
         await page.waitForSelector('[role=tab]');
