@@ -10,8 +10,10 @@
 # desktop entry and the metainfo, librsvg2-bin renders the icon's PNG sizes,
 # and CPack's DEB generator needs file to find the program's dependencies.
 # qt6-l10n-tools has lupdate and lrelease, for the window's translations.
+# libqrencode-dev draws the QR codes of the students' sheets, and zbar-tools
+# reads them back in the tests (zbarimg, from pages pdftoppm renders).
 earthing_packages=(
-    build-essential cmake git
+    build-essential cmake git pkg-config libqrencode-dev zbar-tools
     googletest libgtest-dev libbenchmark-dev
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libgl-dev poppler-utils
     fonts-liberation fonts-dejavu-core

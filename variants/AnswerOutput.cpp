@@ -72,8 +72,10 @@ std::string AnswersCsv(const std::vector<Answer> &answers, std::string_view deci
                        std::string_view pageUrl)
 {
     const TableFormat format = CsvFormat(decimalSeparator);
-    std::vector<std::string> header = {"Вариант", "Строка", "Прочитан", "Сообщение",
-                                       "N",       "Состав", "Диаметр",  "Проверка задания"};
+    std::vector<std::string> header = {"Вариант", "Строка", "Прочитан", "Сообщение"};
+    for (const ParameterDefinition &p : kParameterTable)
+        header.push_back(p.letter);
+    header.insert(header.end(), {"N", "Состав", "Диаметр", "Проверка задания"});
     for (StudyKind kind : kPageOrder) {
         const std::string study = std::string("V(") + Study(kind).letter + "): ";
         header.insert(header.end(),
@@ -88,14 +90,12 @@ std::string AnswersCsv(const std::vector<Answer> &answers, std::string_view deci
         return present ? FloatText(value, decimalSeparator) : std::string();
     };
     for (const Answer &a : answers) {
-        std::vector<std::string> fields = {a.row.id,
-                                           std::to_string(a.row.line),
-                                           a.row.read ? "да" : "нет",
-                                           a.row.message,
-                                           a.sized ? FloatText(a.N, decimalSeparator) : "",
-                                           a.composition,
-                                           DiameterText(a.diameterTooSmall),
-                                           a.taskCheck};
+        std::vector<std::string> fields = {a.row.id, std::to_string(a.row.line),
+                                           a.row.read ? "да" : "нет", a.row.message};
+        for (std::size_t p = 0; p < kParameterCount; ++p)
+            fields.push_back(a.row.read ? CommaText(a.row, p) : "");
+        fields.insert(fields.end(), {a.sized ? FloatText(a.N, decimalSeparator) : "", a.composition,
+                                     DiameterText(a.diameterTooSmall), a.taskCheck});
         for (const StudyAnswer &s : a.studies) {
             fields.insert(fields.end(), {number(s.hasOptimum, s.optimum), number(s.hasOptimum, s.V),
                                          number(s.hasOptimum, s.N), s.summary,

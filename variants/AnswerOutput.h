@@ -12,7 +12,8 @@
 // The CSV table, UTF-8 with a byte-order mark, with the window's export
 // rules: ";" between fields under a decimal comma, "," otherwise, lines
 // ending in "\r\n". A row per variant: its identifier, its line in the
-// input, whether it was read (and why not), N and the composition, the rod
+// input, whether it was read (and why not), its eleven parameters (with the
+// decimal comma), N and the composition, the rod
 // diameter check, the task page's check, then for V(L), V(L1) and V(F) the
 // optimum (swept value, V, N), the summary, the number of warnings and the
 // error; a link to the browser page last when `pageUrl` is not empty. Every

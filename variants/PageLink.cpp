@@ -25,10 +25,7 @@ std::string PageFragment(const VariantRow &row)
 {
     std::string fragment;
     for (std::size_t p = 0; p < kParameterCount; ++p) {
-        std::string text = row.texts[p];
-        if (row.separators[p] == ".")
-            if (const std::size_t dot = text.find('.'); dot != std::string::npos)
-                text[dot] = ',';
+        const std::string text = CommaText(row, p);
         if (p > 0)
             fragment += '&';
         fragment += kParameterTable[p].letter;

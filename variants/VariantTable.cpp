@@ -37,6 +37,15 @@ float ReadParameterText(const std::string &text, std::string *separator)
     return value;
 }
 
+std::string CommaText(const VariantRow &row, std::size_t p)
+{
+    std::string text = row.texts[p];
+    if (row.separators[p] == ".")
+        if (const std::size_t dot = text.find('.'); dot != std::string::npos)
+            text[dot] = ',';
+    return text;
+}
+
 VariantTable ReadVariantTable(std::string_view bytes, const std::string &name)
 {
     VariantTable table;

@@ -49,6 +49,10 @@ struct VariantTable {
 // duplicate identifiers.
 VariantTable ReadVariantTable(std::string_view bytes, const std::string &name);
 
+// The text of parameter `p` of `row` as the exercise writes it: a text read
+// with a decimal point gets the comma in its place.
+std::string CommaText(const VariantRow &row, std::size_t p);
+
 // The number a parameter text stands for, as the panel's field reads it,
 // with a decimal comma or else a decimal point. Throws what the panel's
 // reading throws for a text neither reads (EConvertError, EOverflow);

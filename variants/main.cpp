@@ -13,7 +13,9 @@
 
 #include "Command.h"
 #include "KeyDocument.h"
+#include "KeyTable.h"
 #include "OutputFile.h"
+#include "Sheets.h"
 
 int main(int argc, char *argv[])
 {
@@ -39,7 +41,14 @@ int main(int argc, char *argv[])
         static int qtArgc = 1;
         application = std::make_unique<QApplication>(qtArgc, argv);
         std::setlocale(LC_ALL, "C");
-        environment.writeKey = WriteKeyDocument;
+        // The compact table by default, each variant's report with --charts.
+        environment.writeKey = [](const std::vector<Answer> &answers,
+                                  const DocumentRequest &request, std::string &document,
+                                  const std::function<void(std::size_t)> &progress) {
+            return (request.charts ? WriteKeyDocument : WriteKeyTable)(answers, request, document,
+                                                                       progress);
+        };
+        environment.writeSheets = WriteSheets;
     }
     return RunCommand(arguments, environment);
 }

@@ -301,6 +301,11 @@ TEST(Answers, CsvAndJsonFormats)
     EXPECT_TRUE(comma.starts_with("\xEF\xBB\xBFВариант;Строка;Прочитан;"));
     EXPECT_TRUE(Contains(comma, ";3,135382;53,267372;30;\"При вариации L от 2.7 м"));
     EXPECT_TRUE(Contains(comma, "\r\n"));
+    // The parameters as the exercise writes them, a decimal point read in
+    // a class file written with the comma.
+    EXPECT_TRUE(Contains(comma, "\r\n1;2;да;;2,7;5;0,07;0,07;0,8;210;180;40;4;1,7;1,4;24;"));
+    EXPECT_TRUE(Contains(AnswersCsv(ComputeAnswers(ReadFixture("comma.csv").rows), ",", ""),
+                         "\r\n1;2;да;;2,7;5;0,07;"));
     const std::string point = AnswersCsv(answers, ".", "");
     EXPECT_TRUE(point.starts_with("\xEF\xBB\xBFВариант,Строка,Прочитан,"));
     EXPECT_TRUE(Contains(point, ",3.135382,53.267372,30,"));
