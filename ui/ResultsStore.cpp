@@ -1,6 +1,7 @@
 #include "ResultsStore.h"
 
 #include "NumberSettings.h"
+#include "Optimum.h"
 #include "PointsText.h"
 #include "Translation.h"
 
@@ -21,10 +22,7 @@ void ResultsStore::setResult(StudyKind kind, const StudyResult &result,
     e.result = result;
     e.parameterTexts = parameterTexts;
     e.current = true;
-    e.optimumIndex = -1;
-    for (int i = 0; i < static_cast<int>(e.result.Points.size()); ++i)
-        if (e.result.Points[i].X == e.result.Optimum)
-            e.optimumIndex = i;
+    e.optimumIndex = OptimumIndex(e.result);
     emit changed(kind);
 }
 

@@ -9,6 +9,7 @@
 
 #include "Errors.h"
 #include "Extended.h"
+#include "Optimum.h"
 #include "ParameterTable.h"
 #include "Sizing.h"
 
@@ -84,14 +85,13 @@ Answer ComputeAnswer(const VariantRow &row)
             study.finished = true;
             if (answer.diameterTooSmall < 0)
                 answer.diameterTooSmall = result.DiameterWarning ? 1 : 0;
-            // The point the chart marks: the last one at the optimum's X.
-            for (const VolumePoint &p : result.Points) {
-                if (p.X == result.Optimum) {
-                    study.hasOptimum = true;
-                    study.optimum = p.X;
-                    study.V = p.V;
-                    study.N = p.N;
-                }
+            // The point the chart marks.
+            if (const int index = OptimumIndex(result); index >= 0) {
+                const VolumePoint &p = result.Points[index];
+                study.hasOptimum = true;
+                study.optimum = p.X;
+                study.V = p.V;
+                study.N = p.N;
             }
         } catch (const Exception &e) {
             study.error = ErrorDisplayText(e.message());

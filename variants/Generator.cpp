@@ -8,6 +8,7 @@
 #include "PageLink.h"
 #include "ParameterTable.h"
 #include "PointsText.h"
+#include "Seasonal.h"
 
 namespace {
 
@@ -121,14 +122,6 @@ std::uint64_t Below(std::mt19937_64 &random, std::uint64_t n)
     return r % n;
 }
 
-// The column of the seasonal table for an electrode of `length` among
-// columns `first` and `first` + 1.
-const SeasonalColumn &NearestColumn(double length, int first)
-{
-    const SeasonalColumn &a = kSeasonalTable[first], &b = kSeasonalTable[first + 1];
-    return std::abs(length - a.length) <= std::abs(length - b.length) ? a : b;
-}
-
 VariantRow Candidate(const MakeOptions &options, std::mt19937_64 &random)
 {
     VariantRow row;
@@ -142,14 +135,12 @@ VariantRow Candidate(const MakeOptions &options, std::mt19937_64 &random)
             row.texts[p] = UnitsText(
                 c.low + static_cast<std::int64_t>(Below(random, c.high - c.low + 1)), c.decimals);
     }
-    const int zone = static_cast<int>(Below(random, 4));
+    const int zone = 1 + static_cast<int>(Below(random, kClimaticZones));
     const int iK1 = IndexOf("K1"), iK2 = IndexOf("K2");
     if (!options.choices[iK1].fixed)
-        row.texts[iK1] =
-            NearestColumn(ReadParameterText(row.texts[IndexOf("L")]), 0).coefficients[zone];
+        row.texts[iK1] = SeasonalCoefficient(zone, ReadParameterText(row.texts[IndexOf("L")]));
     if (!options.choices[iK2].fixed)
-        row.texts[iK2] =
-            NearestColumn(ReadParameterText(row.texts[IndexOf("L1")]), 2).coefficients[zone];
+        row.texts[iK2] = SeasonalCoefficient(zone, ReadParameterText(row.texts[IndexOf("L1")]));
     for (std::size_t p = 0; p < kParameterCount; ++p)
         ReadParameterText(row.texts[p], &row.separators[p]);
     return row;

@@ -17,9 +17,9 @@
 //   R   2 ... 10 ohm      one decimal   teaching range
 //
 // K1 and K2 come from the seasonal table of the coefficient page for one
-// climatic zone drawn from 1 to 4: K1 from the rods' column (3 m or 5 m)
-// nearest L, K2 from the strips' column (10 m or 50 m) nearest L1. A range
-// the teacher gives takes as many decimals as its bounds are written with.
+// climatic zone drawn from 1 to 4, by the table's rule (Seasonal.h): K1
+// from the column nearest L, K2 from the column nearest L1. A range the
+// teacher gives takes as many decimals as its bounds are written with.
 //
 // The draws are std::mt19937_64's raw 64-bit outputs, which the C++
 // standard fixes for every library, made even over a range by rejection in
@@ -35,19 +35,6 @@
 
 #include "Answers.h"
 #include "VariantTable.h"
-
-// The seasonal table as the coefficient page shows it: for each column, the
-// electrode length it is for and its coefficients in climatic zones 1 to 4.
-struct SeasonalColumn {
-    double length; // m
-    std::array<const char *, 4> coefficients;
-};
-inline constexpr SeasonalColumn kSeasonalTable[] = {
-    {3, {"1,7", "1,5", "1,3", "1,1"}},
-    {5, {"1,4", "1,3", "1,2", "1,1"}},
-    {10, {"5,5", "3,5", "2,5", "1,5"}},
-    {50, {"4,5", "3,0", "2,0", "1,4"}},
-};
 
 // How one parameter is chosen: a fixed text, or a value k / 10^decimals with
 // k drawn evenly from low to high.

@@ -22,6 +22,7 @@
 #include "PageLink.h"
 #include "ParameterTable.h"
 #include "PointsText.h"
+#include "Seasonal.h"
 #include "Sizing.h"
 #include "TextTable.h"
 #include "VariantTable.h"
@@ -376,13 +377,11 @@ TEST(Make, VariantsAreDistinctReproducibleAndFit)
         EXPECT_TRUE(s.D >= 0.05f && s.D <= 0.09f && s.D1 >= 0.05f && s.D1 <= 0.09f);
         EXPECT_TRUE(s.Q >= 50 && s.Q <= 500 && s.Q1 >= 50 && s.Q1 <= 500);
         EXPECT_TRUE(s.I >= 10 && s.I <= 100 && s.R >= 2 && s.R <= 10);
-        // K1 and K2 of one climatic zone, from the columns nearest L and L1.
-        const SeasonalColumn &rods = kSeasonalTable[s.L < 4 ? 0 : 1];
-        const SeasonalColumn &strips = kSeasonalTable[s.L1 <= 30 ? 2 : 3];
+        // K1 and K2 of one climatic zone, by the seasonal table's rule.
         bool zone = false;
-        for (int z = 0; z < 4; ++z)
-            zone = zone || (a.row.texts[9] == rods.coefficients[z] &&
-                            a.row.texts[10] == strips.coefficients[z]);
+        for (int z = 1; z <= kClimaticZones; ++z)
+            zone = zone || (a.row.texts[9] == SeasonalCoefficient(z, s.L) &&
+                            a.row.texts[10] == SeasonalCoefficient(z, s.L1));
         EXPECT_TRUE(zone) << a.row.texts[9] << " " << a.row.texts[10];
     }
 

@@ -24,6 +24,7 @@
 #include "PageTable.h"
 #include "ParameterFields.h"
 #include "PointsText.h"
+#include "Seasonal.h"
 #include "VariantTable.h"
 #include "WindowFixture.h"
 
@@ -122,13 +123,13 @@ private slots:
         QTextEdit *const columns[] = {
             Named<QTextEdit>(window, "Memo10"), Named<QTextEdit>(window, "Memo11"),
             Named<QTextEdit>(window, "Memo12"), Named<QTextEdit>(window, "Memo13")};
-        for (int c = 0; c < 4; ++c) {
-            const SeasonalColumn &column = kSeasonalTable[c];
+        for (std::size_t c = 0; c < kSeasonalColumns; ++c) {
+            const double length = kSeasonalLengths[c];
             QCOMPARE(headings[c]->toPlainText().simplified(),
-                     QStringLiteral("Для L=%1 м").arg(column.length));
+                     QStringLiteral("Для L=%1 м").arg(length));
             QStringList values;
-            for (const char *k : column.coefficients)
-                values << QString::fromUtf8(k);
+            for (int zone = 1; zone <= kClimaticZones; ++zone)
+                values << QString::fromUtf8(SeasonalCoefficient(zone, length));
             QCOMPARE(columns[c]->toPlainText().split(u'\n', Qt::SkipEmptyParts), values);
         }
     }

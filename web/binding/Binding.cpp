@@ -13,6 +13,7 @@
 #include <emscripten/val.h>
 
 #include "Errors.h"
+#include "Optimum.h"
 #include "ParameterTable.h"
 #include "PointsText.h"
 #include "ProgramName.h"
@@ -159,16 +160,16 @@ void AddTables(val &result, StudyKind kind, const StudyResult &study)
     result.set("csv", PointsTable(kind, study.Points, CsvFormat(kDecimalComma)));
     result.set("clipboard", PointsTable(kind, study.Points, ClipboardFormat(kDecimalComma)));
     val readouts = val::array();
-    for (std::size_t i = 0; i < study.Points.size(); ++i) {
-        const VolumePoint &p = study.Points[i];
-        const bool optimum = study.OptimumFound && p.X == study.Optimum;
-        readouts.call<void>("push", PointReadout(kind, p, optimum, kDecimalComma));
-    }
+    const int optimum = OptimumIndex(study);
+    for (std::size_t i = 0; i < study.Points.size(); ++i)
+        readouts.call<void>("push", PointReadout(kind, study.Points[i],
+                                                 static_cast<int>(i) == optimum, kDecimalComma));
     result.set("readouts", readouts);
 }
 
 void AddOptimum(val &result, const StudyResult &study)
 {
+    result.set("optimumIndex", OptimumIndex(study));
     result.set("optimumFound", study.OptimumFound);
     result.set("optimum", static_cast<double>(study.Optimum));
     result.set("minimumV", static_cast<double>(study.MinimumV));
@@ -238,7 +239,7 @@ val CheckTaskPage(val fieldTexts)
 
 // A study of kind 0 (V(L)), 1 (V(L1)) or 2 (V(F)) for the eleven texts, as a
 // Compute click runs it: {kind, outcome, events, and for a finished study csv,
-// clipboard, readouts, optimumFound, optimum, minimumV}.
+// clipboard, readouts, optimumIndex, optimumFound, optimum, minimumV}.
 val RunStudy(int kind, val fieldTexts)
 {
     if (kind < 0 || kind > 2)

@@ -331,7 +331,7 @@ async function computeStudy(st: StudyPage): Promise<void> {
     if (finished) {
       st.run = run;
       st.textsThen = texts;
-      st.optimum = run.optimumFound ? st.xs.lastIndexOf(run.optimum!) : -1;
+      st.optimum = run.optimumIndex ?? -1;
     }
     drawStudy(st);
     st.drawnAt = performance.now();

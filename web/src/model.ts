@@ -30,6 +30,7 @@ export interface StudyRun extends Partial<StudyTables> {
   kind: number;
   outcome: 'finished' | 'ended' | 'error' | 'refused';
   events: StudyEvent[];
+  optimumIndex?: number;
   optimumFound?: boolean;
   optimum?: number;
   minimumV?: number;

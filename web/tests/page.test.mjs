@@ -265,6 +265,17 @@ for (const name of chosen) {
       assert.equal(shown.summary, '');
     });
 
+    test('with no V up to 1 000 000 the optimum is still ringed and read out, as in the window', async () => {
+      await open(page, '#I=1000000');
+      await tab(page, 3);
+      await pressAndAnswer(page, '#page-3 .compute');
+      assert.equal(await page.$$eval('#page-3 circle.optimum', (c) => c.length), 1);
+      await page.focus('#page-3 .chart-box');
+      await page.keyboard.press('o');
+      const readout = await page.$eval('#page-3 .chart-box', (b) => [b.getAttribute('aria-valuenow'), b.getAttribute('aria-valuetext')]);
+      assert.deepEqual(readout, ['129', 'Оптимум: L = 3,135382 м; V = 1331684,2 дм³; N = 30']);
+    });
+
     test('axe-core finds no violation on any page, at desktop and phone width', async () => {
       for (const width of [1100, 360]) {
         await setSize(page, width, 800);
