@@ -14,6 +14,7 @@
 #include "AnswerOutput.h"
 #include "Generator.h"
 #include "Grading.h"
+#include "MoodleBank.h"
 #include "OutputFile.h"
 #include "ProgramName.h"
 #include "TextTable.h"
@@ -34,6 +35,7 @@ struct Options {
     std::string pdf;
     bool charts = false;
     std::string sheets;
+    std::string moodle;
     std::string pageUrl;
     unsigned jobs = 0;
     MakeOptions make = DefaultMakeOptions();
@@ -89,6 +91,8 @@ std::string Parse(const std::vector<std::string> &arguments, Options &o)
             error = flag(o.charts);
         } else if (name == "--sheets") {
             error = fileValue(o.sheets);
+        } else if (name == "--moodle") {
+            error = fileValue(o.moodle);
         } else if (name == "--page-url") {
             error = value(o.pageUrl);
         } else if (name == "--seed" || name == "-j" || name == "--jobs") {
@@ -166,8 +170,8 @@ std::string Parse(const std::vector<std::string> &arguments, Options &o)
             return "check: нужны два файла: ключ и сданные числа";
         o.input = positional[1];
         o.handedIn = positional[2];
-        if (o.seed || o.json || !o.pdf.empty() || !o.sheets.empty() || !o.pageUrl.empty() ||
-            o.make.choices != DefaultMakeOptions().choices)
+        if (o.seed || o.json || !o.pdf.empty() || !o.sheets.empty() || !o.moodle.empty() ||
+            !o.pageUrl.empty() || o.make.choices != DefaultMakeOptions().choices)
             return "check: из параметров принимаются только -o и --tolerance";
     } else {
         return "неизвестная команда «" + o.mode + "»: answers, make или check";
@@ -175,7 +179,7 @@ std::string Parse(const std::vector<std::string> &arguments, Options &o)
     if (o.charts && o.pdf.empty())
         return "--charts только вместе с --pdf";
     const std::pair<const char *, const std::string *> outputs[] = {
-        {"-o", &o.output}, {"--pdf", &o.pdf}, {"--sheets", &o.sheets}};
+        {"-o", &o.output}, {"--pdf", &o.pdf}, {"--sheets", &o.sheets}, {"--moodle", &o.moodle}};
     for (std::size_t a = 0; a < std::size(outputs); ++a)
         for (std::size_t b = a + 1; b < std::size(outputs); ++b)
             if (!outputs[a].second->empty() && *outputs[a].second == *outputs[b].second)
@@ -319,6 +323,14 @@ int Deliver(const Options &o, CommandEnvironment &env, const std::vector<Answer>
     if (!document(o.pdf, env.writeKey, {o.charts, o.pageUrl}, "Ключ PDF") ||
         !document(o.sheets, env.writeSheets, {false, o.pageUrl}, "Листы заданий"))
         return kExitRefused;
+    if (!o.moodle.empty()) {
+        const std::size_t unfit = static_cast<std::size_t>(std::count_if(
+            answers.begin(), answers.end(), [](const Answer &a) { return !FitForQuestion(a); }));
+        if (unfit > 0)
+            env.err << kProgram << ": --moodle: вариантов без всех чисел ключа, не вошедших в "
+                    << "банк вопросов: " << unfit << '\n';
+        outputs.push_back({o.moodle, MoodleBank(answers)});
+    }
     const bool toStandardOutput = o.output.empty() || o.output == "-";
     if (!toStandardOutput)
         outputs.push_back({o.output, content});
@@ -435,9 +447,10 @@ std::string HelpText()
 {
     return R"(Использование:
   earthing-variants answers ФАЙЛ [--json] [-o ВЫХОД] [--pdf КЛЮЧ.pdf [--charts]]
-                    [--sheets ЛИСТЫ.pdf] [--page-url АДРЕС]
+                    [--sheets ЛИСТЫ.pdf] [--moodle БАНК.xml] [--page-url АДРЕС]
   earthing-variants make ЧИСЛО --seed S [-o ВЫХОД] [--range X=a..b]... [--fix X=v]...
-                    [--pdf КЛЮЧ.pdf] [--sheets ЛИСТЫ.pdf] [--page-url АДРЕС]
+                    [--pdf КЛЮЧ.pdf] [--sheets ЛИСТЫ.pdf] [--moodle БАНК.xml]
+                    [--page-url АДРЕС]
   earthing-variants check КЛЮЧ.csv СДАНО.csv [--tolerance R] [-o ВЫХОД]
 
 Варианты лабораторной работы «Исследование и расчёт рабочего заземления»
@@ -499,6 +512,11 @@ check КЛЮЧ.csv СДАНО.csv
                      параметров с названиями и единицами, как в окне, что
                      сдать (числа под заголовками, которые читает check), и
                      с --page-url QR-код ссылки на вариант для телефона
+  --moodle БАНК.xml  банк вопросов Moodle (формат Moodle XML): по вопросу
+                     «Вложенные ответы» (Cloze) на вариант, параметры в тексте,
+                     поля NUMERICAL для N, оптимумов и наименьших V со
+                     значением ключа (с точкой) и допуском в половину
+                     единицы четвёртой значащей цифры
   --page-url АДРЕС   добавить к каждому варианту ссылку на страницу работы в
                      браузере с его параметрами (после «#», на сервер они не
                      уходят)
@@ -525,6 +543,7 @@ check КЛЮЧ.csv СДАНО.csv
                     --page-url https://example.org/earthing/earthing.html
   earthing-variants answers группа.csv -o ключ.csv --pdf ключ.pdf
   earthing-variants check ключ.csv сдано.csv -o оценки.csv
+  earthing-variants answers группа.csv --moodle банк.xml -o ключ.csv
 )";
 }
 

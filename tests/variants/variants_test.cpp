@@ -608,6 +608,9 @@ TEST(Command, ExitStatuses)
         {{"answers", f + "semicolon.csv", "-o", ""}, kExitUsage, "-o: пустое имя файла"},
         {{"answers", f + "semicolon.csv", "--pdf="}, kExitUsage, "--pdf: пустое имя файла"},
         {{"make", "3", "--seed", "1", "--sheets", ""}, kExitUsage, "--sheets: пустое имя"},
+        {{"make", "3", "--seed", "1", "--moodle", "", "-o", "x.csv"},
+         kExitUsage,
+         "--moodle: пустое имя"},
         // The system's reasons, in Russian.
         {{"answers", f + "no-such-file.csv"}, kExitRefused, "нет такого файла или папки"},
         {{"answers", f + "semicolon.csv", "-o", "/sys/key.csv"},
