@@ -76,7 +76,15 @@ val ReadInto(CalcState &state, const val &fieldTexts)
     return val::null();
 }
 
-// Collects a study's calls as events, in their order. The uneconomical
+// A copy of the floats as a Float32Array, out of the module's memory.
+val Floats(const std::vector<float> &values)
+{
+    return val::global("Float32Array")
+        .new_(emscripten::typed_memory_view(values.size(), values.data()));
+}
+
+// Collects a study's calls as events, in their order; the points go into
+// three arrays instead, and each event says how many came before it. The uneconomical
 // warning at a sweep point may end the study (the answer the user gave at
 // warning number endAtWarning, counted from 0 over all the study's warnings);
 // the other warnings (the first sizing's, the rod diameter, the logarithm's
@@ -94,44 +102,38 @@ public:
         return PushWarning(text, caption, true) == endAt_ ? SweepAnswer::EndStudy
                                                           : SweepAnswer::GoOn;
     }
-    void ShowEnded(const std::string &note) override
-    {
-        val e = Object();
-        e.set("type", std::string("ended"));
-        e.set("text", note);
-        events_.call<void>("push", e);
-    }
-    void ShowComposition(const std::string &text) override
-    {
-        val e = Object();
-        e.set("type", std::string("composition"));
-        e.set("text", text);
-        events_.call<void>("push", e);
-    }
+    void ShowEnded(const std::string &note) override { PushText("ended", note); }
+    void ShowComposition(const std::string &text) override { PushText("composition", text); }
     void ClearPoints() override
     {
         val e = Object();
         e.set("type", std::string("clear"));
-        events_.call<void>("push", e);
+        Push(e);
     }
     void AddPoint(const VolumePoint &p) override
     {
-        val e = Object();
-        e.set("type", std::string("point"));
-        e.set("x", static_cast<double>(p.X));
-        e.set("v", static_cast<double>(p.V));
-        e.set("n", static_cast<double>(p.N));
-        events_.call<void>("push", e);
+        xs_.push_back(p.X);
+        vs_.push_back(p.V);
+        ns_.push_back(p.N);
     }
-    void ShowSummary(const std::string &text) override
-    {
-        val e = Object();
-        e.set("type", std::string("summary"));
-        e.set("text", text);
-        events_.call<void>("push", e);
-    }
+    void ShowSummary(const std::string &text) override { PushText("summary", text); }
 
+    // Appends an event after the points so far.
+    void Push(val &e)
+    {
+        e.set("at", static_cast<int>(xs_.size()));
+        events_.call<void>("push", e);
+    }
     val &events() { return events_; }
+    // The points: {x, v, n}, a Float32Array each, in sweep order.
+    val points() const
+    {
+        val p = Object();
+        p.set("x", Floats(xs_));
+        p.set("v", Floats(vs_));
+        p.set("n", Floats(ns_));
+        return p;
+    }
 
 private:
     // Pushes a warning event; answers its number.
@@ -143,27 +145,39 @@ private:
         e.set("caption", caption);
         e.set("endable", endable);
         e.set("index", warnings_);
-        events_.call<void>("push", e);
+        Push(e);
         return warnings_++;
+    }
+    void PushText(const char *type, const std::string &text)
+    {
+        val e = Object();
+        e.set("type", std::string(type));
+        e.set("text", text);
+        Push(e);
     }
 
     val events_ = val::array();
+    std::vector<float> xs_, vs_, ns_;
     int endAt_;
     int warnings_ = 0;
 };
 
 // The texts of a finished study's points: the CSV file, the clipboard's
-// table and the read-out of each point, as the window writes them.
+// table and the read-out of each point, as the window writes them; the
+// read-outs as one text, a line each.
 void AddTables(val &result, StudyKind kind, const StudyResult &study)
 {
     result.set("kind", static_cast<int>(kind));
     result.set("csv", PointsTable(kind, study.Points, CsvFormat(kDecimalComma)));
     result.set("clipboard", PointsTable(kind, study.Points, ClipboardFormat(kDecimalComma)));
-    val readouts = val::array();
+    std::string readouts;
     const int optimum = OptimumIndex(study);
-    for (std::size_t i = 0; i < study.Points.size(); ++i)
-        readouts.call<void>("push", PointReadout(kind, study.Points[i],
-                                                 static_cast<int>(i) == optimum, kDecimalComma));
+    for (std::size_t i = 0; i < study.Points.size(); ++i) {
+        if (i > 0)
+            readouts += '\n';
+        readouts +=
+            PointReadout(kind, study.Points[i], static_cast<int>(i) == optimum, kDecimalComma);
+    }
     result.set("readouts", readouts);
 }
 
@@ -191,10 +205,12 @@ val Run(int kindIndex, int endAtWarning)
             gFinished[kindIndex] = study;
         }
     } catch (const Exception &error) {
-        sink.events().call<void>("push", ErrorEvent(error.message()));
+        val e = ErrorEvent(error.message());
+        sink.Push(e);
         result.set("outcome", std::string("error"));
     }
     result.set("events", sink.events());
+    result.set("points", sink.points());
     return result;
 }
 

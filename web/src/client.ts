@@ -1,7 +1,7 @@
 // The page's side of the worker. The worker's code, the model included, is
 // part of this file: from a page opened from disk a worker can only be made
 // from a Blob URL.
-import type { ErrorEvent, LimitsRefusal, ParameterRow, Reply, Request, StudyRun, StudyTables } from './model';
+import type { ErrorEvent, LimitsRefusal, ModelTables, ParameterRow, Reply, Request, StudyRun, StudyTables } from './model';
 
 declare const __WORKER_SOURCE__: string;
 
@@ -47,5 +47,6 @@ export const model = {
   check: (texts: string[]) => call<ErrorEvent | LimitsRefusal | null>({ op: 'check', texts }),
   run: (kind: number, texts: string[]) => call<StudyRun>({ op: 'run', kind, texts }),
   end: (index: number) => call<StudyRun | null>({ op: 'end', index }),
-  tables: (kind: number) => call<StudyTables | null>({ op: 'tables', kind }),
+  tables: (kind: number) =>
+    call<ModelTables | null>({ op: 'tables', kind }).then((t): StudyTables | null => t && { ...t, readouts: t.readouts.split('\n') }),
 };

@@ -8,14 +8,22 @@ export type ErrorEvent = {
   field?: number; // the parameter whose text was refused
 };
 
-export type StudyEvent =
+// `at`: how many of the study's points came before the event.
+export type StudyEvent = { at?: number } & (
   | { type: 'warning'; text: string; caption: string; endable: boolean; index: number }
   | { type: 'composition'; text: string }
   | { type: 'clear' }
-  | { type: 'point'; x: number; v: number; n: number }
   | { type: 'summary'; text: string }
   | { type: 'ended'; text: string }
-  | ErrorEvent;
+  | ErrorEvent
+);
+
+// A study's points in sweep order: the swept value, V and N, 32-bit floats.
+export interface StudyPoints {
+  x: Float32Array;
+  v: Float32Array;
+  n: Float32Array;
+}
 
 export type LimitsRefusal = { type: 'limits'; text: string; caption: string };
 
@@ -26,11 +34,15 @@ export interface StudyTables {
   readouts: string[];
 }
 
+// The tables as the module hands them over: the read-outs one text, a line each.
+export type ModelTables = Omit<StudyTables, 'readouts'> & { readouts: string };
+
 export interface StudyRun extends Partial<StudyTables> {
   kind: number;
   outcome: 'finished' | 'ended' | 'error' | 'refused';
   events: StudyEvent[];
   optimumIndex?: number;
+  points?: StudyPoints; // absent when a text was refused
   optimumFound?: boolean;
   optimum?: number;
   minimumV?: number;
@@ -48,7 +60,7 @@ export interface EarthingModel {
   checkTaskPage(texts: string[]): ErrorEvent | LimitsRefusal | null;
   runStudy(kind: number, texts: string[]): StudyRun;
   endLastStudy(warningIndex: number): StudyRun | null;
-  tables(kind: number): StudyTables | null;
+  tables(kind: number): ModelTables | null;
   size(texts: string[]): { events: StudyEvent[]; N: number; needSectionV: number; needSectionH: number };
   floatText(value: number): string;
 }

@@ -1,12 +1,12 @@
 // Runs the model off the page's thread: one module, so one calculation state,
 // for the page's life. Requests are answered one at a time, in their order.
-import type { EarthingModel, Reply, Request } from './model';
+import type { EarthingModel, Reply, Request, StudyRun } from './model';
 
 declare const createEarthingModel: () => Promise<EarthingModel>;
 
 const scope = self as unknown as {
   onmessage: ((e: MessageEvent) => void) | null;
-  postMessage(message: Reply): void;
+  postMessage(message: Reply, transfer?: Transferable[]): void;
 };
 const ready = createEarthingModel();
 
@@ -32,7 +32,10 @@ scope.onmessage = (e: MessageEvent) => {
   ready.then(
     (m) => {
       try {
-        scope.postMessage({ id, ok: true, value: answer(m, request) });
+        const value = answer(m, request);
+        // A study's points move to the page, not copied.
+        const points = (value as StudyRun | null)?.points;
+        scope.postMessage({ id, ok: true, value }, points ? [points.x.buffer, points.v.buffer, points.n.buffer] : []);
       } catch (error) {
         scope.postMessage({ id, ok: false, error: String(error) });
       }
