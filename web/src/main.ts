@@ -5,7 +5,7 @@ import { drawChart, nearest, type Frame } from './chart';
 import { model } from './client';
 import { createDialog, message } from './dialog';
 import { copyText, download, pngBlob, svgText } from './exports';
-import { readFragment, writeFragment } from './fragment';
+import { linkKeeper, readFragment, writeFragment } from './fragment';
 import type { StudyEvent, StudyRun } from './model';
 import { fill, T, W } from './texts';
 
@@ -16,6 +16,8 @@ declare const __DEFAULT_TEXTS__: string[];
 
 const letters = T.parameters.map((p) => p.letter);
 const fieldTexts: string[] = [...__DEFAULT_TEXTS__];
+// The link follows the fields, once a frame at most.
+const keepLink = linkKeeper(() => writeFragment(letters, fieldTexts));
 
 interface StudyPage {
   kind: number;
@@ -54,7 +56,8 @@ let statusBar: HTMLElement;
 let live: HTMLElement;
 const compositionMemo = h('textarea', { id: 'composition', rows: '2', 'aria-label': W.compositionName });
 const summaryMemos: HTMLTextAreaElement[] = [];
-const charts: { svg: SVGSVGElement; box: HTMLElement; readout: HTMLOutputElement; compute: HTMLButtonElement; exports: HTMLButtonElement[] }[] = [];
+// width: the chart box's, as its ResizeObserver last gave it (0: not known).
+const charts: { svg: SVGSVGElement; box: HTMLElement; width: number; readout: HTMLOutputElement; compute: HTMLButtonElement; exports: HTMLButtonElement[] }[] = [];
 
 function lines(texts: readonly string[], cls: string): HTMLElement {
   const block = h('div', { class: cls });
@@ -142,7 +145,7 @@ function build(): void {
     const unit = h('span', { class: 'unit', 'aria-hidden': 'true' }, p.unit);
     input.addEventListener('input', () => {
       fieldTexts[i] = input.value;
-      history.replaceState(null, '', '#' + writeFragment(letters, fieldTexts));
+      keepLink();
       buildReport();
     });
     const showHint = () => (statusBar.textContent = p.hint);
@@ -167,7 +170,7 @@ function buildStudyPage(st: StudyPage, k: number): void {
   const study = T.studies[k];
   if (k === 0) {
     compositionMemo.value = '';
-    section.append(compositionMemo);
+    section.append(fitted(compositionMemo));
   }
   const figure = h('figure', { class: 'chart' });
   const box = h('div', {
@@ -186,7 +189,7 @@ function buildStudyPage(st: StudyPage, k: number): void {
   section.append(figure);
   const summary = h('textarea', { class: 'summary', rows: '3', 'aria-label': fill(W.summaryName, study.page) });
   summaryMemos.push(summary);
-  section.append(summary);
+  section.append(fitted(summary));
   const bar = h('div', { class: 'buttons' });
   const exportBar = h('div', { class: 'exports' });
   const actions: [string, () => void][] = [
@@ -206,7 +209,7 @@ function buildStudyPage(st: StudyPage, k: number): void {
   compute.addEventListener('click', () => void computeStudy(st));
   bar.append(compute);
   section.append(exportBar, bar);
-  charts.push({ svg, box, readout, compute, exports: exportButtons });
+  charts.push({ svg, box, width: 0, readout, compute, exports: exportButtons });
 
   box.addEventListener('pointermove', (e) => pointAt(st, e));
   box.addEventListener('pointerdown', (e) => pointAt(st, e));
@@ -288,9 +291,6 @@ function apply(st: StudyPage, e: StudyEvent): void {
     case 'clear':
       st.xs = []; st.vs = []; st.optimum = -1; st.selected = -1; st.computed = false; st.run = null;
       break;
-    case 'point':
-      st.xs.push(e.x); st.vs.push(e.v);
-      break;
     case 'summary':
       summaryMemos[st.kind].value = e.text;
       break;
@@ -307,7 +307,17 @@ async function computeStudy(st: StudyPage): Promise<void> {
     const texts = fieldTexts.slice();
     const run = await model.run(st.kind, texts);
     let ended = false;
+    // The points come apart from the events; each event says how many
+    // came before it.
+    let taken = 0;
+    const take = (upTo: number) => {
+      for (; run.points && taken < upTo; ++taken) {
+        st.xs.push(run.points.x[taken]);
+        st.vs.push(run.points.v[taken]);
+      }
+    };
     for (const e of run.events) {
+      take(e.at ?? 0);
       if (e.type === 'warning') {
         drawStudy(st);
         const answer = await message(e.text, e.caption, e.endable);
@@ -327,6 +337,7 @@ async function computeStudy(st: StudyPage): Promise<void> {
         apply(st, e);
       }
     }
+    if (!ended) take(run.points?.x.length ?? 0);
     const finished = run.outcome === 'finished' && !ended;
     if (finished) {
       st.run = run;
@@ -352,17 +363,24 @@ async function computeStudy(st: StudyPage): Promise<void> {
   }
 }
 
-// A memo as high as its text, as wide as the page lets it be.
+// A memo as high as its text, as wide as the page lets it be: its box
+// holds a hidden copy of the text that sets the height (style.css), so
+// that filling it reads no layout.
+function fitted(memo: HTMLTextAreaElement): HTMLElement {
+  const box = h('div', { class: 'memo-fit' });
+  box.append(memo);
+  return box;
+}
+
 function fit(memo: HTMLTextAreaElement): void {
-  if (!memo.offsetParent) return;
-  memo.style.height = 'auto';
-  memo.style.height = `${memo.scrollHeight + 4}px`;
+  memo.parentElement!.dataset.value = memo.value;
 }
 
 function drawStudy(st: StudyPage): void {
   const c = charts[st.kind];
   if (panels[st.page].hidden) return;
-  const width = Math.max(240, Math.floor(c.box.clientWidth || 400));
+  c.width ||= c.box.clientWidth;
+  const width = Math.max(240, Math.floor(c.width || 400));
   const height = Math.round(Math.min(400, Math.max(220, width * 0.5)));
   st.frame = drawChart(c.svg, st, { title: T.studies[st.kind].title, xTitle: T.studies[st.kind].xTitle, yTitle: T.volumeAxis }, width, height);
   const n = st.xs.length;
@@ -502,10 +520,15 @@ function start(): void {
     });
   });
   let resizing = 0;
-  new ResizeObserver(() => {
+  const resized = new ResizeObserver((entries) => {
+    for (const e of entries) {
+      const c = charts.find((chart) => chart.box === e.target);
+      if (c) c.width = e.contentRect.width;
+    }
     cancelAnimationFrame(resizing);
     resizing = requestAnimationFrame(() => activePage >= 3 && drawStudy(studies[activePage - 3]));
-  }).observe(document.body);
+  });
+  charts.forEach((c) => resized.observe(c.box));
   // The model loads while the user reads the title page.
   void model.parameters();
   (window as unknown as { earthing: unknown }).earthing = { studies, fieldTexts, model };

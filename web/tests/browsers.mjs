@@ -77,3 +77,18 @@ export async function setSize(page, width, height, { withOrientation } = {}) {
   await page.mainFrame().browsingContext.setViewport({ viewport: { width, height }, devicePixelRatio: null });
   return `${await page.browser().version()} is sized without emulation.setScreenOrientationOverride`;
 }
+
+// The browser `name` and one page of it for a block of tests, sized for a
+// desktop before them; the browser is closed after them whatever fails.
+// Answers {browser, page}, filled in once the block starts.
+export function testPage(name, { before, after }, width = 1100, height = 800) {
+  const held = { browser: null, page: null };
+  before(async () => {
+    held.browser = await launch(name);
+    held.page = await held.browser.newPage();
+    const note = await setSize(held.page, width, height);
+    if (note) console.log(`# ${note}`);
+  });
+  after(() => close(held.browser));
+  return held;
+}

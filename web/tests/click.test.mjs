@@ -1,0 +1,135 @@
+// What a Compute click and a keystroke cost the page's thread, held by its
+// structure (the times are web/bench.mjs's): the points come from the worker
+// as typed arrays and are drawn as one path, a click reads no layout from
+// the click to its drawn curve, the link is written once a frame however
+// many keystrokes fall in it, and a link's over-long value is cut on load.
+//
+//   EARTHING_PAGE=<earthing.html> node --test tests/click.test.mjs
+// BROWSERS=chromium or BROWSERS=firefox runs one of them.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { pathToFileURL } from 'node:url';
+import { testPage } from './browsers.mjs';
+
+const pagePath = process.env.EARTHING_PAGE;
+if (!pagePath) throw new Error('EARTHING_PAGE must be set');
+const pageUrl = pathToFileURL(pagePath).href;
+const chosen = (process.env.BROWSERS ?? 'chromium,firefox').split(',');
+
+async function open(page, hash = '') {
+  await page.goto('about:blank');
+  await page.goto(pageUrl + hash);
+  await page.waitForSelector('#tab-0');
+}
+
+async function tab(page, index) {
+  await page.click(`#tab-${index}`);
+  await page.waitForFunction((i) => document.getElementById(`tab-${i}`).getAttribute('aria-selected') === 'true', {}, index);
+}
+
+// Counts, from `start()` to `stop()`, the reads that make the browser lay
+// the page out: the elements' sizes and places, and computed styles.
+function countLayoutReads() {
+  const reads = [];
+  let counting = false;
+  const spy = (proto, name) => {
+    const d = Object.getOwnPropertyDescriptor(proto, name);
+    if (!d) return;
+    if (d.get) {
+      const get = d.get;
+      Object.defineProperty(proto, name, { ...d, get() { if (counting) reads.push(name); return get.call(this); } });
+    } else if (typeof d.value === 'function') {
+      const f = d.value;
+      proto[name] = function (...args) { if (counting) reads.push(name); return f.apply(this, args); };
+    }
+  };
+  for (const name of ['clientWidth', 'clientHeight', 'clientTop', 'clientLeft', 'scrollWidth', 'scrollHeight', 'scrollTop', 'getBoundingClientRect', 'getClientRects'])
+    spy(Element.prototype, name);
+  for (const name of ['offsetWidth', 'offsetHeight', 'offsetTop', 'offsetLeft', 'offsetParent', 'innerText'])
+    spy(HTMLElement.prototype, name);
+  spy(window, 'getComputedStyle');
+  window.layoutReads = { start: () => ((counting = true), (reads.length = 0)), stop: () => ((counting = false), reads.slice()) };
+}
+
+for (const name of chosen) {
+  describe(name, () => {
+    const held = testPage(name, { before, after });
+    let page;
+    before(() => (page = held.page));
+
+    test('a Compute click takes the points as typed arrays, draws one path and reads no layout', async () => {
+      await page.evaluateOnNewDocument(countLayoutReads);
+      await open(page);
+      for (const kind of [0, 1, 2]) {
+        await tab(page, kind + 3);
+        // The chart's width comes from its ResizeObserver once shown.
+        await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+        const click = await page.evaluate(async (k) => {
+          const st = window.earthing.studies[k];
+          const start = performance.now();
+          window.layoutReads.start();
+          document.querySelector(`#page-${k + 3} .compute`).click();
+          while (!(st.drawnAt > start)) await new Promise((r) => setTimeout(r, 0));
+          const reads = window.layoutReads.stop();
+          while (document.body.classList.contains('busy')) await new Promise((r) => setTimeout(r, 10));
+          const svg = document.querySelector(`#page-${k + 3} svg`);
+          const paths = svg.querySelectorAll('path.points');
+          return {
+            reads,
+            points: st.xs.length,
+            typed: st.run.points?.x instanceof Float32Array && st.run.points?.v instanceof Float32Array,
+            events: st.run.events.length,
+            paths: paths.length,
+            circles: [...svg.querySelectorAll('circle')].map((c) => c.getAttribute('class')),
+            drawn: paths[0]?.getAttribute('d').split('M').length - 1,
+            readouts: st.run.readouts.length,
+          };
+        }, kind);
+        assert.deepEqual(click.reads, [], `layout read during the click on study ${kind}`);
+        assert.ok(click.points > 100 && click.typed, 'the points came as typed arrays');
+        assert.ok(click.events < 10, `${click.events} events, not one a point`);
+        assert.equal(click.paths, 1);
+        assert.equal(click.drawn, click.points, 'one circle of the path a point');
+        assert.deepEqual(click.circles, ['optimum'], 'no circle but the optimum\'s ring');
+        assert.equal(click.readouts, click.points);
+      }
+    });
+
+    test('the link is written once a frame, with the last keystroke\'s texts', async () => {
+      await open(page);
+      const written = await page.evaluate(async () => {
+        const writes = [];
+        const replaceState = history.replaceState;
+        history.replaceState = function (state, title, url) {
+          writes.push(String(url));
+          return replaceState.call(this, state, title, url);
+        };
+        const input = document.getElementById('Edit_Q');
+        for (let i = 1; i <= 50; ++i) {
+          input.value = String(200 + i);
+          input.dispatchEvent(new Event('input', { bubbles: true }));
+        }
+        await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+        history.replaceState = replaceState;
+        return { writes, hash: location.hash };
+      });
+      assert.equal(written.writes.length, 1);
+      assert.match(written.hash, /&Q=250&/);
+    });
+
+    test('a link\'s over-long value is cut on load, and reading it gives the refusal', async () => {
+      // 2,7 followed by a hundred thousand zeros: the window would read 2,7.
+      const long = '2,7' + '0'.repeat(100000);
+      await open(page, `#L=${long}&K1=1,8`);
+      const field = await page.$eval('#Edit_L', (input) => input.value);
+      const cut = long.slice(0, 256) + '…';
+      assert.equal(field.length, cut.length, 'the value is cut');
+      assert.equal(field, cut);
+      assert.equal(await page.$eval('#Edit_K1', (input) => input.value), '1,8', 'the other values as given');
+      await page.click('#tab-1');
+      await page.waitForFunction(() => document.getElementById('message').open);
+      const box = await page.$eval('#message', (d) => [d.querySelector('h2').textContent, d.querySelector('.message-text').textContent]);
+      assert.deepEqual(box, ['earthing', `'${cut}' is not a valid floating point value.`]);
+    });
+  });
+}
