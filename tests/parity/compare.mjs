@@ -154,7 +154,22 @@ export function readmeSection(differences) {
   }
   lines.push('', differences.normalisedAbout, '');
   for (const n of differences.normalised) lines.push(`- ${n}`);
-  return lines.join('\n') + '\n';
+  return lines.map((line) => wrap(line)).join('\n') + '\n';
+}
+
+// A paragraph or a list item wrapped at 78 columns, as the README is.
+function wrap(line) {
+  const indent = line.startsWith('- ') ? '  ' : '';
+  const out = [];
+  let current = '';
+  for (const word of line.split(' ')) {
+    if (current && (current + ' ' + word).length > 78) {
+      out.push(current);
+      current = indent + word;
+    } else current = current ? current + ' ' + word : word;
+  }
+  out.push(current);
+  return out.join('\n');
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url) && process.argv[2] === '--readme')

@@ -215,7 +215,7 @@ for (const name of chosen) {
     test('the page shows and tells what the window does, but for the differences listed', () => {
       const window = JSON.parse(readFileSync(windowPath, 'utf8'));
       const problems = compare(window, transcripts, differences.differences, name);
-      assert.deepEqual(problems, []);
+      if (problems.length) assert.fail(`${problems.length} differences:\n\n${problems.join('\n\n')}`);
     });
   });
 }
