@@ -10,9 +10,15 @@ import { fileURLToPath } from 'node:url';
 const here = new URL('.', import.meta.url);
 export const readJson = (name) => JSON.parse(readFileSync(new URL(name, here), 'utf8'));
 
+// The buttons the window has too: Start, Next and Compute. The page's
+// export buttons are the window's chart menu, compared by what they export.
+const texts = JSON.parse(readFileSync(new URL('../../texts/texts.json', here), 'utf8'));
+const exerciseButtons = new Set([...texts.pages.map((p) => p.next).filter(Boolean), texts.compute]);
+
 // What the media differ in by nature, taken out of both transcripts before
 // they are compared (the README's section lists these too):
 //  - a box shown several times in a row is one entry with its count;
+//  - of the buttons of the page shown, Start, Next and Compute;
 //  - a memo is recorded where its text changed, without the white space at
 //    its end, which no one sees;
 //  - the text of a printed report is compared word by word, its whitespace
@@ -24,6 +30,7 @@ export function normalise(transcript) {
   let before = {};
   return transcript.map((seen) => {
     const out = { ...seen, boxes: runs(seen.boxes ?? []) };
+    if (out.buttons) out.buttons = out.buttons.filter((b) => exerciseButtons.has(b.caption));
     const memos = Object.fromEntries(Object.entries(seen.memos ?? {}).map(([name, text]) => [name, text.replace(/\s+$/, '')]));
     out.memos = Object.fromEntries(Object.entries(memos).filter(([name, text]) => text !== (before[name] ?? '')));
     before = memos;
@@ -104,6 +111,25 @@ export function differencesOf(a, b, path = []) {
   return keys.flatMap((k) => differencesOf(a[k], b[k], [...path, Array.isArray(a) ? Number(k) : k]));
 }
 
+// What a page lets the user do (its fields and buttons) is compared where
+// both faces have just shown the same page: not where each shows another,
+// which the page shown tells already, nor where neither has changed page.
+export function samePageState(window, page) {
+  let before = null;
+  window.forEach((w, i) => {
+    const p = page[i];
+    if (!p) return;
+    const now = [w.page, p.page];
+    const shown = w.page === p.page && (!before || before[0] !== w.page || before[1] !== p.page);
+    if (!shown)
+      for (const seen of [w, p]) {
+        delete seen.editable;
+        delete seen.buttons;
+      }
+    before = now;
+  });
+}
+
 // A difference as the list names it: the session, the step (counted from
 // 1) and the path within the step's record.
 const keyOf = (session, path) => JSON.stringify([session, path[0] + 1, path.slice(1).join('/')]);
@@ -121,7 +147,9 @@ export function compare(window, page, listed, browser) {
       problems.push(`session "${session}": the page has no transcript`);
       continue;
     }
-    for (const [path, w, p] of differencesOf(normalise(window[session]), normalise(page[session]))) {
+    const [w0, p0] = [normalise(window[session]), normalise(page[session])];
+    samePageState(w0, p0);
+    for (const [path, w, p] of differencesOf(w0, p0)) {
       const key = keyOf(session, path);
       const entry = mine.find((d) => listedKey(d) === key);
       const show = (v) => JSON.stringify(v)?.slice(0, 400);

@@ -36,6 +36,7 @@
 #include "FileChooser.h"
 #include "NumberSettings.h"
 #include "PageControl.h"
+#include "ParameterFields.h"
 #include "ProgramName.h"
 #include "ResultsExport.h"
 #include "StudyChart.h"
@@ -161,6 +162,8 @@ public:
         seen["boxes"] = dialogs_.shown;
         seen["page"] = withoutMnemonic(pages()->tabText(pages()->currentIndex()));
         seen["memos"] = memos();
+        seen["editable"] = editableFields();
+        seen["buttons"] = buttons();
         return seen;
     }
 
@@ -188,6 +191,29 @@ private:
                 page->summary()->toPlainText();
         }
         return memos;
+    }
+
+    // The letters of the fields the user can type into now, in the panel's order.
+    QJsonArray editableFields() const
+    {
+        QJsonArray letters;
+        for (const ParameterField &field : kParameterFields) {
+            const auto *edit = form_->findChild<QLineEdit *>(QLatin1String(field.edit));
+            if (edit && edit->isEnabled() && edit->isVisible())
+                letters.append(QLatin1String(field.edit).mid(5)); // after "Edit_"
+        }
+        return letters;
+    }
+
+    // The buttons of the page shown: caption, and whether they can be pressed.
+    QJsonArray buttons() const
+    {
+        QJsonArray buttons;
+        for (const QPushButton *b : pages()->currentWidget()->findChildren<QPushButton *>())
+            if (b->isVisible())
+                buttons.append(QJsonObject{{"caption", withoutMnemonic(b->text())},
+                                           {"enabled", b->isEnabled()}});
+        return buttons;
     }
 
     void typeInto(const QString &letter, const QString &text, QJsonObject &seen)

@@ -59,7 +59,11 @@ function shownState() {
   const selected = document.querySelector('[role=tab][aria-selected=true]');
   const memos = {};
   for (const area of document.querySelectorAll('textarea[aria-label]')) memos[area.getAttribute('aria-label')] = area.value;
-  return { page: selected?.textContent ?? null, memos };
+  const visible = (e) => !e.disabled && e.offsetParent !== null;
+  const editable = [...document.querySelectorAll('label')].filter((l) => l.htmlFor && visible(document.getElementById(l.htmlFor) ?? {})).map((l) => l.textContent);
+  const panel = document.querySelector('[role=tabpanel]:not([hidden])');
+  const buttons = [...(panel?.querySelectorAll('button') ?? [])].filter((b) => b.offsetParent !== null).map((b) => ({ caption: b.textContent, enabled: !b.disabled }));
+  return { page: selected?.textContent ?? null, memos, editable, buttons };
 }
 
 // In the page: answers the boxes as they come, with `answers` in order (OK
