@@ -7,8 +7,12 @@ declare const __WORKER_SOURCE__: string;
 
 let worker: Worker | null = null;
 let nextId = 0;
-const pending = new Map<number, { resolve: (v: unknown) => void; reject: (e: Error) => void }>();
+const pending = new Map<number, { resolve: (v: unknown) => void; reject: (e: Error) => void; times: Times }>();
 let failure: ((message: string) => void) | null = null;
+// Each kind of call's last times (performance.now(), ms): sent, answered,
+// and its time in the worker; for web/bench.mjs.
+type Times = { sent: number; answered: number; took: number };
+const timing: Partial<Record<Request['op'], Times>> = {};
 
 function start(): Worker {
   const url = URL.createObjectURL(new Blob([__WORKER_SOURCE__], { type: 'text/javascript' }));
@@ -17,7 +21,11 @@ function start(): Worker {
     const waiting = pending.get(e.data.id);
     if (!waiting) return;
     pending.delete(e.data.id);
-    if (e.data.ok) waiting.resolve(e.data.value);
+    waiting.times.answered = performance.now();
+    if (e.data.ok) {
+      waiting.times.took = e.data.took;
+      waiting.resolve(e.data.value);
+    }
     else waiting.reject(new Error(e.data.error));
   };
   w.onerror = (e) => {
@@ -33,12 +41,15 @@ function call<T>(request: Request): Promise<T> {
   worker ??= start();
   const id = nextId++;
   return new Promise<T>((resolve, reject) => {
-    pending.set(id, { resolve: resolve as (v: unknown) => void, reject });
+    const times = { sent: performance.now(), answered: 0, took: 0 };
+    timing[request.op] = times;
+    pending.set(id, { resolve: resolve as (v: unknown) => void, reject, times });
     worker!.postMessage({ id, request });
   });
 }
 
 export const model = {
+  timing,
   onFailure(handler: (message: string) => void) {
     failure = handler;
   },

@@ -31,9 +31,11 @@ interface StudyPage {
   textsThen: string[]; // the field texts it was computed with
   frame: Frame | null;
   drawnAt: number; // when its last study's curve was drawn (performance.now())
+  drawTimes: { chart: number; memos: number }; // its last drawing's, ms (for web/bench.mjs)
 }
 const studies: StudyPage[] = [0, 1, 2].map((kind) => ({
   kind, page: kind + 3, xs: [], vs: [], optimum: -1, selected: -1, computed: false, run: null, textsThen: [], frame: null, drawnAt: 0,
+  drawTimes: { chart: 0, memos: 0 },
 }));
 let activePage = 0;
 let busy = false;
@@ -382,7 +384,9 @@ function drawStudy(st: StudyPage): void {
   c.width ||= c.box.clientWidth;
   const width = Math.max(240, Math.floor(c.width || 400));
   const height = Math.round(Math.min(400, Math.max(220, width * 0.5)));
+  const started = performance.now();
   st.frame = drawChart(c.svg, st, { title: T.studies[st.kind].title, xTitle: T.studies[st.kind].xTitle, yTitle: T.volumeAxis }, width, height);
+  const drawn = performance.now();
   const n = st.xs.length;
   c.box.setAttribute('aria-valuemax', String(Math.max(0, n - 1)));
   c.box.setAttribute('aria-valuenow', String(Math.max(0, st.selected)));
@@ -391,6 +395,7 @@ function drawStudy(st: StudyPage): void {
   c.readout.textContent = text;
   fit(summaryMemos[st.kind]);
   if (st.kind === 0) fit(compositionMemo);
+  st.drawTimes = { chart: drawn - started, memos: performance.now() - drawn };
 }
 
 function select(st: StudyPage, index: number): void {

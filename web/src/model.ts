@@ -74,4 +74,5 @@ export type Request =
   | { op: 'end'; index: number }
   | { op: 'tables'; kind: number };
 
-export type Reply = { id: number; ok: true; value: unknown } | { id: number; ok: false; error: string };
+// took: the answer's time in the worker, ms.
+export type Reply = { id: number; ok: true; value: unknown; took: number } | { id: number; ok: false; error: string };

@@ -32,10 +32,12 @@ scope.onmessage = (e: MessageEvent) => {
   ready.then(
     (m) => {
       try {
+        const started = performance.now();
         const value = answer(m, request);
+        const took = performance.now() - started;
         // A study's points move to the page, not copied.
         const points = (value as StudyRun | null)?.points;
-        scope.postMessage({ id, ok: true, value }, points ? [points.x.buffer, points.v.buffer, points.n.buffer] : []);
+        scope.postMessage({ id, ok: true, value, took }, points ? [points.x.buffer, points.v.buffer, points.n.buffer] : []);
       } catch (error) {
         scope.postMessage({ id, ok: false, error: String(error) });
       }

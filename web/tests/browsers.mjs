@@ -17,10 +17,12 @@ const PROTOCOL_TIMEOUT = 60000;
 const running = new Set();
 process.once('exit', () => running.forEach((child) => child.kill('SIGKILL')));
 
-export async function launch(name, extraArgs = []) {
+// extraPrefs: Firefox's preferences beside the usual ones.
+export async function launch(name, extraArgs = [], extraPrefs = {}) {
   const base = options[name];
   if (!base) throw new Error(`unknown browser ${name}`);
-  const browser = await puppeteer.launch({ ...base, args: [...(base.args ?? []), ...extraArgs], protocolTimeout: PROTOCOL_TIMEOUT });
+  const prefs = base.extraPrefsFirefox ? { extraPrefsFirefox: { ...base.extraPrefsFirefox, ...extraPrefs } } : {};
+  const browser = await puppeteer.launch({ ...base, ...prefs, args: [...(base.args ?? []), ...extraArgs], protocolTimeout: PROTOCOL_TIMEOUT });
   const child = browser.process();
   if (child) {
     running.add(child);
