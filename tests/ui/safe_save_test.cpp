@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <memory>
+#include <cerrno>
 #include <optional>
 
 #include <QAction>
@@ -83,32 +83,29 @@ QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
-// A temporary file on a disk that takes `room` bytes, in short writes of at
+// The system calls of a disk that takes `room` bytes, in short writes of at
 // most 1000 bytes, and then refuses every write; its sync fails when
 // `syncFails`.
-class FailingTarget final : public SaveTarget {
-public:
-    FailingTarget(const QString &path, qint64 room, bool syncFails)
-        : SaveTarget(path), room_(room), syncFails_(syncFails)
+struct FailingDisk {
+    FailingDisk(qint64 room, bool syncFails) : room(room)
     {
+        calls.write = [this](int fd, const void *data, std::size_t size) -> ssize_t {
+            const qint64 n = std::min({qint64(size), this->room, qint64(1000)});
+            if (n <= 0) {
+                errno = ENOSPC;
+                return -1;
+            }
+            this->room -= n;
+            return ::write(fd, data, std::size_t(n));
+        };
+        if (syncFails)
+            calls.fsync = [](int) {
+                errno = EIO;
+                return -1;
+            };
     }
-    bool syncToDisk() override { return !syncFails_ && SaveTarget::syncToDisk(); }
-
-protected:
-    qint64 writeData(const char *data, qint64 length) override
-    {
-        const qint64 n = std::min({length, room_, qint64(1000)});
-        if (n <= 0) {
-            setErrorString(QStringLiteral("No space left on device"));
-            return -1;
-        }
-        room_ -= n;
-        return SaveTarget::writeData(data, n);
-    }
-
-private:
-    qint64 room_;
-    bool syncFails_;
+    qint64 room;
+    SaveCalls calls;
 };
 
 // Answers the save dialogs with the names queued.
@@ -176,9 +173,8 @@ private slots:
         writeOld(path);
         const QByteArray content(20000, 'n');
         const auto write = [&](QIODevice &file) { return file.write(content) == content.size(); };
-        const QString failure = SaveFile(path, write, [&](const QString &target) {
-            return std::make_unique<FailingTarget>(target, room, syncFails);
-        });
+        FailingDisk disk(room, syncFails);
+        const QString failure = SaveFile(path, write, &disk.calls);
         QVERIFY2(failure.startsWith(QStringLiteral("Не удалось сохранить файл «%1»: ")
                                         .arg(QDir::toNativeSeparators(path))),
                  qPrintable(failure));
@@ -188,11 +184,8 @@ private slots:
                  QStringList{"points.csv"});
 
         // With room enough and a sync that works the same content is saved whole.
-        QCOMPARE(SaveFile(path, write,
-                          [&](const QString &target) {
-                              return std::make_unique<FailingTarget>(target, 1 << 20, false);
-                          }),
-                 QString());
+        FailingDisk roomy(1 << 20, false);
+        QCOMPARE(SaveFile(path, write, &roomy.calls), QString());
         QCOMPARE(contents(path), content);
     }
 
