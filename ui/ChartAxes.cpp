@@ -12,16 +12,6 @@
 
 namespace {
 
-// Room a tick's label needs along its axis, in pixels, besides its text.
-constexpr int kLabelGap = 24;
-// Between the ticks of a vertical axis: this many label heights.
-constexpr double kVerticalPitch = 2.5;
-
-int decimalExponent(double value)
-{
-    return static_cast<int>(std::floor(std::log10(value)));
-}
-
 // Sets an axis's ticks for the range from `low` to `high` and its length in
 // pixels; false, the ticks left as they are, for an empty range or axis.
 bool fitTicks(QValueAxis *axis, double length, double low, double high)
@@ -30,30 +20,18 @@ bool fitTicks(QValueAxis *axis, double length, double low, double high)
     if (!(span > 0) || !std::isfinite(span) || length <= 0)
         return false;
     const QFontMetrics metrics(axis->labelsFont());
-    const bool horizontal = axis->orientation() == Qt::Horizontal;
-
-    // The label width depends on the step and the step on the room for
-    // labels: start from the labels of a step of a tenth of the span.
-    double step = RoundTickStep(span, 10);
-    for (int pass = 0; pass < 2; ++pass) {
-        double pitch = metrics.height() * kVerticalPitch;
-        if (horizontal) {
-            const QByteArray format = TickLabelFormat(low, high, step).toLatin1();
-            pitch =
-                kLabelGap + std::max(metrics.horizontalAdvance(QString::asprintf(format, low)),
-                                     metrics.horizontalAdvance(QString::asprintf(format, high)));
-        }
-        step = RoundTickStep(span, std::max(1, static_cast<int>(length / pitch)));
-    }
-    // The ticks lie on multiples of the step, counted from one inside the range.
-    const double anchor = std::floor(low / step) * step;
-    const QString format = TickLabelFormat(low, high, step);
+    const AxisScale scale = RoundTicks({low, high}, length, axis->orientation() == Qt::Horizontal,
+                                       metrics.height(), [&metrics](std::string_view label) {
+                                           return metrics.horizontalAdvance(QString::fromLatin1(
+                                               label.data(), qsizetype(label.size())));
+                                       });
+    const QString format = QString::fromStdString(scale.format);
     if (axis->tickType() != QValueAxis::TicksDynamic)
         axis->setTickType(QValueAxis::TicksDynamic);
-    if (axis->tickAnchor() != anchor)
-        axis->setTickAnchor(anchor);
-    if (axis->tickInterval() != step)
-        axis->setTickInterval(step);
+    if (axis->tickAnchor() != scale.anchor)
+        axis->setTickAnchor(scale.anchor);
+    if (axis->tickInterval() != scale.step)
+        axis->setTickInterval(scale.step);
     if (axis->labelFormat() != format)
         axis->setLabelFormat(format);
     return true;
@@ -69,26 +47,6 @@ void fitAllTicks(QChart *chart)
 }
 
 } // namespace
-
-double RoundTickStep(double span, int maxIntervals)
-{
-    const double least = span / std::max(maxIntervals, 1);
-    const double power = std::pow(10.0, decimalExponent(least));
-    for (const double factor : {1.0, 2.0, 5.0, 10.0})
-        if (factor * power >= least * (1 - 1e-12))
-            return factor * power;
-    return 10 * power;
-}
-
-QString TickLabelFormat(double low, double high, double step)
-{
-    const double magnitude = std::max(std::fabs(low), std::fabs(high));
-    if (magnitude >= 1e6 || magnitude < 1e-3) {
-        const int digits = decimalExponent(magnitude) - decimalExponent(step);
-        return QStringLiteral("%.%1e").arg(std::clamp(digits, 0, 15));
-    }
-    return QStringLiteral("%.%1f").arg(std::clamp(-decimalExponent(step), 0, 15));
-}
 
 void UseRoundTicks(QChart *chart)
 {
@@ -130,21 +88,6 @@ AxisSpan PointsSpan(const QList<QPointF> &points, Qt::Orientation orientation)
         span.high = std::max(span.high, value(p));
     }
     return span;
-}
-
-AxisSpan PaddedSpan(AxisSpan span, double length, double reach)
-{
-    if (span.low == span.high) {
-        const double margin = std::max(std::fabs(span.low) * 0.01, 1.0);
-        return {span.low - margin, span.high + margin};
-    }
-    // The margin m on each side takes m / (S + 2m) of the length: at least
-    // `reach` pixels when m (length - 2 reach) >= reach S.
-    const double width = span.high - span.low;
-    double margin = width * 0.02;
-    if (reach > 0 && length > 4 * reach)
-        margin = std::max(margin, reach * width / (length - 2 * reach));
-    return {span.low - margin, span.high + margin};
 }
 
 double MarkerReach(const QChart &chart)

@@ -1,18 +1,18 @@
 #pragma once
 
-// What the report shows now: the window's title and title page, the
-// parameter fields as they stand, and each study page's result from the
-// results store with its chart.
+// What the report shows now: the parameter fields as they stand (their texts
+// and the values they read as), and each study page's result from the
+// results store, gathered for the report document.
 
 #include <QList>
 
-#include "Report.h"
+#include "ReportDocument.h"
 
 class QWidget;
 class ResultsStore;
 class StudyPage;
 
-// `window` holds the title page's memo and the parameter fields, found by
-// their objectNames; `pages` are the study pages in the order of the report.
-ReportContent AssembleReport(const QWidget &window, const ResultsStore &results,
-                             const QList<StudyPage *> &pages);
+// `window` holds the parameter fields, found by their objectNames; `pages`
+// are the study pages in the order of the report.
+ReportDocument AssembleReport(const QWidget &window, const ResultsStore &results,
+                              const QList<StudyPage *> &pages);

@@ -19,6 +19,7 @@
 #include "Dialogs.h"
 #include "NumberSettings.h"
 #include "PointsText.h"
+#include "ReportDrawing.h"
 #include "ResultsStore.h"
 #include "SafeSave.h"
 #include "StudyPage.h"
@@ -39,7 +40,7 @@ QString withSuffix(const QString &path, const QString &suffix)
 } // namespace
 
 ResultsExport::ResultsExport(QWidget *window, Dialogs &dialogs, const ResultsStore &results,
-                             std::function<ReportContent()> report)
+                             std::function<ReportDocument()> report)
     : QObject(window), window_(window), dialogs_(dialogs), results_(results),
       report_(std::move(report))
 {
@@ -244,9 +245,9 @@ void ResultsExport::saveChartAsSvg()
 
 void ResultsExport::saveReportAsPdf()
 {
-    const ReportContent content = report_();
+    const ReportDocument document = report_();
     save(tr("Сохранить отчёт в PDF"), tr("Отчёт.pdf"), tr("Документ PDF (*.pdf)"),
-         QStringLiteral("pdf"), [&](QIODevice &file) { return WriteReport(content, file); });
+         QStringLiteral("pdf"), [&](QIODevice &file) { return WriteReportPdf({document}, file); });
 }
 
 void ResultsExport::save(const QString &caption, const QString &suggested, const QString &filter,

@@ -20,7 +20,7 @@
 #include <QString>
 
 #include "FileChooser.h"
-#include "Report.h"
+#include "ReportDocument.h"
 #include "VolumeStudy.h"
 
 class Dialogs;
@@ -41,7 +41,7 @@ public:
     // anywhere in it. The results come from `results`, which outlives this
     // object; `report` gathers what the report shows.
     ResultsExport(QWidget *window, Dialogs &dialogs, const ResultsStore &results,
-                  std::function<ReportContent()> report);
+                  std::function<ReportDocument()> report);
 
     // Where the file names and picture sizes come from: the real dialogs
     // unless a test sets others.
@@ -106,7 +106,7 @@ private:
     const ResultsStore &results_;
     DialogFileChooser dialogFiles_;
     FileChooser *files_ = &dialogFiles_;
-    std::function<ReportContent()> report_;
+    std::function<ReportDocument()> report_;
     // Where the last file of each kind, by its extension, was saved in this
     // run; the save dialog opens there. Nothing of it outlives the run.
     QHash<QString, QString> folders_;

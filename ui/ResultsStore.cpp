@@ -16,11 +16,12 @@ ResultsStore::ResultsStore(QObject *parent) : QObject(parent)
 }
 
 void ResultsStore::setResult(StudyKind kind, const StudyResult &result,
-                             const QStringList &parameterTexts)
+                             const QStringList &parameterTexts, const FieldValues &values)
 {
     Entry &e = entries_[kind];
     e.result = result;
     e.parameterTexts = parameterTexts;
+    e.parameterValues = values;
     e.current = true;
     e.optimumIndex = OptimumIndex(e.result);
     emit changed(kind);
@@ -52,6 +53,11 @@ const StudyResult &ResultsStore::result(StudyKind kind) const
 const QStringList &ResultsStore::parameterTexts(StudyKind kind) const
 {
     return entry(kind).parameterTexts;
+}
+
+const FieldValues &ResultsStore::parameterValues(StudyKind kind) const
+{
+    return entry(kind).parameterValues;
 }
 
 int ResultsStore::optimumIndex(StudyKind kind) const

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "ReportDocument.h"
 #include "VolumeStudy.h"
 
 // "V(L)", "V(L1)", "V(F)": a study's title, as its page calls it.
@@ -21,8 +22,10 @@ class ResultsStore : public QObject {
 public:
     explicit ResultsStore(QObject *parent = nullptr);
 
-    // A study has finished with `result`, computed from `parameterTexts`.
-    void setResult(StudyKind kind, const StudyResult &result, const QStringList &parameterTexts);
+    // A study has finished with `result`, computed from `parameterTexts`,
+    // which were read as `values`.
+    void setResult(StudyKind kind, const StudyResult &result, const QStringList &parameterTexts,
+                   const FieldValues &values);
     // The curve of `kind` no longer shows a finished study (one ended with an
     // error after clearing it): nothing to read out, mark or export.
     void clear(StudyKind kind);
@@ -32,6 +35,7 @@ public:
     // The study's result; empty unless current.
     const StudyResult &result(StudyKind kind) const;
     const QStringList &parameterTexts(StudyKind kind) const;
+    const FieldValues &parameterValues(StudyKind kind) const;
     // Index in result().Points of the optimum, -1 when not current.
     int optimumIndex(StudyKind kind) const;
     // The read-out of point `index` of a current result: "L = 3,135382 м;
@@ -46,6 +50,7 @@ private:
     struct Entry {
         StudyResult result;
         QStringList parameterTexts;
+        FieldValues parameterValues;
         int optimumIndex = -1;
         bool current = false;
     };

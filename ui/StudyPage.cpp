@@ -43,13 +43,17 @@ void StudyPage::showWholeCurve()
 
 void StudyPage::run(CalcState &calc, const QStringList &parameterTexts, const bool &abandoned)
 {
+    // The values the texts were read as, before the study changes the record.
+    FieldValues values;
+    for (std::size_t i = 0; i < kParameterCount; ++i)
+        values[i] = calc.*kParameterTable[i].field;
     StudyRun run(dialogs_, view_->window(), view_, series_, summary_, composition_, abandoned);
     try {
         const StudyResult result = RunVolumeStudy(row_.kind, calc, run);
         // Ended by the user, the page keeps the points so far, as after
         // an error, and shows no finished study.
         if (!result.Ended)
-            results_.setResult(row_.kind, result, parameterTexts);
+            results_.setResult(row_.kind, result, parameterTexts, values);
         else if (run.cleared())
             results_.clear(row_.kind);
     } catch (...) {

@@ -162,7 +162,7 @@ StudyPage *TForm1::studyPage(StudyKind kind) const
     return nullptr;
 }
 
-ReportContent TForm1::reportContent() const
+ReportDocument TForm1::reportContent() const
 {
     return AssembleReport(*this, *results_, studyPages());
 }

@@ -25,7 +25,7 @@ class QStatusBar;
 class ResultsExport;
 class ResultsStore;
 class StudyPage;
-struct ReportContent;
+struct ReportDocument;
 
 // The window works on one record shared with the calculation: the program
 // passes its Calc, a test its own. Its parts and its tests reach its
@@ -74,7 +74,7 @@ public:
     ResultsExport *exports() const { return exports_; }
     HelpWindow *help() const { return help_; }
     // What the report shows now.
-    ReportContent reportContent() const;
+    ReportDocument reportContent() const;
 
 signals:
     // The whole window is built: completeWindow() has run.

@@ -83,6 +83,7 @@ Answer ComputeAnswer(const VariantRow &row)
             ReadTexts(row, state);
             const StudyResult result = RunVolumeStudy(kPageOrder[i], state, sink);
             study.finished = true;
+            study.points = result.Points;
             if (answer.diameterTooSmall < 0)
                 answer.diameterTooSmall = result.DiameterWarning ? 1 : 0;
             // The point the chart marks.

@@ -27,6 +27,7 @@ struct StudyAnswer {
     int uneconomical = 0;     // of them, the uneconomical system's warning
     int logarithmReports = 0; // of them, the logarithm's reports
     std::string error;        // what the error display shows; empty when none
+    std::vector<VolumePoint> points; // the chart's points, when finished
 };
 
 struct Answer {

@@ -1,9 +1,9 @@
 #pragma once
 
 // The answer key as a PDF document for the teacher: each variant on pages of
-// its own, laid out as the window's report, from a window of its own that
-// was given the variant's texts and computed V(L), V(L1) and V(F) in turn.
-// Needs a QApplication (the offscreen platform will do).
+// its own, laid out as the window's report (KeyReport), drawn with Qt from
+// its answer, no window involved. Needs a QApplication (the offscreen
+// platform will do).
 
 #include <functional>
 #include <string>

@@ -115,7 +115,7 @@ private slots:
         QFETCH(double, high);
         QFETCH(double, step);
         QFETCH(QString, format);
-        QCOMPARE(TickLabelFormat(low, high, step), format);
+        QCOMPARE(QString::fromStdString(TickLabelFormat(low, high, step)), format);
     }
 
     // The ticks are round values, written with the decimal comma, and a

@@ -209,9 +209,9 @@ private slots:
         QTest::mouseClick(button("BitBtn2"), Qt::LeftButton);
         dialogs_->whileOpen = nullptr;
         QVERIFY(exports()->savePoints->isEnabled()); // the study finished
-        const ReportContent report = form_->reportContent();
-        QCOMPARE(report.studies[1].title, QStringLiteral("V(L1)"));
-        QCOMPARE(report.studies[1].otherValues, QStringList{QStringLiteral("K1 = 1,7")});
+        const ReportDocument report = form_->reportContent();
+        QCOMPARE(report.studies[1].title, "V(L1)");
+        QCOMPARE(report.studies[1].note, "Вычислено при других значениях полей: K1 = 1,7.");
     }
 
     // The CSV starts with the UTF-8 byte-order mark, by which spreadsheet

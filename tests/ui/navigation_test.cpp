@@ -270,7 +270,7 @@ private slots:
             QCOMPARE(tabs->currentIndex(), 1);
             break;
         case 4:
-            QVERIFY(!later.reportContent().title.isEmpty());
+            QVERIFY(!later.reportContent().title.empty());
             break;
         case 5:
             QCOMPARE(later.studyPages().size(), 3);

@@ -499,7 +499,9 @@ private slots:
         const std::optional<QString> info = poppler(QStringLiteral("pdfinfo"), {pdf});
         if (!info)
             QSKIP("poppler-utils are not installed");
-        QVERIFY2(info->contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))),
+        // Each study's heading, note, chart, summary and optimum on a page of
+        // their own: V(L) does not fit under the composition.
+        QVERIFY2(info->contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))),
                  qPrintable(*info));
         QVERIFY(info->contains(QStringLiteral("(A4)")));
 
@@ -523,6 +525,15 @@ private slots:
         };
         for (const QString &line : expected)
             QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + text));
+        // No optimum's line is cut off from its chart at the top of a page,
+        // and the studies' heading stays with the first of them.
+        for (const QString &page : text.split(u'\f')) {
+            if (page.contains(QStringLiteral("Оптимум:")))
+                QVERIFY2(page.contains(QStringLiteral("Исследование V(")), qPrintable(page));
+            if (page.contains(QRegularExpression(QStringLiteral("^Исследования$"),
+                                                 QRegularExpression::MultilineOption)))
+                QVERIFY2(page.contains(QStringLiteral("Исследование V(")), qPrintable(page));
+        }
 
         // Every font embedded, with its Unicode map; no raster images: the charts are vectors.
         const QString fonts = *poppler(QStringLiteral("pdffonts"), {pdf});

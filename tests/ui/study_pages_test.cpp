@@ -19,7 +19,7 @@
 #include "Dialogs.h"
 #include "PageTable.h"
 #include "ProgramName.h"
-#include "Report.h"
+#include "ReportDocument.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -332,7 +332,7 @@ private slots:
         compute(4);
         QCOMPARE(dialogs_->shown.size(), 402);
         const QString summary = memo("Memo16")->toPlainText();
-        QVERIFY(form_->reportContent().studies[1].chart);
+        QVERIFY(form_->reportContent().studies[1].computed);
 
         // The first sizing's warning, then the points' ones: ended at the fourth point.
         dialogs_->shown.clear();
@@ -347,8 +347,8 @@ private slots:
         for (const char *name : {"CopyPointsAction", "SavePointsAction", "SaveImageAction",
                                  "SaveImageAtAction", "SaveSvgAction"})
             QVERIFY2(!form_->findChild<QAction *>(QString::fromLatin1(name))->isEnabled(), name);
-        QVERIFY(!form_->reportContent().studies[1].chart);
-        QVERIFY(form_->reportContent().studies[1].summary.isEmpty());
+        QVERIFY(!form_->reportContent().studies[1].computed);
+        QVERIFY(form_->reportContent().studies[1].summary.empty());
         QCOMPARE(dialogs_->shown.size(), 5);
 
         // Once ended, the next Compute runs the whole study again.

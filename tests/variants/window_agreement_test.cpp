@@ -8,6 +8,7 @@
 #include <QChartView>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include "PageTable.h"
 #include "ParameterFields.h"
 #include "PointsText.h"
+#include "ReportDrawing.h"
 #include "Seasonal.h"
 #include "VariantTable.h"
 #include "WindowFixture.h"
@@ -36,6 +38,14 @@ VariantTable WorkedExamples()
     std::ostringstream content;
     content << file.rdbuf();
     return ReadVariantTable(content.str(), "worked-examples.csv");
+}
+
+// Types the variant's texts into the window's fields, as a student would.
+void typeTexts(TForm1 &window, const VariantRow &row)
+{
+    for (std::size_t p = 0; p < kParameterCount; ++p)
+        Named<QLineEdit>(window, kParameterFields[p].edit)
+            ->setText(QString::fromStdString(row.texts[p]));
 }
 
 // The number of pages of a PDF document as Qt writes it.
@@ -70,9 +80,7 @@ private slots:
         CalcState calc{};
         TForm1 window(dialogs, calc);
         window.completeWindow();
-        for (std::size_t p = 0; p < kParameterCount; ++p)
-            Named<QLineEdit>(window, kParameterFields[p].edit)
-                ->setText(QString::fromStdString(row.texts[p]));
+        typeTexts(window, row);
 
         for (std::size_t k = 0; k < kPageOrder.size(); ++k) {
             const StudyPageRow &page = StudyPageOf(kPageOrder[k]);
@@ -132,6 +140,58 @@ private slots:
                 values << QString::fromUtf8(SeasonalCoefficient(zone, length));
             QCOMPARE(columns[c]->toPlainText().split(u'\n', Qt::SkipEmptyParts), values);
         }
+    }
+
+    // The key, drawn from the answers without a window, says what the
+    // window's report says after the same texts and the three Computes.
+    void keyIsTheWindowsReport_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("по умолчанию") << 0;
+        QTest::newRow("тонкий") << 2;
+        QTest::newRow("L1 < L") << 6;
+    }
+
+    void keyIsTheWindowsReport()
+    {
+        QFETCH(int, index);
+        const VariantRow row = WorkedExamples().rows[index];
+        QTemporaryDir folder;
+        const auto text = [&](const QByteArray &pdf) {
+            const QString path = folder.filePath(QStringLiteral("report.pdf"));
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+            file.write(pdf);
+            file.close();
+            QProcess poppler;
+            poppler.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+            poppler.waitForFinished();
+            return QString::fromUtf8(poppler.readAllStandardOutput());
+        };
+
+        std::string key;
+        QCOMPARE(WriteKeyDocument({ComputeAnswer(row)}, {true, ""}, key), std::string());
+        const QString keyText = text(QByteArray::fromStdString(key));
+        if (keyText.isEmpty())
+            QSKIP("poppler-utils are not installed");
+
+        RecordingDialogs dialogs;
+        CalcState calc{};
+        TForm1 window(dialogs, calc);
+        window.completeWindow();
+        typeTexts(window, row);
+        for (StudyPage *page : window.studyPages())
+            QTest::mouseClick(page->computeButton(), Qt::LeftButton);
+        QByteArray report;
+        QBuffer buffer(&report);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(WriteReportPdf({window.reportContent()}, buffer));
+
+        const QString variant = QStringLiteral("Вариант %1. ").arg(QString::fromStdString(row.id));
+        // The same words in the same order; the key's longer title wraps
+        // its lines elsewhere.
+        QVERIFY(keyText.startsWith(variant));
+        QCOMPARE(keyText.mid(variant.size()).simplified(), text(report).simplified());
     }
 
     void keyDocumentHasAPagePerVariant()

@@ -1,29 +1,25 @@
-#include "Report.h"
+#include "ReportDrawing.h"
 
 #include <memory>
-#include <vector>
 
-#include <QChart>
-#include <QCoreApplication>
-#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextLayout>
 
-#include "ChartExport.h"
+#include "ReportChart.h"
 
 namespace {
 
-// The context of the report's own texts.
-struct Report {
-    Q_DECLARE_TR_FUNCTIONS(Report)
-};
-
 constexpr int kResolution = 600;                  // dots per inch of the PDF's coordinates
-constexpr QSizeF kChartLayoutSize(640, 350);      // pixels: the chart is laid out at this size
 constexpr double kChartAspect = 350.0 / 640.0;    // height of a chart per unit of its width
-constexpr double kLeastChartText = 9;             // points: a chart's smallest text on paper
 constexpr QMarginsF kPageMargins(20, 15, 15, 15); // mm: left, top, right, bottom
+
+QString q(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
 
 // Faces with Cyrillic letters; Qt embeds the one it uses.
 QFont face(double points, bool bold = false)
@@ -34,16 +30,6 @@ QFont face(double points, bool bold = false)
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
-}
-
-// The note under a result computed with values the fields no longer hold;
-// empty when they all still do.
-QString otherValuesNote(const QStringList &otherValues)
-{
-    if (otherValues.isEmpty())
-        return {};
-    return Report::tr("Вычислено при других значениях полей: %1.")
-        .arg(otherValues.join(QStringLiteral("; ")));
 }
 
 // One cell's text laid out in lines over its column: between words where
@@ -82,14 +68,15 @@ private:
 // goes on over the next pages, line by line.
 class Flow {
 public:
-    Flow(QPdfWriter &writer, QPainter &painter)
-        : writer_(writer), painter_(painter), width_(painter.device()->width()),
+    Flow(QPagedPaintDevice &device, QPainter &painter)
+        : device_(device), painter_(painter), width_(painter.device()->width()),
           height_(painter.device()->height())
     {
     }
 
     double mm(double millimetres) const { return millimetres * kResolution / 25.4; }
     double width() const { return width_; }
+    int pages() const { return pages_; }
 
     // Height of `text` set in `font` over `width`, wrapped as it is drawn.
     double textHeight(const QString &text, const QFont &font, double width) const
@@ -153,22 +140,17 @@ public:
         }
     }
 
-    void chart(const QChart &chart, double spaceAfter)
+    double chartHeight() const { return width_ * kChartAspect; }
+
+    void chart(const ReportChart &chart, const std::string &separator, double spaceAfter)
     {
-        const double h = width_ * kChartAspect;
+        const double h = chartHeight();
         reserve(h);
-        // Laid out narrower where its smallest text would come out below
-        // kLeastChartText on paper, and so drawn larger.
         const double points = width_ * 72 / kResolution; // the chart's width on paper
-        const double layoutWidth =
-            std::min(kChartLayoutSize.width(), points * SmallestChartFont(chart) / kLeastChartText);
-        PaintChart(chart, painter_, QRectF(0, y_, width_, h),
-                   QSizeF(layoutWidth, layoutWidth * kChartAspect), true);
+        ReportChartScene(chart, ReportChartLayoutSize(points), separator)
+            .paint(painter_, QRectF(0, y_, width_, h));
         y_ += h + spaceAfter;
     }
-
-    // Keeps the next `height` together with what follows it.
-    void keepTogether(double height) { reserve(height); }
 
 private:
     static double columnStart(const QList<double> &columns, std::size_t index)
@@ -181,20 +163,31 @@ private:
 
     void newPage()
     {
-        writer_.newPage();
+        device_.newPage();
+        ++pages_;
         y_ = 0;
     }
 
-    QPdfWriter &writer_;
+    QPagedPaintDevice &device_;
     QPainter &painter_;
     double width_;
     double height_;
     double y_ = 0;
+    int pages_ = 1;
 };
 
-// Lays out one report from where the flow stands.
-void layOut(Flow &flow, const ReportContent &content)
+} // namespace
+
+void SetUpReportPages(QPdfWriter &writer)
 {
+    writer.setResolution(kResolution);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kPageMargins,
+                                     QPageLayout::Millimeter));
+}
+
+int DrawReport(const ReportDocument &d, QPainter &painter, QPagedPaintDevice &device)
+{
+    Flow flow(device, painter);
     const QFont title = face(16, true);
     const QFont heading = face(13, true);
     const QFont subheading = face(11.5, true);
@@ -203,76 +196,116 @@ void layOut(Flow &flow, const ReportContent &content)
     const double gap = flow.mm(2);
     const double sectionGap = flow.mm(6);
 
-    flow.paragraph(content.title, title, gap);
-    flow.paragraph(content.subtitle, body, gap);
-    flow.paragraph(Report::tr("Дата: %1").arg(content.date.toString(QStringLiteral("dd.MM.yyyy"))),
-                   body, sectionGap);
+    flow.paragraph(q(d.title), title, gap);
+    flow.paragraph(q(d.subtitle), body, gap);
+    flow.paragraph(q(d.date), body, sectionGap);
 
-    flow.paragraph(Report::tr("Параметры"), heading, gap);
+    flow.paragraph(q(d.parametersHeading), heading, gap);
     const QList<double> columns = {flow.mm(14), flow.width() - flow.mm(14) - flow.mm(40),
                                    flow.mm(40)};
-    for (const ReportParameter &p : content.parameters) {
-        const QString value = p.unit.isEmpty() ? p.value : p.value + QLatin1Char(' ') + p.unit;
-        flow.row({p.letter, p.description, value}, columns, body, flow.mm(1));
+    for (const ReportParameter &p : d.parameters) {
+        const std::string value = p.unit.empty() ? p.text : p.text + ' ' + p.unit;
+        flow.row({q(p.letter), q(p.description), q(value)}, columns, body, flow.mm(1));
     }
     flow.paragraph(QString(), body, sectionGap - flow.mm(1));
 
-    flow.paragraph(Report::tr("Состав системы заземления"), heading, gap);
-    flow.paragraph(content.composition.isEmpty()
-                       ? Report::tr("Не вычислено: состав даёт исследование V(L).")
-                       : content.composition,
-                   body, gap);
-    if (const QString note = otherValuesNote(content.compositionOtherValues); !note.isEmpty())
-        flow.paragraph(note, body, gap);
+    flow.paragraph(q(d.compositionHeading), heading, gap);
+    flow.paragraph(q(d.composition), body, gap);
+    if (!d.compositionNote.empty())
+        flow.paragraph(q(d.compositionNote), body, gap);
     flow.paragraph(QString(), body, sectionGap - gap);
 
-    flow.paragraph(Report::tr("Исследования"), heading, gap);
-    for (const ReportStudy &study : content.studies) {
-        const QString name = Report::tr("Исследование %1").arg(study.title);
-        if (!study.chart) {
-            flow.paragraph(name + Report::tr(": не вычислено."), body, gap);
+    // A study's heading, note, chart, summary and optimum stay together:
+    // none of them begins a page alone.
+    const auto blockHeight = [&](const ReportStudy &study) {
+        if (!study.computed)
+            return flow.textHeight(q(study.heading), body, flow.width());
+        return flow.textHeight(q(study.heading), subheading, flow.width()) + gap +
+               (study.note.empty() ? 0 : flow.textHeight(q(study.note), body, flow.width()) + gap) +
+               flow.chartHeight() + gap + flow.textHeight(q(study.summary), body, flow.width()) +
+               gap + flow.textHeight(q(study.optimum), bold, flow.width());
+    };
+    // The heading of the studies stays with the first of them.
+    const QString studies = q(d.studiesHeading);
+    flow.reserve(flow.textHeight(studies, heading, flow.width()) + gap +
+                 (d.studies.empty() ? 0 : blockHeight(d.studies.front())));
+    flow.paragraph(studies, heading, gap);
+    for (const ReportStudy &study : d.studies) {
+        if (!study.computed) {
+            flow.paragraph(q(study.heading), body, gap);
             continue;
         }
-        // The heading, the note on other values and the chart stay together.
-        const QString note = otherValuesNote(study.otherValues);
-        flow.keepTogether(flow.textHeight(name, subheading, flow.width()) + gap +
-                          (note.isEmpty() ? 0 : flow.textHeight(note, body, flow.width()) + gap) +
-                          flow.width() * kChartAspect);
+        const QString name = q(study.heading), note = q(study.note);
+        const QString summary = q(study.summary), optimum = q(study.optimum);
+        flow.reserve(blockHeight(study));
         flow.paragraph(name, subheading, gap);
         if (!note.isEmpty())
             flow.paragraph(note, body, gap);
-        flow.chart(*study.chart, gap);
-        flow.paragraph(study.summary, body, gap);
-        flow.paragraph(study.optimum, bold, gap);
+        flow.chart(study.chart, d.separator, gap);
+        flow.paragraph(summary, body, gap);
+        flow.paragraph(optimum, bold, gap);
         flow.paragraph(QString(), body, gap);
     }
+    return flow.pages();
 }
 
-} // namespace
-
-bool WriteReport(const ReportContent &content, QIODevice &device)
-{
-    return WriteReports({content}, device);
-}
-
-bool WriteReports(const QList<ReportContent> &contents, QIODevice &device)
-{
-    QPdfWriter writer(&device);
-    writer.setResolution(kResolution);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(kPageMargins, QPageLayout::Millimeter);
-    writer.setTitle(contents.value(0).title);
-    writer.setCreator(QStringLiteral("earthing"));
-
+struct ReportPdf::Writer {
+    explicit Writer(QIODevice &device) : pdf(&device) {}
+    QPdfWriter pdf;
     QPainter painter;
-    if (!painter.begin(&writer))
+    bool started = false;
+    bool failed = false;
+};
+
+ReportPdf::ReportPdf(QIODevice &device) : writer_(std::make_unique<Writer>(device))
+{
+    SetUpReportPages(writer_->pdf);
+    writer_->pdf.setCreator(QStringLiteral("earthing"));
+}
+
+ReportPdf::~ReportPdf()
+{
+    finish();
+}
+
+bool ReportPdf::add(const ReportDocument &document)
+{
+    Writer &w = *writer_;
+    if (w.failed)
         return false;
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (qsizetype i = 0; i < contents.size(); ++i) {
-        if (i > 0)
-            writer.newPage();
-        Flow flow(writer, painter);
-        layOut(flow, contents[i]);
+    if (!w.started) {
+        w.started = true;
+        w.pdf.setTitle(q(document.title));
+        if (!w.painter.begin(&w.pdf)) {
+            w.failed = true;
+            return false;
+        }
+        w.painter.setRenderHint(QPainter::Antialiasing);
+    } else {
+        w.pdf.newPage();
     }
-    return painter.end();
+    DrawReport(document, w.painter, w.pdf);
+    return true;
+}
+
+bool ReportPdf::finish()
+{
+    Writer &w = *writer_;
+    if (!w.started) {
+        // An empty PDF still has its page.
+        w.started = true;
+        w.failed = !w.painter.begin(&w.pdf);
+    }
+    if (w.painter.isActive())
+        w.failed = !w.painter.end() || w.failed;
+    return !w.failed;
+}
+
+bool WriteReportPdf(const std::vector<ReportDocument> &documents, QIODevice &device)
+{
+    ReportPdf pdf(device);
+    for (const ReportDocument &document : documents)
+        if (!pdf.add(document))
+            return false;
+    return pdf.finish();
 }
