@@ -283,15 +283,8 @@ QString ApplicationTitle()
     return title;
 }
 
-QString ErrorDisplayText(const QString &message)
-{
-    if (!message.isEmpty() && message.back() > u'.')
-        return message + u'.';
-    return message;
-}
-
 void ShowException(Dialogs &dialogs, std::string_view message)
 {
-    dialogs.errorDisplay(ErrorDisplayText(QString::fromUtf8(message.data(), message.size())),
-                         ApplicationTitle());
+    const std::string shown = ErrorDisplayText(message);
+    dialogs.errorDisplay(QString::fromUtf8(shown.data(), shown.size()), ApplicationTitle());
 }

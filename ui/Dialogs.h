@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "ErrorDisplay.h"
 #include "Errors.h"
 
 class QFont;
@@ -92,13 +93,9 @@ int TitleWidth(const QString &title, const QFont &font);
 QString ApplicationTitle(const QString &fileName);
 QString ApplicationTitle();
 
-// What the error display shows for an exception's message: the message, with
-// a full stop appended when its last character comes after "." in character
-// code order ("abc" gives "abc.", "abc." and "abc)" stay as they are).
-QString ErrorDisplayText(const QString &message);
-
 // Shows an exception's whole message (UTF-8, NUL bytes included) in the
-// application's error display, under the application title.
+// application's error display, as ErrorDisplayText gives it, under the
+// application title.
 void ShowException(Dialogs &dialogs, std::string_view message);
 
 // Runs one event handler. An exception that escapes it is shown in the error

@@ -24,6 +24,7 @@
 #include "NumberSettings.h"
 #include "PageControl.h"
 #include "ParameterFields.h"
+#include "ParameterTexts.h"
 #include "Placements.h"
 #include "ReportAssembly.h"
 #include "ResultsExport.h"
@@ -31,7 +32,6 @@
 #include "StudyChart.h"
 #include "StudyPage.h"
 #include "StudyRun.h"
-#include "TextToFloat.h"
 #include "Texts.h"
 #include "Translation.h"
 #include "WidgetFactory.h"
@@ -288,10 +288,9 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 void TForm1::ReadParameters()
 {
-    const std::string separator = RegionalDecimalSeparator();
-    for (int i = 0; i < edits_.size(); ++i)
-        calc_.*kParameterFields[i].parameter.field =
-            TextToFloat32(edits_[i]->text().toStdString(), separator);
+    ReadParameterTexts(
+        calc_, [this](std::size_t i) { return edits_[static_cast<int>(i)]->text().toStdString(); },
+        SeparatorRule::Always(RegionalDecimalSeparator()));
 }
 
 bool TForm1::CheckParameters(Page leaving)

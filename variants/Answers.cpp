@@ -7,10 +7,12 @@
 #include <mutex>
 #include <thread>
 
+#include "ErrorDisplay.h"
 #include "Errors.h"
 #include "Extended.h"
 #include "Optimum.h"
 #include "ParameterTable.h"
+#include "ParameterTexts.h"
 #include "Sizing.h"
 
 namespace {
@@ -51,18 +53,11 @@ private:
 // Reads the eleven texts into the record as the panel does, in its order.
 void ReadTexts(const VariantRow &row, CalcState &state)
 {
-    for (std::size_t p = 0; p < kParameterCount; ++p)
-        state.*kParameterTable[p].field = ReadParameterText(row.texts[p]);
+    ReadParameterTexts(
+        state, [&](std::size_t p) { return row.texts[p]; }, SeparatorRule::CommaOrPoint());
 }
 
 } // namespace
-
-std::string ErrorDisplayText(const std::string &message)
-{
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
-        return message + '.';
-    return message;
-}
 
 Answer ComputeAnswer(const VariantRow &row)
 {

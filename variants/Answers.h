@@ -62,8 +62,3 @@ std::vector<Answer> ComputeAnswers(const std::vector<VariantRow> &rows, unsigned
 // without a box of any kind (the rod diameter's warning, the uneconomical
 // system's, a logarithm's report, an error).
 bool FitToHandOut(const Answer &answer);
-
-// The text the window's error display shows for an exception's message: the
-// message with a full stop appended when its last character comes after "."
-// in character code order.
-std::string ErrorDisplayText(const std::string &message);

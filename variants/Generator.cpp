@@ -7,6 +7,7 @@
 #include "Errors.h"
 #include "PageLink.h"
 #include "ParameterTable.h"
+#include "ParameterTexts.h"
 #include "PointsText.h"
 #include "Seasonal.h"
 
@@ -149,8 +150,8 @@ VariantRow Candidate(const MakeOptions &options, std::mt19937_64 &random)
 bool PassesTaskPage(const VariantRow &row)
 {
     CalcState state{};
-    for (std::size_t p = 0; p < kParameterCount; ++p)
-        state.*kParameterTable[p].field = ReadParameterText(row.texts[p]);
+    ReadParameterTexts(
+        state, [&](std::size_t p) { return row.texts[p]; }, SeparatorRule::CommaOrPoint());
     return TaskLimitsMessage(state) == nullptr;
 }
 

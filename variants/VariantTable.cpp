@@ -5,8 +5,8 @@
 #include <map>
 
 #include "Errors.h"
+#include "ParameterTexts.h"
 #include "TextTable.h"
-#include "TextToFloat.h"
 
 namespace {
 
@@ -27,14 +27,7 @@ bool SameLetter(const std::string &heading, const char *letter)
 
 float ReadParameterText(const std::string &text, std::string *separator)
 {
-    // A text with a point and no comma is read with the point; any other
-    // with the comma, so that a refused text is quoted by the panel's message.
-    const std::string used =
-        text.find('.') != std::string::npos && text.find(',') == std::string::npos ? "." : ",";
-    const float value = TextToFloat32(text, used);
-    if (separator)
-        *separator = used;
-    return value;
+    return ReadParameterText(text, SeparatorRule::CommaOrPoint(), separator);
 }
 
 std::string CommaText(const VariantRow &row, std::size_t p)

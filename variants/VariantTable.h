@@ -53,8 +53,9 @@ VariantTable ReadVariantTable(std::string_view bytes, const std::string &name);
 // with a decimal point gets the comma in its place.
 std::string CommaText(const VariantRow &row, std::size_t p);
 
-// The number a parameter text stands for, as the panel's field reads it,
-// with a decimal comma or else a decimal point. Throws what the panel's
-// reading throws for a text neither reads (EConvertError, EOverflow);
-// `separator` gets the one that read it.
+// The number a parameter text stands for, read by the tables' separator
+// rule, SeparatorRule::CommaOrPoint() (ParameterTexts.h): a decimal comma
+// or else a decimal point. Throws what the panel's reading throws for a
+// text neither reads (EConvertError, EOverflow); `separator` gets the one
+// that read it.
 float ReadParameterText(const std::string &text, std::string *separator = nullptr);

@@ -497,7 +497,7 @@ class MonkeyTest : public QObject, WindowFixture {
                 r.value[i] = TextToFloat32(edit(i)->text().toStdString(), separator);
             } catch (const Exception &e) {
                 r.ok = false;
-                r.error = ErrorDisplayText(QString::fromUtf8(e.what()));
+                r.error = QString::fromStdString(ErrorDisplayText(e.what()));
                 break;
             }
         }
@@ -517,7 +517,8 @@ class MonkeyTest : public QObject, WindowFixture {
         try {
             RunVolumeStudy(kinds[study], p.after, sink);
         } catch (const Exception &e) {
-            p.boxes << errorBox(ErrorDisplayText(QString::fromUtf8(e.what())), ApplicationTitle());
+            p.boxes << errorBox(QString::fromStdString(ErrorDisplayText(e.what())),
+                                ApplicationTitle());
         }
         return p;
     }

@@ -580,7 +580,7 @@ private slots:
     {
         QFETCH(QString, message);
         QFETCH(QString, shown);
-        QCOMPARE(ErrorDisplayText(message), shown);
+        QCOMPARE(QString::fromStdString(ErrorDisplayText(message.toStdString())), shown);
     }
 
     // Whatever a handler throws is shown once in the error display, under the

@@ -1,5 +1,5 @@
 // The only C++ the page sees: the parameter table, the reading of the
-// eleven texts, the task page's limits, the sizing, and each study as the
+// eleven texts, the task page's limits and each study as the
 // ordered stream of events the window gets. One CalcState lives as long as
 // the module, as it lives as long as the window: sections kept by an
 // earlier study count in the next one.
@@ -12,13 +12,14 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include "ErrorDisplay.h"
 #include "Errors.h"
 #include "Optimum.h"
 #include "ParameterTable.h"
+#include "ParameterTexts.h"
 #include "PointsText.h"
 #include "ProgramName.h"
 #include "Sizing.h"
-#include "TextToFloat.h"
 #include "VolumeStudy.h"
 
 using emscripten::val;
@@ -50,10 +51,7 @@ val ErrorEvent(const std::string &message)
     val e = Object();
     e.set("type", std::string("error"));
     e.set("message", message);
-    std::string shown = message;
-    if (!shown.empty() && static_cast<unsigned char>(shown.back()) > '.')
-        shown += '.';
-    e.set("display", shown);
+    e.set("display", ErrorDisplayText(message));
     e.set("caption", ExecutableFileName());
     return e;
 }
@@ -63,15 +61,15 @@ val ErrorEvent(const std::string &message)
 // null, or the error event of the refusal.
 val ReadInto(CalcState &state, const val &fieldTexts)
 {
-    for (std::size_t i = 0; i < kParameterCount; ++i) {
-        const std::string text = fieldTexts[i].as<std::string>();
-        try {
-            state.*kParameterTable[i].field = TextToFloat32(text, kDecimalComma);
-        } catch (const Exception &error) {
-            val e = ErrorEvent(error.message());
-            e.set("field", static_cast<int>(i));
-            return e;
-        }
+    std::size_t refused = 0;
+    try {
+        ReadParameterTexts(
+            state, [&](std::size_t i) { return fieldTexts[i].as<std::string>(); },
+            SeparatorRule::Always(kDecimalComma), &refused);
+    } catch (const Exception &error) {
+        val e = ErrorEvent(error.message());
+        e.set("field", static_cast<int>(refused));
+        return e;
     }
     return val::null();
 }
@@ -300,38 +298,6 @@ val Tables(int kind)
     return result;
 }
 
-// The sizing alone for the eleven texts, at the depth of 0.8 m the studies
-// size at, not quiet: {events (warnings, an error), N, needSectionV,
-// needSectionH}. Leaves the state as the sizing leaves it.
-val Size(val fieldTexts)
-{
-    val result = Object();
-    val refused = ReadInto(gState, fieldTexts);
-    EventSink sink(-1);
-    if (refused.isNull()) {
-        gState.Depth = 0.8f;
-        gState.QuietFlag = 0;
-        try {
-            CalculateEarthing(gState, sink);
-        } catch (const Exception &error) {
-            sink.events().call<void>("push", ErrorEvent(error.message()));
-        }
-    } else {
-        sink.events().call<void>("push", refused);
-    }
-    result.set("events", sink.events());
-    result.set("N", static_cast<double>(gState.N));
-    result.set("needSectionV", static_cast<double>(gState.NeedSectionV));
-    result.set("needSectionH", static_cast<double>(gState.NeedSectionH));
-    return result;
-}
-
-// The shortest text with a decimal comma that reads back as the same float.
-std::string FloatTextComma(double value)
-{
-    return FloatText(static_cast<float>(value), kDecimalComma);
-}
-
 } // namespace
 
 EMSCRIPTEN_BINDINGS(earthing)
@@ -342,6 +308,4 @@ EMSCRIPTEN_BINDINGS(earthing)
     emscripten::function("runStudy", &RunStudy);
     emscripten::function("endLastStudy", &EndLastStudy);
     emscripten::function("tables", &Tables);
-    emscripten::function("size", &Size);
-    emscripten::function("floatText", &FloatTextComma);
 }

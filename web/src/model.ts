@@ -61,8 +61,6 @@ export interface EarthingModel {
   runStudy(kind: number, texts: string[]): StudyRun;
   endLastStudy(warningIndex: number): StudyRun | null;
   tables(kind: number): ModelTables | null;
-  size(texts: string[]): { events: StudyEvent[]; N: number; needSectionV: number; needSectionH: number };
-  floatText(value: number): string;
 }
 
 // The requests the page sends to the worker that holds the model.
