@@ -143,16 +143,17 @@ public:
         if (step.contains("field"))
             typeInto(step["field"].toString(), step["text"].toString(), seen);
         else if (step.contains("tab"))
-            QTest::mouseClick(tabs(), Qt::LeftButton, {},
-                              tabs()->tabRect(step["tab"].toInt()).center());
+            click(tabs(), tabs()->tabRect(step["tab"].toInt()).center());
         else if (step.contains("key"))
             pressKey(step["key"].toString(), step["at"].toString());
         else if (step.contains("press"))
             press(step["press"].toString(), seen);
         else if (step.contains("export"))
             exportAs(step["export"].toString(), seen);
-        else if (step.contains("hover"))
+        else if (step["hover"].toString() == u"ring")
             hoverRing(seen);
+        else if (step.contains("hover"))
+            hoverField(step["hover"].toString());
         else if (step["read"].toString() == u"status")
             seen["status"] = statusBar()->currentMessage();
         else
@@ -177,6 +178,16 @@ private:
             if (static_cast<int>(page->row().page) == pages()->currentIndex())
                 return page;
         return nullptr;
+    }
+
+    // Moves the mouse to `at` on `target` (its centre when null) and clicks
+    // there, as the user does: the controls on the way see it come and go.
+    static void click(QWidget *target, QPoint at = {})
+    {
+        if (at.isNull())
+            at = target->rect().center();
+        QTest::mouseMove(target, at);
+        QTest::mouseClick(target, Qt::LeftButton, {}, at);
     }
 
     // The memos a study fills, by the names the page gives them.
@@ -225,7 +236,7 @@ private:
             seen["refused"] = QStringLiteral("the field cannot be edited");
             return;
         }
-        QTest::mouseClick(edit, Qt::LeftButton);
+        click(edit);
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClicks(edit, text);
@@ -260,7 +271,7 @@ private:
             if (!b->isEnabled())
                 seen["refused"] = QStringLiteral("the button is disabled");
             else
-                QTest::mouseClick(b, Qt::LeftButton);
+                click(b);
             return;
         }
         seen["refused"] = QStringLiteral("no such button");
@@ -304,6 +315,15 @@ private:
         if (!text.waitForFinished(60000) || text.exitCode() != 0)
             qFatal("pdftotext failed on %s", qPrintable(file.fileName()));
         seen["text"] = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    }
+
+    // Puts the mouse on the field of `letter`.
+    void hoverField(const QString &letter)
+    {
+        auto *edit = form_->findChild<QLineEdit *>(QStringLiteral("Edit_") + letter);
+        if (!edit)
+            qFatal("no field %s", qPrintable(letter));
+        QTest::mouseMove(edit);
     }
 
     // Puts the mouse on the ring of the page shown and reads what the

@@ -103,15 +103,15 @@ function answersOf(step) {
   return (step.answers ?? []).flatMap((a) => (Array.isArray(a) ? Array(a[1]).fill(a[0]) : [a]));
 }
 
+// The id of the field labelled `letter`.
+const fieldId = (page, letter) => page.evaluate((letter) => [...document.querySelectorAll('label')].find((l) => l.textContent === letter)?.htmlFor, letter);
+
 const visiblePanel = '[role=tabpanel]:not([hidden])';
 
 async function play(page, step, dir) {
   const seen = { step };
   if ('field' in step) {
-    const input = await page.evaluateHandle((letter) => {
-      const label = [...document.querySelectorAll('label')].find((l) => l.textContent === letter);
-      return label && document.getElementById(label.htmlFor);
-    }, step.field);
+    const input = await page.$(`#${await fieldId(page, step.field)}`);
     if (await input.evaluate((i) => i.disabled || i.offsetParent === null)) seen.refused = 'the field cannot be edited';
     else {
       await input.click();
@@ -140,6 +140,8 @@ async function play(page, step, dir) {
       await page.evaluate(() => (window.__handedOver.length = 0));
       await button.click();
     }
+  } else if ('hover' in step && step.hover !== 'ring') {
+    await page.hover(`#${await fieldId(page, step.hover)}`);
   } else if ('hover' in step) {
     const at = await page.evaluate((panel) => {
       const ring = document.querySelector(`${panel} svg .optimum`);
@@ -152,6 +154,8 @@ async function play(page, step, dir) {
     if (!at) seen.ring = null;
     else {
       await page.mouse.move(at.x, at.y);
+      // The read-out follows the pointer within a frame or two.
+      await page.waitForFunction((panel, help) => ![help, null].includes(document.querySelector(`${panel} [role=slider]`)?.getAttribute('aria-valuetext') ?? null), { timeout: 5000 }, visiblePanel, W.chartHelp).catch(() => {});
       seen.ring = await page.$eval(`${visiblePanel} [role=slider]`, (s) => s.getAttribute('aria-valuetext'));
     }
   } else if (step.read === 'status') {
