@@ -9,8 +9,11 @@
 // file it names, which keeps its permissions; a device or a pipe
 // (/dev/null, /dev/stdout) is written to directly, at the commit.
 
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "WholeFile.h"
 
 // The reason of a failed file operation with the system's error number
 // `error`, in Russian for the common ones ("нет такого файла или папки",
@@ -18,11 +21,13 @@
 // диске нет места", "это папка, а не файл"), the system's text otherwise.
 std::string SystemErrorText(int error);
 
-// One file prepared and not yet committed. Destroying it abandons it.
+// One file prepared and not yet committed (exercise/WholeFile.h does the
+// saving), known to the interrupt handler meanwhile. Destroying it abandons
+// it.
 class PreparedFile {
 public:
     PreparedFile() = default;
-    PreparedFile(PreparedFile &&other) noexcept;
+    PreparedFile(PreparedFile &&other) noexcept = default;
     PreparedFile &operator=(PreparedFile &&other) noexcept;
     PreparedFile(const PreparedFile &) = delete;
     PreparedFile &operator=(const PreparedFile &) = delete;
@@ -37,11 +42,9 @@ public:
 private:
     friend std::string PrepareFile(const std::string &path, std::string_view content,
                                    PreparedFile &prepared);
-    std::string path_;          // as the user named it, for the messages
-    std::string target_;        // the file the content replaces
-    char *temporary_ = nullptr; // the temporary file, known to the interrupt handler
-    std::string device_;        // a device's content, written at the commit
-    bool isDevice_ = false;
+    std::unique_ptr<SaveCalls> calls_; // the file's system calls, which it points to
+    std::unique_ptr<WholeFile> file_;
+    char *temporary_ = nullptr; // the temporary file's name, as the handler knows it
 };
 
 // Prepares `content` for `path` into `prepared`. Returns an empty string, or
@@ -56,6 +59,6 @@ std::string WriteFileWhole(const std::string &path, std::string_view content);
 // prepared before the process ends as the signal ends it.
 void RemoveTemporariesOnInterrupt();
 
-// For tests: called with the temporary file's path while its content is
-// half written, the file still open. Null: none.
-void SetPrepareHook(void (*hook)(const char *temporary));
+// For tests: the system calls the saves make (the write that a test holds
+// open, for one). Null: the system's own.
+void SetSaveCallsForTests(const SaveCalls *calls);

@@ -811,11 +811,16 @@ TEST(Command, InterruptLeavesNoTemporaryFile)
     if (child == 0) {
         gReadyPipe = ready[1];
         RemoveTemporariesOnInterrupt();
-        SetPrepareHook([](const char *) {
-            [[maybe_unused]] const ssize_t n = ::write(gReadyPipe, "x", 1);
-            for (;;)
-                ::pause();
-        });
+        // The first write of the content is made, then held open.
+        static const SaveCalls holding{{}, [](int fd, const void *data, std::size_t size) {
+                                           const ssize_t n = ::write(fd, data, size / 2);
+                                           [[maybe_unused]] const ssize_t r =
+                                               ::write(gReadyPipe, "x", 1);
+                                           for (;;)
+                                               ::pause();
+                                           return n;
+                                       }};
+        SetSaveCallsForTests(&holding);
         RunWith({"answers", kFixtures + "/semicolon.csv", "-o", kept});
         ::_exit(0);
     }
