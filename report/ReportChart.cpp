@@ -62,7 +62,8 @@ struct ReportChartScene::Scene {
     QGraphicsScene scene; // owns the chart
 };
 
-ReportChartScene::ReportChartScene(const ReportChart &c, QSizeF size, const std::string &separator)
+ReportChartScene::ReportChartScene(const ReportChart &c, QSizeF size, const std::string &separator,
+                                   bool white)
     : scene_(std::make_unique<Scene>())
 {
     const QFont font = chartFont();
@@ -71,7 +72,7 @@ ReportChartScene::ReportChartScene(const ReportChart &c, QSizeF size, const std:
     chart_->setTitle(QString::fromStdString(c.title));
     chart_->setTitleFont(font);
     chart_->legend()->hide();
-    chart_->setBackgroundBrush(kSilver);
+    chart_->setBackgroundBrush(white ? QColor(Qt::white) : kSilver);
     chart_->setBackgroundRoundness(0);
     chart_->layout()->setContentsMargins(0, 0, 0, 0);
     chart_->setMargins(kMargins);

@@ -23,7 +23,9 @@ QSizeF ReportChartLayoutSize(double paperWidthPoints);
 // object owns.
 class ReportChartScene {
 public:
-    ReportChartScene(const ReportChart &chart, QSizeF size, const std::string &separator);
+    // `white`: on a white background, for the printer, not the window's grey.
+    ReportChartScene(const ReportChart &chart, QSizeF size, const std::string &separator,
+                     bool white = false);
     ~ReportChartScene();
     // Draws it into `target`, scaled to fill it.
     void paint(QPainter &painter, const QRectF &target);

@@ -65,13 +65,16 @@ private:
 
 // Lays out text and charts from top to bottom, starting a new page when a
 // block does not fit on the rest of the current one. Text longer than a page
-// goes on over the next pages, line by line.
+// goes on over the next pages, line by line. Without `draw` it only counts
+// the pages the same layout takes.
 class Flow {
 public:
-    Flow(QPagedPaintDevice &device, QPainter &painter)
-        : device_(device), painter_(painter), width_(painter.device()->width()),
-          height_(painter.device()->height())
+    Flow(QPagedPaintDevice &device, QPainter &painter, const ReportPageStyle &style, bool draw,
+         int pages)
+        : device_(device), painter_(painter), style_(style), draw_(draw), total_(pages),
+          width_(painter.device()->width()), height_(painter.device()->height())
     {
+        markPage();
     }
 
     double mm(double millimetres) const { return millimetres * kResolution / 25.4; }
@@ -123,7 +126,8 @@ public:
                     // A line taller than a whole page is drawn where it starts.
                     if (y_ + lineBottom - top > height_ && !(y_ == 0 && line.y() == top))
                         break;
-                    line.draw(&painter_, QPointF(indent + columnStart(columns, i), y_ - top));
+                    if (draw_)
+                        line.draw(&painter_, QPointF(indent + columnStart(columns, i), y_ - top));
                 }
                 left = left || next[i] < text.lineCount();
             }
@@ -147,8 +151,9 @@ public:
         const double h = chartHeight();
         reserve(h);
         const double points = width_ * 72 / kResolution; // the chart's width on paper
-        ReportChartScene(chart, ReportChartLayoutSize(points), separator)
-            .paint(painter_, QRectF(0, y_, width_, h));
+        if (draw_)
+            ReportChartScene(chart, ReportChartLayoutSize(points), separator, style_.whiteCharts)
+                .paint(painter_, QRectF(0, y_, width_, h));
         y_ += h + spaceAfter;
     }
 
@@ -163,13 +168,34 @@ private:
 
     void newPage()
     {
-        device_.newPage();
+        if (draw_)
+            device_.newPage();
         ++pages_;
         y_ = 0;
+        markPage();
+    }
+
+    // The page's label and number at its foot, in the bottom margin.
+    void markPage()
+    {
+        if (!draw_ || style_.pageLabel.empty())
+            return;
+        painter_.save();
+        painter_.setFont(face(8));
+        painter_.setPen(Qt::black);
+        painter_.drawText(QRectF(0, height_ + mm(3), width_, mm(6)), Qt::AlignRight | Qt::AlignTop,
+                          QStringLiteral("%1 · страница %2 из %3")
+                              .arg(q(style_.pageLabel))
+                              .arg(pages_)
+                              .arg(total_));
+        painter_.restore();
     }
 
     QPagedPaintDevice &device_;
     QPainter &painter_;
+    const ReportPageStyle &style_;
+    bool draw_;
+    int total_;
     double width_;
     double height_;
     double y_ = 0;
@@ -185,9 +211,11 @@ void SetUpReportPages(QPdfWriter &writer)
                                      QPageLayout::Millimeter));
 }
 
-int DrawReport(const ReportDocument &d, QPainter &painter, QPagedPaintDevice &device)
+namespace {
+
+// Lays `d` out on `flow`'s pages.
+void LayOut(const ReportDocument &d, Flow &flow)
 {
-    Flow flow(device, painter);
     const QFont title = face(16, true);
     const QFont heading = face(13, true);
     const QFont subheading = face(11.5, true);
@@ -246,6 +274,22 @@ int DrawReport(const ReportDocument &d, QPainter &painter, QPagedPaintDevice &de
         flow.paragraph(optimum, bold, gap);
         flow.paragraph(QString(), body, gap);
     }
+}
+
+} // namespace
+
+int DrawReport(const ReportDocument &d, QPainter &painter, QPagedPaintDevice &device,
+               const ReportPageStyle &style)
+{
+    // Pages that say how many there are: the layout counts them first.
+    int pages = 0;
+    if (!style.pageLabel.empty()) {
+        Flow count(device, painter, style, false, 0);
+        LayOut(d, count);
+        pages = count.pages();
+    }
+    Flow flow(device, painter, style, true, pages);
+    LayOut(d, flow);
     return flow.pages();
 }
 
@@ -268,7 +312,7 @@ ReportPdf::~ReportPdf()
     finish();
 }
 
-bool ReportPdf::add(const ReportDocument &document)
+bool ReportPdf::add(const ReportDocument &document, const ReportPageStyle &style)
 {
     Writer &w = *writer_;
     if (w.failed)
@@ -284,7 +328,7 @@ bool ReportPdf::add(const ReportDocument &document)
     } else {
         w.pdf.newPage();
     }
-    DrawReport(document, w.painter, w.pdf);
+    DrawReport(document, w.painter, w.pdf, style);
     return true;
 }
 

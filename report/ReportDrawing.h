@@ -5,6 +5,7 @@
 // does not fit on the rest of a page starting on the next. The window's PDF
 // and the teachers' key are drawn here.
 
+#include <string>
 #include <vector>
 
 #include "ReportDocument.h"
@@ -20,10 +21,20 @@ class QPdfWriter;
 // elsewhere, 600 dots per inch.
 void SetUpReportPages(QPdfWriter &writer);
 
+// How a report's pages are marked and its charts drawn; the window's report
+// takes the defaults.
+struct ReportPageStyle {
+    // When not empty, every page says it at its foot with "страница k из n"
+    // (of the document's pages): «Вариант 7 · страница 2 из 3».
+    std::string pageLabel;
+    bool whiteCharts = false; // the charts on white, not the window's grey
+};
+
 // Draws `document` from the top of the current page of `device`, on which
 // `painter` is active, starting a new page (device.newPage()) where it runs
 // over. Returns the number of pages it took.
-int DrawReport(const ReportDocument &document, QPainter &painter, QPagedPaintDevice &device);
+int DrawReport(const ReportDocument &document, QPainter &painter, QPagedPaintDevice &device,
+               const ReportPageStyle &style = {});
 
 // A PDF of reports, each starting on a new page, drawn one after the other:
 // only the PDF grows, each document can go once drawn. The PDF takes the
@@ -33,7 +44,7 @@ public:
     explicit ReportPdf(QIODevice &device);
     ~ReportPdf();
     // Draws `document` on pages of its own; false when the PDF cannot be written.
-    bool add(const ReportDocument &document);
+    bool add(const ReportDocument &document, const ReportPageStyle &style = {});
     // Ends the PDF; false when it could not be written.
     bool finish();
 

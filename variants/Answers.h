@@ -22,11 +22,11 @@ struct StudyAnswer {
     // (dm^3) and the N that V counts; set when `hasOptimum`.
     bool hasOptimum = false;
     float optimum = 0, V = 0, N = 0;
-    std::string summary;      // the summary memo's text
-    int warnings = 0;         // message boxes the study showed (its error apart)
-    int uneconomical = 0;     // of them, the uneconomical system's warning
-    int logarithmReports = 0; // of them, the logarithm's reports
-    std::string error;        // what the error display shows; empty when none
+    std::string summary;             // the summary memo's text
+    int warnings = 0;                // message boxes the study showed (its error apart)
+    int uneconomical = 0;            // of them, the uneconomical system's warning
+    int logarithmReports = 0;        // of them, the logarithm's reports
+    std::string error;               // what the error display shows; empty when none
     std::vector<VolumePoint> points; // the chart's points, when finished
 };
 

@@ -21,7 +21,8 @@ std::string WriteKeyDocument(const std::vector<Answer> &answers, const DocumentR
         if (!answer.row.read)
             continue;
         // Each variant's document is drawn and let go: only the PDF grows.
-        if (!key.add(KeyReport(answer, ",", date)))
+        // Each page says whose it is, and the charts are printed on white.
+        if (!key.add(KeyReport(answer, ",", date), {"Вариант " + answer.row.id, true}))
             return "не удалось составить документ";
         if (progress)
             progress(++done);

@@ -62,5 +62,24 @@ while read -r figure; do
 done <"$work/figures" >"$work/missing"
 [ -s "$work/missing" ] && fail "not in the key: $(head -3 "$work/missing" | tr '\n' ' ')"
 
+# The key with charts: each variant on pages of its own, each page naming
+# the variant and its number among them; the charts on white, not the
+# window's grey (silver, 192 in grey, would fill a third of a page).
+head -4 "$work/big.csv" >"$work/three.csv"
+"$program" answers "$work/three.csv" --pdf "$work/charts.pdf" --charts >/dev/null 2>&1 ||
+    fail "answers --pdf --charts: status $?"
+pages=$(pdfinfo "$work/charts.pdf" | sed -n 's/^Pages: *//p')
+pdftotext "$work/charts.pdf" "$work/charts.txt"
+for v in 1 2 3; do
+    n=$(grep -c "^Вариант $v · страница [0-9]* из " "$work/charts.txt")
+    [ "$n" -ge 1 ] && grep -q "^Вариант $v · страница $n из $n$" "$work/charts.txt" ||
+        fail "the pages of variant $v are not marked 1 to $n"
+    marked=$((${marked:-0} + n))
+done
+[ "$marked" = "$pages" ] || fail "$marked of $pages pages marked"
+pdftoppm -r 30 -f 2 -l 2 -gray "$work/charts.pdf" "$work/chart"
+grey=$(od -An -tu1 -v "$work"/chart-*.pgm | tr -s ' ' '\n' | grep -c '^192$')
+[ "$grey" -lt 800 ] || fail "$grey pixels of the window's grey on a page of charts"
+
 [ "$failed" -eq 0 ] && echo "documents: all checks passed"
 exit "$failed"
