@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -164,7 +165,9 @@ private slots:
             file.write(pdf);
             file.close();
             QProcess poppler;
-            poppler.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+            // In the order drawn, which the marks at the page feet do not change.
+            poppler.start(QStringLiteral("pdftotext"),
+                          {QStringLiteral("-raw"), path, QStringLiteral("-")});
             poppler.waitForFinished();
             return QString::fromUtf8(poppler.readAllStandardOutput());
         };
@@ -188,10 +191,15 @@ private slots:
         QVERIFY(WriteReportPdf({window.reportContent()}, buffer));
 
         const QString variant = QStringLiteral("Вариант %1. ").arg(QString::fromStdString(row.id));
-        // The same words in the same order; the key's longer title wraps
-        // its lines elsewhere.
-        QVERIFY(keyText.startsWith(variant));
-        QCOMPARE(keyText.mid(variant.size()).simplified(), text(report).simplified());
+        // The same words in the same order, the marks at the key's page
+        // feet apart; the key's longer title wraps its lines elsewhere.
+        const QRegularExpression mark(QStringLiteral("Вариант %1 · страница \\d+ из \\d+")
+                                          .arg(QString::fromStdString(row.id)));
+        QVERIFY(keyText.contains(mark));
+        QString words = QString(keyText).remove(mark).trimmed();
+        QVERIFY(words.startsWith(variant));
+        words = words.mid(variant.size());
+        QCOMPARE(words.simplified(), text(report).simplified());
     }
 
     void keyDocumentHasAPagePerVariant()
