@@ -228,6 +228,12 @@ for (const name of chosen) {
   });
 }
 
+test('every session has a name of its own, and every listed difference a session', () => {
+  const names = sessions.map((s) => s.name);
+  assert.deepEqual(names.filter((n, i) => names.indexOf(n) !== i), []);
+  assert.deepEqual(differences.differences.filter((d) => !names.includes(d.session)).map((d) => d.session), []);
+});
+
 test("the README's section on the differences is the list's", () => {
   const readme = readFileSync(new URL('../../README.md', import.meta.url), 'utf8');
   assert.ok(readme.includes(readmeSection(differences)), 'node tests/parity/compare.mjs --readme prints the section');
