@@ -36,6 +36,7 @@ struct Options {
     bool charts = false;
     std::string sheets;
     std::string moodle;
+    std::string form;
     std::string pageUrl;
     unsigned jobs = 0;
     MakeOptions make = DefaultMakeOptions();
@@ -93,6 +94,8 @@ std::string Parse(const std::vector<std::string> &arguments, Options &o)
             error = fileValue(o.sheets);
         } else if (name == "--moodle") {
             error = fileValue(o.moodle);
+        } else if (name == "--form") {
+            error = fileValue(o.form);
         } else if (name == "--page-url") {
             error = value(o.pageUrl);
         } else if (name == "--seed" || name == "-j" || name == "--jobs") {
@@ -171,15 +174,18 @@ std::string Parse(const std::vector<std::string> &arguments, Options &o)
         o.input = positional[1];
         o.handedIn = positional[2];
         if (o.seed || o.json || !o.pdf.empty() || !o.sheets.empty() || !o.moodle.empty() ||
-            !o.pageUrl.empty() || o.make.choices != DefaultMakeOptions().choices)
+            !o.form.empty() || !o.pageUrl.empty() || o.make.choices != DefaultMakeOptions().choices)
             return "check: из параметров принимаются только -o и --tolerance";
     } else {
         return "неизвестная команда «" + o.mode + "»: answers, make или check";
     }
     if (o.charts && o.pdf.empty())
         return "--charts только вместе с --pdf";
-    const std::pair<const char *, const std::string *> outputs[] = {
-        {"-o", &o.output}, {"--pdf", &o.pdf}, {"--sheets", &o.sheets}, {"--moodle", &o.moodle}};
+    const std::pair<const char *, const std::string *> outputs[] = {{"-o", &o.output},
+                                                                    {"--pdf", &o.pdf},
+                                                                    {"--sheets", &o.sheets},
+                                                                    {"--moodle", &o.moodle},
+                                                                    {"--form", &o.form}};
     for (std::size_t a = 0; a < std::size(outputs); ++a)
         for (std::size_t b = a + 1; b < std::size(outputs); ++b)
             if (!outputs[a].second->empty() && *outputs[a].second == *outputs[b].second)
@@ -331,6 +337,8 @@ int Deliver(const Options &o, CommandEnvironment &env, const std::vector<Answer>
                     << "банк вопросов: " << unfit << '\n';
         outputs.push_back({o.moodle, MoodleBank(answers)});
     }
+    if (!o.form.empty())
+        outputs.push_back({o.form, HandInForm(answers)});
     const bool toStandardOutput = o.output.empty() || o.output == "-";
     if (!toStandardOutput)
         outputs.push_back({o.output, content});
@@ -428,7 +436,10 @@ int Check(const Options &o, CommandEnvironment &env)
         Tell(env, handedInName, row);
     std::size_t handed = 0, right = 0;
     for (const GradedVariant &v : grading.variants) {
-        handed += v.line > 0;
+        // Handed in: some figure written, not a row of an empty form.
+        handed += std::any_of(v.figures.begin(), v.figures.end(), [](const GradedFigure &f) {
+            return f.verdict != Verdict::NotHandedIn;
+        });
         right += static_cast<std::size_t>(v.right);
     }
     env.err << kProgram << ": сдано работ: " << handed << " из " << grading.variants.size()
@@ -447,10 +458,11 @@ std::string HelpText()
 {
     return R"(Использование:
   earthing-variants answers ФАЙЛ [--json] [-o ВЫХОД] [--pdf КЛЮЧ.pdf [--charts]]
-                    [--sheets ЛИСТЫ.pdf] [--moodle БАНК.xml] [--page-url АДРЕС]
+                    [--sheets ЛИСТЫ.pdf] [--moodle БАНК.xml] [--form ФОРМА.csv]
+                    [--page-url АДРЕС]
   earthing-variants make ЧИСЛО --seed S [-o ВЫХОД] [--range X=a..b]... [--fix X=v]...
                     [--pdf КЛЮЧ.pdf] [--sheets ЛИСТЫ.pdf] [--moodle БАНК.xml]
-                    [--page-url АДРЕС]
+                    [--form ФОРМА.csv] [--page-url АДРЕС]
   earthing-variants check КЛЮЧ.csv СДАНО.csv [--tolerance R] [-o ВЫХОД]
 
 Варианты лабораторной работы «Исследование и расчёт рабочего заземления»
@@ -514,6 +526,9 @@ check КЛЮЧ.csv СДАНО.csv
                      параметров с названиями и единицами, как в окне, что
                      сдать (числа под заголовками, которые читает check), и
                      с --page-url QR-код ссылки на вариант для телефона
+  --form ФОРМА.csv   таблица, в которую собрать числа студентов для check:
+                     по строке на вариант, столбцы «Вариант», «Студент» и
+                     заголовки чисел ключа, пустые
   --moodle БАНК.xml  банк вопросов Moodle (формат Moodle XML): по вопросу
                      «Вложенные ответы» (Cloze) на вариант, параметры в тексте,
                      поля NUMERICAL для N, оптимумов и наименьших V со
@@ -543,7 +558,7 @@ check КЛЮЧ.csv СДАНО.csv
 Примеры:
   earthing-variants make 30 --seed 2026 -o группа.csv --sheets листы.pdf \
                     --page-url https://example.org/earthing/earthing.html
-  earthing-variants answers группа.csv -o ключ.csv --pdf ключ.pdf
+  earthing-variants answers группа.csv -o ключ.csv --pdf ключ.pdf --form сдано.csv
   earthing-variants check ключ.csv сдано.csv -o оценки.csv
   earthing-variants answers группа.csv --moodle банк.xml -o ключ.csv
 )";

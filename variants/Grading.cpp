@@ -358,6 +358,21 @@ Grading GradeHandedIn(std::string_view keyBytes, const std::string &keyName,
     return grading;
 }
 
+std::string HandInForm(const std::vector<Answer> &answers)
+{
+    const TableFormat format = CsvFormat(",");
+    std::vector<std::string> header = {kIdHeading, "Студент"};
+    header.insert(header.end(), std::begin(kGradedFigures), std::end(kGradedFigures));
+    std::string out = "\xEF\xBB\xBF" + TableLine(header, format);
+    for (const Answer &a : answers)
+        if (a.row.read) {
+            std::vector<std::string> fields(header.size());
+            fields[0] = a.row.id;
+            out += TableLine(fields, format);
+        }
+    return out;
+}
+
 std::string GradesCsv(const Grading &grading)
 {
     const TableFormat format = CsvFormat(",");

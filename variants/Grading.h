@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Answers.h"
+
 // The figures graded, in the key's order, by the key's headings.
 inline constexpr const char *kGradedFigures[] = {
     "N",
@@ -85,3 +87,9 @@ Grading GradeHandedIn(std::string_view key, const std::string &keyName, std::str
 // text, the key's and the verdict, and the number right; then a row of the
 // number right per figure.
 std::string GradesCsv(const Grading &grading);
+
+// A table to collect the figures in, which check reads: a row per read
+// variant of `answers` with its identifier, an empty column for the
+// student's name and one under each figure's heading; CSV the exercise's
+// way.
+std::string HandInForm(const std::vector<Answer> &answers);

@@ -545,6 +545,15 @@ TEST(Grading, HandedInTable)
         Contains(comma.out, "\r\n1;2;24;24;верно;3,13;3,135382;неверно;0.800;0,8;верно;2 из 3"))
         << comma.out;
 
+    // The form to collect the figures in is what check reads: empty, nothing
+    // handed in; with one N written, that one right.
+    std::string form = HandInForm(ComputeAnswers(ReadFixture("semicolon.csv").rows));
+    const CommandRun blank = run(form);
+    EXPECT_EQ(blank.status, kExitOk) << blank.err;
+    EXPECT_TRUE(Contains(blank.err, "сдано работ: 0 из 2; верных чисел: 0 из 14")) << blank.err;
+    form.replace(form.find("\r\n1;;") + 2, 3, "1;Петров;24");
+    EXPECT_TRUE(Contains(run(form).err, "сдано работ: 1 из 2; верных чисел: 1 из 14"));
+
     const struct {
         std::string students;
         const char *err;
