@@ -19,6 +19,7 @@
 #include "ParameterTexts.h"
 #include "PointsText.h"
 #include "ProgramName.h"
+#include "ReportDocument.h"
 #include "Sizing.h"
 #include "VolumeStudy.h"
 
@@ -37,6 +38,12 @@ int gLastStudyKind = -1;
 // Each kind's last finished study, whose tables the page asks for after it
 // has drawn the curve: writing them costs more than the study.
 std::optional<StudyResult> gFinished[3];
+// The texts the last study was computed from and the values they read as,
+// kept with each kind's finished study for the report's notes.
+FieldTexts gRunTexts;
+FieldValues gRunValues;
+FieldTexts gFinishedTexts[3];
+FieldValues gFinishedValues[3];
 
 val Object()
 {
@@ -201,6 +208,8 @@ val Run(int kindIndex, int endAtWarning)
         } else {
             AddOptimum(result, study);
             gFinished[kindIndex] = study;
+            gFinishedTexts[kindIndex] = gRunTexts;
+            gFinishedValues[kindIndex] = gRunValues;
         }
     } catch (const Exception &error) {
         val e = ErrorEvent(error.message());
@@ -270,6 +279,10 @@ val RunStudy(int kind, val fieldTexts)
     }
     gBeforeLastStudy = gState;
     gLastStudyKind = kind;
+    for (std::size_t i = 0; i < kParameterCount; ++i) {
+        gRunTexts[i] = fieldTexts[i].as<std::string>();
+        gRunValues[i] = gState.*kParameterTable[i].field;
+    }
     return Run(kind, -1);
 }
 
@@ -298,6 +311,32 @@ val Tables(int kind)
     return result;
 }
 
+// The report document as JSON (see exercise/ReportDocument.h): the eleven
+// texts as they stand, which studies the page shows as computed (each
+// kind's last finished study), and the date ("03.01.2027").
+std::string Report(val fieldTexts, val computed, std::string date)
+{
+    ReportInput input;
+    input.date = std::move(date);
+    input.separator = kDecimalComma;
+    for (std::size_t i = 0; i < kParameterCount; ++i) {
+        input.texts[i] = fieldTexts[i].as<std::string>();
+        try {
+            input.values[i] =
+                ReadParameterText(input.texts[i], SeparatorRule::Always(kDecimalComma));
+        } catch (const Exception &) {
+        }
+    }
+    for (int k = 0; k < 3; ++k) {
+        ReportStudyInput study{static_cast<StudyKind>(k), nullptr, gFinishedTexts[k],
+                               gFinishedValues[k]};
+        if (computed[k].as<bool>() && gFinished[k])
+            study.result = &*gFinished[k];
+        input.studies.push_back(study);
+    }
+    return ReportJson(BuildReport(input));
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(earthing)
@@ -308,4 +347,5 @@ EMSCRIPTEN_BINDINGS(earthing)
     emscripten::function("runStudy", &RunStudy);
     emscripten::function("endLastStudy", &EndLastStudy);
     emscripten::function("tables", &Tables);
+    emscripten::function("report", &Report);
 }

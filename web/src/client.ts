@@ -60,4 +60,5 @@ export const model = {
   end: (index: number) => call<StudyRun | null>({ op: 'end', index }),
   tables: (kind: number) =>
     call<ModelTables | null>({ op: 'tables', kind }).then((t): StudyTables | null => t && { ...t, readouts: t.readouts.split('\n') }),
+  report: (texts: string[], computed: boolean[], date: string) => call<string>({ op: 'report', texts, computed, date }),
 };

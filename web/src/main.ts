@@ -7,6 +7,7 @@ import { createDialog, message } from './dialog';
 import { copyText, download, pngBlob, svgText } from './exports';
 import { linkKeeper, readFragment, writeFragment } from './fragment';
 import type { StudyEvent, StudyRun } from './model';
+import { printedReport } from './report';
 import { fill, T, W } from './texts';
 
 // --- the store: the field texts and what each study page shows ---
@@ -16,6 +17,8 @@ declare const __DEFAULT_TEXTS__: string[];
 
 const letters = T.parameters.map((p) => p.letter);
 const fieldTexts: string[] = [...__DEFAULT_TEXTS__];
+// The report the page prints, drawn from the model's document (report.ts).
+let report: ReturnType<typeof printedReport>;
 // The link follows the fields, once a frame at most.
 const keepLink = linkKeeper(() => writeFragment(letters, fieldTexts));
 
@@ -28,13 +31,12 @@ interface StudyPage {
   selected: number;
   computed: boolean; // a finished study whose results the exports and the report may use
   run: StudyRun | null; // the last finished study
-  textsThen: string[]; // the field texts it was computed with
   frame: Frame | null;
   drawnAt: number; // when its last study's curve was drawn (performance.now())
   drawTimes: { chart: number; memos: number }; // its last drawing's, ms (for web/bench.mjs)
 }
 const studies: StudyPage[] = [0, 1, 2].map((kind) => ({
-  kind, page: kind + 3, xs: [], vs: [], optimum: -1, selected: -1, computed: false, run: null, textsThen: [], frame: null, drawnAt: 0,
+  kind, page: kind + 3, xs: [], vs: [], optimum: -1, selected: -1, computed: false, run: null, frame: null, drawnAt: 0,
   drawTimes: { chart: 0, memos: 0 },
 }));
 let activePage = 0;
@@ -148,8 +150,8 @@ function build(): void {
     input.addEventListener('input', () => {
       fieldTexts[i] = input.value;
       keepLink();
-      buildReport();
     });
+    input.addEventListener('change', () => void report.refresh());
     const showHint = () => (statusBar.textContent = p.hint);
     input.addEventListener('focus', showHint);
     input.addEventListener('mouseenter', showHint);
@@ -199,7 +201,7 @@ function buildStudyPage(st: StudyPage, k: number): void {
     [W.saveCsv, () => saveCsv(st)],
     [W.savePng, () => void savePng(st)],
     [W.saveSvg, () => saveSvg(st)],
-    [W.print, () => window.print()],
+    [W.print, () => void report.print()],
   ];
   const exportButtons = actions.map(([caption, act]) => {
     const b = h('button', { type: 'button' }, caption);
@@ -343,7 +345,6 @@ async function computeStudy(st: StudyPage): Promise<void> {
     const finished = run.outcome === 'finished' && !ended;
     if (finished) {
       st.run = run;
-      st.textsThen = texts;
       st.optimum = run.optimumIndex ?? -1;
     }
     drawStudy(st);
@@ -357,7 +358,7 @@ async function computeStudy(st: StudyPage): Promise<void> {
     } else {
       live.textContent = '';
     }
-    buildReport();
+    void report.refresh();
   } catch (error) {
     await message(fill(W.loadFailed, String(error)), T.errorCaption);
   } finally {
@@ -457,51 +458,6 @@ async function savePng(st: StudyPage): Promise<void> {
   download(fileTitle(st) + '.png', await pngBlob(charts[st.kind].svg));
 }
 
-// --- the report: what the page prints ---
-
-function buildReport(): void {
-  const report = document.getElementById('report')!;
-  report.replaceChildren();
-  report.append(h('h1', {}, T.caption));
-  report.append(h('p', {}, T.titleLines.join(' ').replace(/\s+/g, ' ').trim()));
-  const d = new Date();
-  const two = (n: number) => String(n).padStart(2, '0');
-  report.append(h('p', {}, fill(W.reportDate, `${two(d.getDate())}.${two(d.getMonth() + 1)}.${d.getFullYear()}`)));
-  report.append(h('h2', {}, W.reportParameters));
-  const table = h('table', { class: 'report-parameters' });
-  T.parameters.forEach((p, i) => {
-    const tr = h('tr');
-    tr.append(h('th', { scope: 'row' }, p.letter), h('td', {}, p.hint), h('td', {}, p.unit ? `${fieldTexts[i]} ${p.unit}` : fieldTexts[i]));
-    table.append(tr);
-  });
-  report.append(table);
-  report.append(h('h2', {}, W.reportComposition));
-  const l = studies[0];
-  const composition = l.computed ? l.run?.events.find((e) => e.type === 'composition') : undefined;
-  report.append(h('p', {}, composition?.type === 'composition' ? composition.text : W.reportNoComposition));
-  report.append(h('h2', {}, W.reportStudies));
-  for (const st of studies) {
-    const name = fill(W.reportStudy, T.studies[st.kind].title);
-    if (!st.computed || !st.run) {
-      report.append(h('p', {}, name + ': ' + W.notComputed));
-      continue;
-    }
-    const block = h('div', { class: 'report-study' });
-    block.append(h('h3', {}, name));
-    const clone = charts[st.kind].svg.cloneNode(true) as SVGSVGElement;
-    clone.querySelectorAll('.cursor').forEach((e) => e.remove());
-    clone.removeAttribute('width');
-    clone.removeAttribute('height');
-    block.append(clone);
-    const summary = st.run.events.find((e) => e.type === 'summary');
-    if (summary?.type === 'summary') block.append(h('p', { class: 'report-summary' }, summary.text));
-    if (st.optimum >= 0 && st.run.readouts) block.append(h('p', { class: 'report-optimum' }, st.run.readouts[st.optimum]));
-    const other = st.textsThen.map((t, i) => (t !== fieldTexts[i] ? `${letters[i]} = ${t}` : '')).filter(Boolean);
-    if (other.length) block.append(h('p', {}, fill(W.reportOtherFields, other.join('; '))));
-    report.append(block);
-  }
-}
-
 // --- start ---
 
 function start(): void {
@@ -514,9 +470,8 @@ function start(): void {
   inputs.forEach((input, i) => (input.value = fieldTexts[i]));
   showPage(0);
   updateExports();
-  buildReport();
+  report = printedReport(document.getElementById('report')!, () => ({ texts: fieldTexts, computed: studies.map((s) => s.computed) }), model.report);
   model.onFailure((m) => void message(fill(W.loadFailed, m), T.errorCaption));
-  window.addEventListener('beforeprint', buildReport);
   window.addEventListener('hashchange', () => {
     const found = readFragment(location.hash, letters);
     letters.forEach((l, i) => {

@@ -61,6 +61,7 @@ export interface EarthingModel {
   runStudy(kind: number, texts: string[]): StudyRun;
   endLastStudy(warningIndex: number): StudyRun | null;
   tables(kind: number): ModelTables | null;
+  report(texts: string[], computed: boolean[], date: string): string;
 }
 
 // The requests the page sends to the worker that holds the model.
@@ -70,7 +71,8 @@ export type Request =
   | { op: 'check'; texts: string[] }
   | { op: 'run'; kind: number; texts: string[] }
   | { op: 'end'; index: number }
-  | { op: 'tables'; kind: number };
+  | { op: 'tables'; kind: number }
+  | { op: 'report'; texts: string[]; computed: boolean[]; date: string };
 
 // took: the answer's time in the worker, ms.
 export type Reply = { id: number; ok: true; value: unknown; took: number } | { id: number; ok: false; error: string };

@@ -24,6 +24,8 @@ function answer(m: EarthingModel, r: Request): unknown {
       return m.endLastStudy(r.index);
     case 'tables':
       return m.tables(r.kind);
+    case 'report':
+      return m.report(r.texts, r.computed, r.date);
   }
 }
 

@@ -317,8 +317,50 @@ for (const name of chosen) {
         const text = execFileSync('pdftotext', [pdf, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
         for (const p of texts.parameters) assert.ok(text.includes(p.hint.replace(/\s+/g, ' ')), p.hint);
         assert.ok(text.includes(desktop[0].composition), 'composition');
-        for (const s of texts.studies) assert.ok(text.includes(`Исследование ${s.title}`), s.title);
+        for (const s of texts.studies) assert.ok(text.includes(`Исследование ${s.page}`), s.page);
         for (const d of desktop) assert.ok(text.includes(d.summary.replace(/\s+/g, ' ').trim()), d.summary);
+      });
+
+      // The printed report is the window's document: its charts' text at
+      // 9 pt however wide the window, and its notes comparing the values
+      // the fields read, under the composition too.
+      test('the printed report: charts at 9 pt, notes on changed values', async () => {
+        // The text of the printed PDF, and the size of its V ticks' labels:
+        // the height of a word's box, as pdftotext gives it in points, over
+        // that of Liberation Sans (ascent and descent: 1.117 em).
+        const printedText = async () => {
+          const dir = mkdtempSync(join(tmpdir(), 'earthing-report-'));
+          const pdf = join(dir, 'report.pdf');
+          writeFileSync(pdf, await page.pdf({ preferCSSPageSize: true }));
+          const boxes = execFileSync('pdftotext', ['-bbox', pdf, '-'], { encoding: 'utf8' });
+          const tick = /<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">53,\d0<\/word>/.exec(boxes);
+          const text = execFileSync('pdftotext', [pdf, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
+          return { points: tick ? (Number(tick[2]) - Number(tick[1])) / 1.117 : 0, text };
+        };
+        const other = 'Вычислено при других значениях полей';
+        for (const width of [1366, 360]) {
+          await setSize(page, width, 800);
+          await open(page);
+          await setField(page, 'L', '2,7 ');
+          await tab(page, 3);
+          await pressAndAnswer(page, '#page-3 .compute');
+          await setField(page, 'L', '2,7');
+          await page.$eval('#Edit_L', (input) => input.dispatchEvent(new Event('change', { bubbles: true })));
+          await page.waitForFunction(() => document.querySelector('#report svg'));
+          const same = await printedText();
+          assert.ok(Math.abs(same.points - 9) < 0.3, `${width}: ${same.points} pt`);
+          assert.ok(!same.text.includes(other), same.text);
+
+          await setField(page, 'L', '2,8');
+          await page.$eval('#Edit_L', (input) => input.dispatchEvent(new Event('change', { bubbles: true })));
+          await page.waitForFunction((o) => document.getElementById('report').innerText.includes(o), {}, other);
+          const { text } = await printedText();
+          // Under the composition, and under the study's heading, before its chart.
+          const note = `${other}: L = 2,7 .`;
+          assert.ok(text.includes(`${desktop[0].composition} ${note}`), text);
+          assert.ok(text.includes(`Исследование V(L) ${note}`), text);
+        }
+        await setSize(page, 1100, 800);
       });
 
       test('the file works from disk with the network cut and asks for nothing', async () => {
