@@ -5,9 +5,9 @@
 
 #include "NumberSettings.h"
 #include "ParameterFields.h"
+#include "ParameterTexts.h"
 #include "ResultsStore.h"
 #include "StudyPage.h"
-#include "TextToFloat.h"
 
 ReportDocument AssembleReport(const QWidget &window, const ResultsStore &results,
                               const QList<StudyPage *> &pages)
@@ -23,7 +23,7 @@ ReportDocument AssembleReport(const QWidget &window, const ResultsStore &results
         input.texts[i] = text;
         // As the next Compute would read it; none for a text it refuses.
         try {
-            input.values[i] = TextToFloat32(text, input.separator);
+            input.values[i] = ReadParameterText(text, SeparatorRule::Always(input.separator));
         } catch (...) {
         }
     }
