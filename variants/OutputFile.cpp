@@ -160,7 +160,7 @@ std::string WriteFileWhole(const std::string &path, std::string_view content)
 
 void RemoveTemporariesOnInterrupt()
 {
-    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
         std::signal(signal, RemoveTemporariesAndEnd);
 }
 

@@ -55,8 +55,9 @@ std::string PrepareFile(const std::string &path, std::string_view content, Prepa
 // Prepares and commits one file.
 std::string WriteFileWhole(const std::string &path, std::string_view content);
 
-// Makes SIGINT, SIGTERM and SIGHUP remove every temporary file being
-// prepared before the process ends as the signal ends it.
+// Makes SIGINT, SIGTERM, SIGHUP and SIGPIPE (standard output closed by its
+// reader) remove every temporary file being prepared before the process
+// ends as the signal ends it.
 void RemoveTemporariesOnInterrupt();
 
 // For tests: the system calls the saves make (the write that a test holds

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
@@ -844,6 +845,40 @@ TEST(Command, InterruptLeavesNoTemporaryFile)
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT);
     EXPECT_EQ(files(), 1);
     std::ifstream file(kept);
+    std::string text;
+    file >> text;
+    EXPECT_EQ(text, "old");
+    std::filesystem::remove_all(folder);
+}
+
+// Standard output that a reader closed ends the command by SIGPIPE while
+// the other outputs wait prepared: none of them stays behind.
+TEST(Command, ClosedStandardOutputLeavesNoTemporaryFile)
+{
+    const std::string folder = TempPath("pipe-closed");
+    std::filesystem::create_directory(folder);
+    const std::string bank = folder + "/bank.xml";
+    std::ofstream(bank) << "old";
+    int output[2];
+    ASSERT_EQ(::pipe(output), 0);
+    ::close(output[0]); // no reader: the first write raises SIGPIPE
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(output[1], STDOUT_FILENO);
+        RemoveTemporariesOnInterrupt();
+        std::ostringstream err;
+        CommandEnvironment env{std::cout, err, false, nullptr, nullptr, {}};
+        RunCommand({"answers", kFixtures + "/semicolon.csv", "--moodle", bank}, env);
+        ::_exit(0);
+    }
+    ::close(output[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << status;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                            std::filesystem::directory_iterator()),
+              1);
+    std::ifstream file(bank);
     std::string text;
     file >> text;
     EXPECT_EQ(text, "old");
