@@ -156,6 +156,8 @@ public:
             hoverField(step["hover"].toString());
         else if (step["read"].toString() == u"status")
             seen["status"] = statusBar()->currentMessage();
+        else if (step["read"].toString() == u"readout") // shown in the status bar
+            seen["readout"] = statusBar()->currentMessage();
         else
             qFatal("a step the driver does not know: %s",
                    QJsonDocument(step).toJson(QJsonDocument::Compact).constData());
@@ -245,7 +247,13 @@ private:
     void pressKey(const QString &key, const QString &at)
     {
         QWidget *target = QApplication::focusWidget();
-        if (at == u"tabs" || !target) {
+        if (at == u"chart") {
+            StudyPage *page = shownStudy();
+            if (!page)
+                qFatal("a chart's key asked for off the study pages");
+            target = page->chartView();
+            target->setFocus(Qt::TabFocusReason);
+        } else if (at == u"tabs" || !target) {
             tabs()->setFocus(Qt::TabFocusReason);
             target = tabs();
         }
@@ -257,6 +265,10 @@ private:
             QTest::keyClick(target, Qt::Key_Right);
         else if (key == u"Left")
             QTest::keyClick(target, Qt::Key_Left);
+        else if (key == u"Home")
+            QTest::keyClick(target, Qt::Key_Home);
+        else if (key == u"End")
+            QTest::keyClick(target, Qt::Key_End);
         else
             qFatal("a key the driver does not know: %s", qPrintable(key));
     }

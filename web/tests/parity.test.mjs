@@ -125,7 +125,8 @@ async function play(page, step, dir) {
     await tabs[step.tab].click();
   } else if ('key' in step) {
     if (step.at === 'tabs') await page.focus('[role=tab][aria-selected=true]');
-    const keys = { Right: ['ArrowRight'], Left: ['ArrowLeft'], 'Ctrl+Tab': ['Control', 'Tab'], 'Ctrl+Shift+Tab': ['Control', 'Shift', 'Tab'] }[step.key];
+    if (step.at === 'chart') await page.focus(`${visiblePanel} [role=slider]`);
+    const keys = { Right: ['ArrowRight'], Left: ['ArrowLeft'], Home: ['Home'], End: ['End'], 'Ctrl+Tab': ['Control', 'Tab'], 'Ctrl+Shift+Tab': ['Control', 'Shift', 'Tab'] }[step.key];
     for (const k of keys) await page.keyboard.down(k);
     for (const k of keys.reverse()) await page.keyboard.up(k);
   } else if ('press' in step || 'export' in step) {
@@ -160,6 +161,8 @@ async function play(page, step, dir) {
     }
   } else if (step.read === 'status') {
     seen.status = await page.$eval('footer', (f) => f.textContent);
+  } else if (step.read === 'readout') {
+    seen.readout = await page.$eval(`${visiblePanel} output`, (o) => o.textContent);
   } else throw new Error(`a step the driver does not know: ${JSON.stringify(step)}`);
 
   const answers = answersOf(step);
