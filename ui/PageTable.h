@@ -11,11 +11,11 @@
 
 #include <QtGlobal>
 
+#include "Pages.h"
 #include "Texts.h"
 #include "VolumeStudy.h"
 
-// The pages of PageControl1, in their order.
-enum class Page { Title, Task, Coefficients, StudyL, StudyL1, StudyF };
+// The pages of PageControl1 are the exercise's pages (Page, Pages.h).
 
 struct PageRow {
     Page page;
@@ -71,12 +71,13 @@ struct StudyPageRow {
     const char *composition; // null: the page shows none
 };
 
+// In the order of kStudyRows, whose kinds and pages they take.
 inline constexpr StudyPageRow kStudyPages[] = {
-    {StudyKind::StudyL, Page::StudyL, "BitBtn1", "Chart1", texts::studies[0].title,
+    {kStudyRows[0].kind, kStudyRows[0].page, "BitBtn1", "Chart1", texts::studies[0].title,
      texts::studies[0].xTitle, "Series1", "Memo14", "Memo15"},
-    {StudyKind::StudyL1, Page::StudyL1, "BitBtn2", "Chart2", texts::studies[1].title,
+    {kStudyRows[1].kind, kStudyRows[1].page, "BitBtn2", "Chart2", texts::studies[1].title,
      texts::studies[1].xTitle, "PointSeries1", "Memo16", nullptr},
-    {StudyKind::StudyF, Page::StudyF, "BitBtn3", "Chart3", texts::studies[2].title,
+    {kStudyRows[2].kind, kStudyRows[2].page, "BitBtn3", "Chart3", texts::studies[2].title,
      texts::studies[2].xTitle, "PointSeries2", "Memo17", nullptr},
 };
 

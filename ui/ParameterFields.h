@@ -13,21 +13,12 @@
 #include "PageTable.h"
 #include "ParameterTable.h"
 
-// The pages on which a parameter can be edited.
-enum class FieldGroup {
-    Lengths,  // L, L1: every page but the coefficient table
-    Site,     // D, D1, F, Q, Q1, I, R: the task page only
-    Seasonal, // K1, K2: every page but the task page
-};
-
-bool EditableOn(FieldGroup group, Page page);
-
 struct ParameterField {
     const char *edit;   // the edit's objectName: Edit_<letter>
     const char *letter; // the letter's objectName, StaticText_<letter>; enabled with the edit
     const ParameterDefinition &parameter;
     const char *hint; // tooltip and status-bar text of the edit
-    FieldGroup group;
+    FieldGroup group; // the pages it can be edited on (Pages.h)
     const char *unit; // of the value, as the report and assistive technology name it; "" for none
 };
 

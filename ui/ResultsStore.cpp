@@ -2,12 +2,13 @@
 
 #include "NumberSettings.h"
 #include "Optimum.h"
+#include "Pages.h"
 #include "PointsText.h"
 #include "Translation.h"
 
 QString StudyTitle(StudyKind kind)
 {
-    return QStringLiteral("V(%1)").arg(QLatin1String(Study(kind).letter));
+    return QString::fromUtf8(StudyRowOf(kind).title);
 }
 
 ResultsStore::ResultsStore(QObject *parent) : QObject(parent)

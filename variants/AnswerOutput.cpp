@@ -77,7 +77,7 @@ std::string AnswersCsv(const std::vector<Answer> &answers, std::string_view deci
         header.push_back(p.letter);
     header.insert(header.end(), {"N", "Состав", "Диаметр", "Проверка задания"});
     for (StudyKind kind : kPageOrder) {
-        const std::string study = std::string("V(") + Study(kind).letter + "): ";
+        const std::string study = std::string(StudyRowOf(kind).title) + ": ";
         header.insert(header.end(),
                       {study + Study(kind).letter + "opt, м", study + "V, куб. дм", study + "N",
                        study + "итог", study + "предупреждений", study + "ошибка"});
@@ -132,8 +132,8 @@ std::string AnswersJson(const std::vector<Answer> &answers, std::string_view pag
                ", \"taskCheck\": " + JsonNullable(a.taskCheck) + ", \"studies\": [";
         for (std::size_t k = 0; k < kPageOrder.size(); ++k) {
             const StudyAnswer &s = a.studies[k];
-            out += std::string(k ? ", " : "") + "{\"study\": " +
-                   JsonString(std::string("V(") + Study(kPageOrder[k]).letter + ")") +
+            out += std::string(k ? ", " : "") +
+                   "{\"study\": " + JsonString(StudyRowOf(kPageOrder[k]).title) +
                    ", \"optimum\": " + (s.hasOptimum ? JsonNumber(s.optimum) : "null") +
                    ", \"V\": " + (s.hasOptimum ? JsonNumber(s.V) : "null") +
                    ", \"N\": " + (s.hasOptimum ? JsonNumber(s.N) : "null") +

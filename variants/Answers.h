@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "Pages.h"
 #include "VariantTable.h"
 #include "VolumeStudy.h"
 
 // The studies in the order of their pages.
-inline constexpr std::array<StudyKind, 3> kPageOrder = {StudyKind::StudyL, StudyKind::StudyL1,
-                                                        StudyKind::StudyF};
+inline constexpr const auto &kPageOrder = kStudyOrder;
 
 struct StudyAnswer {
     bool finished = false; // the study ran to its summary
@@ -42,7 +42,7 @@ struct Answer {
     int diameterTooSmall = -1;
     // The task page's message for these L, L1 and F; empty when they pass.
     std::string taskCheck;
-    std::array<StudyAnswer, 3> studies; // in kPageOrder
+    std::array<StudyAnswer, kStudyCount> studies; // in kPageOrder
 };
 
 // Computes the answer of `row` on a fresh record (all zero, as the program

@@ -23,9 +23,14 @@ if (!modelPath) {
   process.exit(2);
 }
 
-// The fields' default texts, as the model's parameter table gives them.
+// The fields' default texts and the pages that edit each, as the model's
+// parameter table gives them, and the studies with their pages.
 const createModel = createRequire(import.meta.url)(resolve(modelPath));
-const defaultTexts = (await createModel()).parameters().map((p) => p.defaultText);
+const builtModel = await createModel();
+const parameters = builtModel.parameters();
+const defaultTexts = parameters.map((p) => p.defaultText);
+const editableOn = parameters.map((p) => p.editableOn);
+const studies = builtModel.studies();
 
 const common = { bundle: true, write: false, minify: true, charset: 'utf8', target: ['es2020'], logLevel: 'warning' };
 const worker = await build({ ...common, entryPoints: [resolve(here, 'src/worker.ts')], format: 'iife' });
@@ -34,7 +39,12 @@ const page = await build({
   ...common,
   entryPoints: [resolve(here, 'src/main.ts')],
   format: 'iife',
-  define: { __WORKER_SOURCE__: JSON.stringify(workerSource), __DEFAULT_TEXTS__: JSON.stringify(defaultTexts) },
+  define: {
+    __WORKER_SOURCE__: JSON.stringify(workerSource),
+    __DEFAULT_TEXTS__: JSON.stringify(defaultTexts),
+    __EDITABLE_ON__: JSON.stringify(editableOn),
+    __STUDIES__: JSON.stringify(studies),
+  },
 });
 const css = await build({ ...common, entryPoints: [resolve(here, 'src/style.css')] });
 const texts = JSON.parse(readFileSync(resolve(here, '../texts/texts.json'), 'utf8'));

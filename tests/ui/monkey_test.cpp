@@ -59,7 +59,6 @@ constexpr int kDefaultActions = 3000;
 constexpr int kActWhileWaitingOdds = 25;
 
 constexpr int kFieldCount = int(kParameterCount);
-constexpr int kPageCount = 6;
 
 // The fields enabled on each page once the user has changed the page (at
 // start, on the title page, all of them are, on the hidden panel).

@@ -15,6 +15,7 @@
 #include "ErrorDisplay.h"
 #include "Errors.h"
 #include "Optimum.h"
+#include "Pages.h"
 #include "ParameterTable.h"
 #include "ParameterTexts.h"
 #include "PointsText.h"
@@ -37,13 +38,13 @@ CalcState gBeforeLastStudy{};
 int gLastStudyKind = -1;
 // Each kind's last finished study, whose tables the page asks for after it
 // has drawn the curve: writing them costs more than the study.
-std::optional<StudyResult> gFinished[3];
+std::optional<StudyResult> gFinished[kStudyCount];
 // The texts the last study was computed from and the values they read as,
 // kept with each kind's finished study for the report's notes.
 FieldTexts gRunTexts;
 FieldValues gRunValues;
-FieldTexts gFinishedTexts[3];
-FieldValues gFinishedValues[3];
+FieldTexts gFinishedTexts[kStudyCount];
+FieldValues gFinishedValues[kStudyCount];
 
 val Object()
 {
@@ -223,14 +224,35 @@ val Run(int kindIndex, int endAtWarning)
 
 // --- what the module exports ---
 
-// The eleven parameters in panel order: letter and default text (decimal comma).
+// The eleven parameters in panel order: letter, default text (decimal comma)
+// and the pages that edit it.
 val Parameters()
 {
     val rows = val::array();
-    for (const ParameterDefinition &p : kParameterTable) {
+    for (std::size_t i = 0; i < kParameterCount; ++i) {
+        const ParameterDefinition &p = kParameterTable[i];
         val row = Object();
         row.set("letter", std::string(p.letter));
         row.set("defaultText", FloatText(p.defaultValue, kDecimalComma));
+        val pages = val::array();
+        for (int page = 0; page < kPageCount; ++page)
+            if (EditableOn(i, static_cast<Page>(page)))
+                pages.call<void>("push", page);
+        row.set("editableOn", pages);
+        rows.call<void>("push", row);
+    }
+    return rows;
+}
+
+// The studies in the order of their pages: kind, page and title ("V(L)").
+val Studies()
+{
+    val rows = val::array();
+    for (const StudyRow &s : kStudyRows) {
+        val row = Object();
+        row.set("kind", static_cast<int>(s.kind));
+        row.set("page", static_cast<int>(s.page));
+        row.set("title", std::string(s.title));
         rows.call<void>("push", row);
     }
     return rows;
@@ -265,7 +287,7 @@ val CheckTaskPage(val fieldTexts)
 // clipboard, readouts, optimumIndex, optimumFound, optimum, minimumV}.
 val RunStudy(int kind, val fieldTexts)
 {
-    if (kind < 0 || kind > 2)
+    if (kind < 0 || kind >= static_cast<int>(kStudyCount))
         return ErrorEvent("unknown study");
     val refused = ReadInto(gState, fieldTexts);
     if (!refused.isNull()) {
@@ -304,7 +326,7 @@ val EndLastStudy(int warningIndex)
 // readouts}, or null when none has finished.
 val Tables(int kind)
 {
-    if (kind < 0 || kind > 2 || !gFinished[kind])
+    if (kind < 0 || kind >= static_cast<int>(kStudyCount) || !gFinished[kind])
         return val::null();
     val result = Object();
     AddTables(result, static_cast<StudyKind>(kind), *gFinished[kind]);
@@ -342,6 +364,7 @@ std::string Report(val fieldTexts, val computed, std::string date)
 EMSCRIPTEN_BINDINGS(earthing)
 {
     emscripten::function("parameters", &Parameters);
+    emscripten::function("studies", &Studies);
     emscripten::function("readParameters", &ReadParameters);
     emscripten::function("checkTaskPage", &CheckTaskPage);
     emscripten::function("runStudy", &RunStudy);

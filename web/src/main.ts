@@ -12,8 +12,11 @@ import { fill, T, W } from './texts';
 
 // --- the store: the field texts and what each study page shows ---
 
-// The model's defaults as the fields show them ("2,7"), put in by the build.
+// The model's defaults as the fields show them ("2,7"), the pages that edit
+// each field, and the studies in the order of their pages, put in by the build.
 declare const __DEFAULT_TEXTS__: string[];
+declare const __EDITABLE_ON__: number[][];
+declare const __STUDIES__: { kind: number; page: number; title: string }[];
 
 const letters = T.parameters.map((p) => p.letter);
 const fieldTexts: string[] = [...__DEFAULT_TEXTS__];
@@ -35,8 +38,8 @@ interface StudyPage {
   drawnAt: number; // when its last study's curve was drawn (performance.now())
   drawTimes: { chart: number; memos: number }; // its last drawing's, ms (for web/bench.mjs)
 }
-const studies: StudyPage[] = [0, 1, 2].map((kind) => ({
-  kind, page: kind + 3, xs: [], vs: [], optimum: -1, selected: -1, computed: false, run: null, frame: null, drawnAt: 0,
+const studies: StudyPage[] = __STUDIES__.map(({ kind, page }) => ({
+  kind, page, xs: [], vs: [], optimum: -1, selected: -1, computed: false, run: null, frame: null, drawnAt: 0,
   drawTimes: { chart: 0, memos: 0 },
 }));
 let activePage = 0;
@@ -222,12 +225,9 @@ function buildStudyPage(st: StudyPage, k: number): void {
 
 // --- pages and fields ---
 
-// Which fields a page lets the user edit: L and L1 but on the coefficient
-// page, D to R on the task page only, K1 and K2 but on the task page.
+// Which fields a page lets the user edit, as the model's table says.
 function editable(field: number, page: number): boolean {
-  if (field <= 1) return page !== 2;
-  if (field <= 8) return page === 1;
-  return page !== 1;
+  return __EDITABLE_ON__[field].includes(page);
 }
 
 function showPage(page: number): void {
@@ -243,7 +243,8 @@ function showPage(page: number): void {
     input.disabled = !editable(i, page);
     rows[i].classList.toggle('disabled', input.disabled);
   });
-  if (page >= 3) drawStudy(studies[page - 3]);
+  const study = studies.find((st) => st.page === page);
+  if (study) drawStudy(study);
 }
 
 // Leaving a page by its tabs reads every field; leaving the task page also

@@ -51,11 +51,19 @@ export interface StudyRun extends Partial<StudyTables> {
 export interface ParameterRow {
   letter: string;
   defaultText: string;
+  editableOn: number[]; // the pages that edit it
+}
+
+export interface StudyRow {
+  kind: number;
+  page: number;
+  title: string; // "V(L)"
 }
 
 // The module's functions, as embind exports them.
 export interface EarthingModel {
   parameters(): ParameterRow[];
+  studies(): StudyRow[];
   readParameters(texts: string[]): ErrorEvent | null;
   checkTaskPage(texts: string[]): ErrorEvent | LimitsRefusal | null;
   runStudy(kind: number, texts: string[]): StudyRun;
