@@ -528,8 +528,10 @@ private slots:
         // No optimum's line is cut off from its chart at the top of a page,
         // and the studies' heading stays with the first of them.
         for (const QString &page : text.split(u'\f')) {
-            if (page.contains(QStringLiteral("Оптимум:")))
-                QVERIFY2(page.contains(QStringLiteral("Исследование V(")), qPrintable(page));
+            const qsizetype optimum = page.indexOf(QStringLiteral("Оптимум:"));
+            if (optimum >= 0)
+                QVERIFY2(page.left(optimum).contains(QStringLiteral("Исследование V(")),
+                         qPrintable(page));
             if (page.contains(QRegularExpression(QStringLiteral("^Исследования$"),
                                                  QRegularExpression::MultilineOption)))
                 QVERIFY2(page.contains(QStringLiteral("Исследование V(")), qPrintable(page));
