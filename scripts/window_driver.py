@@ -360,9 +360,8 @@ def replace_text(field, value):
 # The charts.
 
 # How a chart's description places the optimum's ring: pixels from its left
-# and top edges.
-_RING = re.compile(r"Кольцо оптимума: в (\d+) пикс\. от левого и в (\d+) пикс\. "
-                   r"от верхнего края графика")
+# and top edges, its last sentence, in whichever language the window speaks.
+_RING = re.compile(r"(?:Кольцо оптимума: в |The optimum's ring: )(\d+)\D+(\d+)\D*$")
 
 
 def optimum_ring(chart):
