@@ -4,7 +4,7 @@
 // the printed width of 175 mm, so that their text of 11 units comes out at
 // 9 pt whatever the size of the window. The document is asked for and drawn
 // after a study, when a field's text is changed and before printing, never
-// on a keystroke.
+// on each keystroke.
 
 export interface ReportAxis {
   title: string;
@@ -134,7 +134,8 @@ function today(): string {
 // Keeps `section` showing the document asked for with `ask` for what `state`
 // gives (the fields' texts, which studies are computed). refresh() asks for
 // it anew and draws it (after a study, when a field's text is changed);
-// print() refreshes it, then prints.
+// print() refreshes it, then prints, as Ctrl+P does: a text typed just
+// before is in its notes. (The browser's menu prints the last one drawn.)
 export function printedReport(
   section: Element,
   state: () => { texts: string[]; computed: boolean[] },
@@ -148,12 +149,16 @@ export function printedReport(
     // An answer overtaken by a later question is not drawn.
     if (mine === asked) drawReport(section, doc);
   };
-  void refresh();
-  return {
-    refresh,
-    async print() {
-      await refresh();
-      window.print();
-    },
+  const print = async () => {
+    await refresh();
+    window.print();
   };
+  window.addEventListener('keydown', (e) => {
+    if ((e.ctrlKey || e.metaKey) && !e.altKey && !e.shiftKey && e.key.toLowerCase() === 'p') {
+      e.preventDefault();
+      void print();
+    }
+  });
+  void refresh();
+  return { refresh, print };
 }

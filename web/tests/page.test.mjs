@@ -359,6 +359,16 @@ for (const name of chosen) {
           const note = `${other}: L = 2,7 .`;
           assert.ok(text.includes(`${desktop[0].composition} ${note}`), text);
           assert.ok(text.includes(`Исследование V(L) ${note}`), text);
+
+          // Ctrl+P just after typing: the report printed holds the text typed.
+          await setField(page, 'L', '2,9');
+          await page.evaluate(() => (window.print = () => (window.__printed = true)));
+          await page.focus('#Edit_L');
+          await page.keyboard.down('Control');
+          await page.keyboard.press('p');
+          await page.keyboard.up('Control');
+          await page.waitForFunction(() => window.__printed);
+          assert.ok(await page.$eval('#report', (r) => r.innerText.includes('2,9 м')));
         }
         await setSize(page, 1100, 800);
       });
