@@ -62,8 +62,8 @@ void TForm1::createPages()
     QWidget *titlePage = PageControl1->widget(static_cast<int>(Page::Title));
 
     // Page 0: the title of the exercise.
-    Panel2 = makeTextPanel(titlePage, "Panel2");
-    Memo2 = makeMemo(Panel2, "Memo2", kNoteMemo, texts::titleLines);
+    QFrame *Panel2 = makeTextPanel(titlePage, "Panel2");
+    QTextEdit *Memo2 = makeMemo(Panel2, "Memo2", kNoteMemo, texts::titleLines);
     describe(Memo2, tr("Титульный лист"), tr("Название лабораторной работы"));
     // Eight lines of the 19-pixel face fit the memo's 161 pixels only a
     // little closer together than the face's own 21.
@@ -83,77 +83,66 @@ void TForm1::createTextPages()
     QWidget *coefficientsPage = PageControl1->widget(static_cast<int>(Page::Coefficients));
 
     // Page 1: the task.
-    Panel1 = makeTextPanel(taskPage, "Panel1");
-    Memo1 = makeMemo(Panel1, "Memo1", kNoteMemo, texts::taskLines);
+    QFrame *Panel1 = makeTextPanel(taskPage, "Panel1");
+    QTextEdit *Memo1 = makeMemo(Panel1, "Memo1", kNoteMemo, texts::taskLines);
     describe(Memo1, tr("Задание"), tr("Описание задания и допустимые размеры"));
     createNextButton(Page::Task);
 
     // Page 2: the table of seasonal coefficients, which the user reads and
     // copies into K1 and K2. Nothing in the program reads it.
-    Label1 = make<QLabel>(coefficientsPage, "Label1");
+    auto *Label1 = make<QLabel>(coefficientsPage, "Label1");
     Label1->setText(ExerciseText(texts::seasonal::prompt));
     namespace seasonal = texts::seasonal;
     // Each memo with its accessible name and description.
     const struct {
-        QTextEdit *&memo;
         const char *name;
         const MemoStyle &style;
         std::span<const char *const> lines;
         const char *accessibleName;
         const char *description;
     } table[] = {
-        {Memo3, "Memo3", kHeadingMemo, seasonal::zoneHeading,
+        {"Memo3", kHeadingMemo, seasonal::zoneHeading,
          QT_TRANSLATE_NOOP("TForm1", "Климатическая зона"),
          QT_TRANSLATE_NOOP("TForm1", "Заголовок столбца: номера климатических зон 1–4")},
-        {Memo4,
-         "Memo4",
+        {"Memo4",
          kHeadingMemo,
          {&seasonal::heading, 1},
          QT_TRANSLATE_NOOP("TForm1", "Коэфициент сезонности"),
          QT_TRANSLATE_NOOP("TForm1", "Заголовок таблицы коэффициентов сезонности")},
-        {Memo5,
-         "Memo5",
+        {"Memo5",
          kHeadingMemo,
          {&seasonal::columnHeadings[0], 1},
          QT_TRANSLATE_NOOP("TForm1", "Для L=3 м"),
          QT_TRANSLATE_NOOP("TForm1", "Заголовок столбца коэффициентов для L = 3 м")},
-        {Memo6,
-         "Memo6",
+        {"Memo6",
          kHeadingMemo,
          {&seasonal::columnHeadings[1], 1},
          QT_TRANSLATE_NOOP("TForm1", "Для L=5 м"),
          QT_TRANSLATE_NOOP("TForm1", "Заголовок столбца коэффициентов для L = 5 м")},
-        {Memo7,
-         "Memo7",
+        {"Memo7",
          kHeadingMemo,
          {&seasonal::columnHeadings[2], 1},
          QT_TRANSLATE_NOOP("TForm1", "Для L=10 м"),
          QT_TRANSLATE_NOOP("TForm1", "Заголовок столбца коэффициентов для L = 10 м")},
-        {Memo8,
-         "Memo8",
+        {"Memo8",
          kHeadingMemo,
          {&seasonal::columnHeadings[3], 1},
          QT_TRANSLATE_NOOP("TForm1", "Для L=50 м"),
          QT_TRANSLATE_NOOP("TForm1", "Заголовок столбца коэффициентов для L = 50 м")},
-        {Memo9, "Memo9", kValueMemo, seasonal::zones,
-         QT_TRANSLATE_NOOP("TForm1", "Климатическая зона"),
+        {"Memo9", kValueMemo, seasonal::zones, QT_TRANSLATE_NOOP("TForm1", "Климатическая зона"),
          QT_TRANSLATE_NOOP("TForm1", "Зоны 1, 2, 3, 4")},
-        {Memo10, "Memo10", kValueMemo, seasonal::columns[0],
-         QT_TRANSLATE_NOOP("TForm1", "Для L=3 м"),
+        {"Memo10", kValueMemo, seasonal::columns[0], QT_TRANSLATE_NOOP("TForm1", "Для L=3 м"),
          QT_TRANSLATE_NOOP("TForm1", "Коэффициенты сезонности для L = 3 м по зонам 1–4")},
-        {Memo11, "Memo11", kValueMemo, seasonal::columns[1],
-         QT_TRANSLATE_NOOP("TForm1", "Для L=5 м"),
+        {"Memo11", kValueMemo, seasonal::columns[1], QT_TRANSLATE_NOOP("TForm1", "Для L=5 м"),
          QT_TRANSLATE_NOOP("TForm1", "Коэффициенты сезонности для L = 5 м по зонам 1–4")},
-        {Memo12, "Memo12", kValueMemo, seasonal::columns[2],
-         QT_TRANSLATE_NOOP("TForm1", "Для L=10 м"),
+        {"Memo12", kValueMemo, seasonal::columns[2], QT_TRANSLATE_NOOP("TForm1", "Для L=10 м"),
          QT_TRANSLATE_NOOP("TForm1", "Коэффициенты сезонности для L = 10 м по зонам 1–4")},
-        {Memo13, "Memo13", kValueMemo, seasonal::columns[3],
-         QT_TRANSLATE_NOOP("TForm1", "Для L=50 м"),
+        {"Memo13", kValueMemo, seasonal::columns[3], QT_TRANSLATE_NOOP("TForm1", "Для L=50 м"),
          QT_TRANSLATE_NOOP("TForm1", "Коэффициенты сезонности для L = 50 м по зонам 1–4")},
     };
     for (const auto &cell : table) {
-        cell.memo = makeMemo(coefficientsPage, cell.name, cell.style, cell.lines);
-        describe(cell.memo, tr(cell.accessibleName), tr(cell.description));
+        QTextEdit *memo = makeMemo(coefficientsPage, cell.name, cell.style, cell.lines);
+        describe(memo, tr(cell.accessibleName), tr(cell.description));
     }
     createNextButton(Page::Coefficients);
 }
@@ -210,58 +199,4 @@ void TForm1::createStatusBar()
     // The status bar shows the hint of the control under the mouse (the edits'
     // status tips, see event()) and nothing else.
     StatusBar1 = make<QStatusBar>(this, "StatusBar1");
-}
-
-namespace {
-
-// A component of the form and its objectName.
-template <class Control>
-struct Component {
-    Control *TForm1::*member;
-    const char *name;
-};
-#define COMPONENT(member)                                                                          \
-    {                                                                                              \
-        &TForm1::member, #member                                                                   \
-    }
-
-template <class Control>
-void assign(TForm1 &form, std::initializer_list<Component<Control>> components)
-{
-    for (const Component<Control> &c : components) {
-        form.*c.member = form.findChild<Control *>(QLatin1String(c.name));
-        Q_ASSERT(form.*c.member);
-    }
-}
-
-} // namespace
-
-void TForm1::findComponents()
-{
-    assign<QWidget>(*this, {COMPONENT(TabSheet1), COMPONENT(TabSheet2), COMPONENT(TabSheet3),
-                            COMPONENT(TabSheet4), COMPONENT(TabSheet5), COMPONENT(TabSheet6)});
-    assign<QPushButton>(*this, {COMPONENT(BitBtn7)});
-    assign<QLineEdit>(*this,
-                      {COMPONENT(Edit_L), COMPONENT(Edit_L1), COMPONENT(Edit_D), COMPONENT(Edit_D1),
-                       COMPONENT(Edit_F), COMPONENT(Edit_Q), COMPONENT(Edit_Q1), COMPONENT(Edit_I),
-                       COMPONENT(Edit_R), COMPONENT(Edit_K1), COMPONENT(Edit_K2)});
-    assign<QLabel>(*this,
-                   {COMPONENT(StaticText_L), COMPONENT(StaticText_L1), COMPONENT(StaticText_D),
-                    COMPONENT(StaticText_D1), COMPONENT(StaticText_F), COMPONENT(StaticText_Q),
-                    COMPONENT(StaticText_Q1), COMPONENT(StaticText_I), COMPONENT(StaticText_R),
-                    COMPONENT(StaticText_K1), COMPONENT(StaticText_K2)});
-}
-
-void TForm1::findPageComponents()
-{
-    assign<QChartView>(*this, {COMPONENT(Chart1), COMPONENT(Chart2), COMPONENT(Chart3)});
-    // The series belong to their charts, not to the window's tree of widgets.
-    Series1 = studyPage(StudyKind::StudyL)->series();
-    PointSeries1 = studyPage(StudyKind::StudyL1)->series();
-    PointSeries2 = studyPage(StudyKind::StudyF)->series();
-    assign<QTextEdit>(*this,
-                      {COMPONENT(Memo14), COMPONENT(Memo15), COMPONENT(Memo16), COMPONENT(Memo17)});
-    assign<QPushButton>(*this, {COMPONENT(BitBtn1), COMPONENT(BitBtn2), COMPONENT(BitBtn3),
-                                COMPONENT(BitBtn4), COMPONENT(BitBtn6), COMPONENT(BitBtn8),
-                                COMPONENT(BitBtn9)});
 }

@@ -55,10 +55,9 @@ TForm1::TForm1(Dialogs &dialogs, CalcState &calc, QWidget *parent)
     setMinimumSize(kMinimumClientSize);
 
     // What the first page shows; the rest in completeWindow().
-    createPages();          // PageControl1, its six tab sheets and the title page
-    createParameterPanel(); // Panel3 with the eleven Edit_* fields and their letters
-    createStatusBar();      // StatusBar1
-    findComponents();
+    createPages();                     // PageControl1, its six tab sheets and the title page
+    createParameterPanel();            // Panel3 with the eleven Edit_* fields and their letters
+    createStatusBar();                 // StatusBar1
     PlaceControls(*this, *anchoring_); // their rectangles and anchors, and the Tab order
     connectHandlers();
     ShowKeyboardFocus(this);
@@ -81,7 +80,6 @@ void TForm1::completeWindow()
     complete_ = true;
     createTextPages();  // pages 1 and 2: Memo1, the coefficient table, their Next buttons
     createStudyPages(); // pages 3 to 5: Chart1..Chart3, their memos, Compute and Next
-    findPageComponents();
     PlaceControls(*this, *anchoring_); // the new controls, and the Tab order of all
     connectPageHandlers();
     for (StudyPage *page : studyPages_)
@@ -112,10 +110,18 @@ void TForm1::connectPageHandlers()
     for (const PageRow &row : kPages)
         if (row.page != Page::Title)
             connectNextButton(row.page);
-    // Compute runs its page's study (BitBtn1Click to BitBtn3Click).
-    for (StudyPage *page : studyPages_)
-        connect(page->computeButton(), &QPushButton::clicked, this,
-                [this, kind = page->kind()] { guarded([&] { runStudy(kind); }); });
+    // Compute runs its page's study: BitBtn1Click to BitBtn3Click, in the
+    // order of kStudyPages.
+    using Click = void (TForm1::*)(QObject *);
+    static constexpr Click kComputeClicks[] = {&TForm1::BitBtn1Click, &TForm1::BitBtn2Click,
+                                               &TForm1::BitBtn3Click};
+    static_assert(std::size(kComputeClicks) == std::size(kStudyPages));
+    for (int i = 0; i < studyPages_.size(); ++i) {
+        QPushButton *button = studyPages_[i]->computeButton();
+        connect(button, &QPushButton::clicked, this, [this, button, click = kComputeClicks[i]] {
+            guarded([&] { (this->*click)(button); });
+        });
+    }
 }
 
 void TForm1::connectNextButton(Page page)

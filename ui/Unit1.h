@@ -14,13 +14,9 @@ class Anchoring;
 class Dialogs;
 class HelpWindow;
 class PageControl;
-class QChartView;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QTextEdit;
-class QPushButton;
-class QScatterSeries;
 class QStatusBar;
 class ResultsExport;
 class ResultsStore;
@@ -85,79 +81,15 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // The window's components, named as the exercise names them. Each one's
-    // objectName is its member name. Those of pages 1 to 5 are null until
-    // completeWindow().
-    // The page control, pages 0 to 3, the two text panels and the parameter panel.
+    // The window's components, named as the exercise names them; each one's
+    // objectName is its name. The window keeps those it reaches after
+    // building them: the page control, the parameter panel and the status
+    // bar. It reaches the fields through edits_ and letters_, the study
+    // pages' controls through studyPages_; the others are built, placed by
+    // their objectNames and left to themselves.
     PageControl *PageControl1;
-    QWidget *TabSheet1;       // page 0, title page
-    QWidget *TabSheet2;       // page 1, the description of the task
-    QWidget *TabSheet3;       // page 2, the table of seasonal coefficients
-    QWidget *TabSheet4;       // page 3, study V(L)
-    QFrame *Panel1 = nullptr; // page 1: frames Memo1
-    QTextEdit *Memo1 = nullptr;
-    QFrame *Panel2; // page 0: frames Memo2
-    QTextEdit *Memo2;
     QFrame *Panel3; // the parameter panel: one edit per parameter with its letter beside it
-    QLineEdit *Edit_L;
-    QLabel *StaticText_L;
-    QLineEdit *Edit_L1;
-    QLabel *StaticText_L1;
-    QLineEdit *Edit_D;
-    QLabel *StaticText_D;
-    QLineEdit *Edit_D1;
-    QLabel *StaticText_D1;
-    QLineEdit *Edit_F;
-    QLabel *StaticText_F;
-    QLineEdit *Edit_Q;
-    QLabel *StaticText_Q;
-    QLineEdit *Edit_Q1;
-    QLabel *StaticText_Q1;
-    QLineEdit *Edit_I;
-    QLabel *StaticText_I;
-    QLineEdit *Edit_R;
-    QLabel *StaticText_R;
-    QLineEdit *Edit_K1;
-    QLabel *StaticText_K1;
-    QLineEdit *Edit_K2;
-    QLabel *StaticText_K2;
-    QWidget *TabSheet5; // page 4, study V(L1)
-    QWidget *TabSheet6; // page 5, study V(F)
     QStatusBar *StatusBar1;
-    // Page 2: the seasonal coefficient table, one memo per cell group, and its heading.
-    QTextEdit *Memo3 = nullptr;
-    QTextEdit *Memo4 = nullptr;
-    QTextEdit *Memo5 = nullptr;
-    QTextEdit *Memo6 = nullptr;
-    QTextEdit *Memo7 = nullptr;
-    QTextEdit *Memo8 = nullptr;
-    QTextEdit *Memo9 = nullptr;
-    QTextEdit *Memo10 = nullptr;
-    QTextEdit *Memo11 = nullptr;
-    QTextEdit *Memo12 = nullptr;
-    QTextEdit *Memo13 = nullptr;
-    QLabel *Label1 = nullptr;
-    // The study pages: chart, Compute button, summary memo; page 3 also has
-    // the composition memo Memo15.
-    QChartView *Chart1 = nullptr;
-    QPushButton *BitBtn1 = nullptr; // Compute, page 3
-    QTextEdit *Memo14 = nullptr;
-    QScatterSeries *Series1 = nullptr;
-    QTextEdit *Memo15 = nullptr;
-    QChartView *Chart2 = nullptr;
-    QScatterSeries *PointSeries1 = nullptr;
-    QPushButton *BitBtn2 = nullptr; // Compute, page 4
-    QChartView *Chart3 = nullptr;
-    QScatterSeries *PointSeries2 = nullptr;
-    QPushButton *BitBtn3 = nullptr; // Compute, page 5
-    QTextEdit *Memo16 = nullptr;
-    QTextEdit *Memo17 = nullptr;
-    // Start (BitBtn7, page 0) and Next (BitBtn9, 8, 6, 4 on pages 1 to 4).
-    QPushButton *BitBtn4 = nullptr;
-    QPushButton *BitBtn6 = nullptr;
-    QPushButton *BitBtn7;
-    QPushButton *BitBtn8 = nullptr;
-    QPushButton *BitBtn9 = nullptr;
 
     void createPages();
     void createTextPages();
@@ -166,10 +98,6 @@ private:
     void createNextButton(Page page);
     void createStatusBar();
     void createResultTools();
-    // Point the components built from tables at their controls: those built
-    // at once, and those of the pages built later.
-    void findComponents();
-    void findPageComponents();
     // The handlers of the controls built at once, and of those built later.
     void connectHandlers();
     void connectPageHandlers();
