@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "ParameterFields.h"
+#include "TaskLimits.h"
 #include "Translation.h"
 
 namespace {

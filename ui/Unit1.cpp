@@ -32,6 +32,7 @@
 #include "StudyChart.h"
 #include "StudyPage.h"
 #include "StudyRun.h"
+#include "TaskLimits.h"
 #include "Texts.h"
 #include "Translation.h"
 #include "WidgetFactory.h"

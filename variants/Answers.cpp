@@ -14,6 +14,7 @@
 #include "ParameterTable.h"
 #include "ParameterTexts.h"
 #include "Sizing.h"
+#include "TaskLimits.h"
 
 namespace {
 

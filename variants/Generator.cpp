@@ -1,6 +1,7 @@
 #include "Generator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <set>
 
@@ -10,19 +11,20 @@
 #include "ParameterTexts.h"
 #include "PointsText.h"
 #include "Seasonal.h"
+#include "TaskLimits.h"
 
 namespace {
 
 constexpr int kMaxDecimals = 6;
 constexpr std::int64_t kMaxUnits = 1'000'000'000'000;
 
-// The limits the task page states for the sizes, m; L1 only has to exceed L.
-struct SizeLimit {
+// The grid each drawn parameter lies on: its number of decimals. Each is
+// drawn within the task's range or else its teaching range (TaskLimits.h).
+constexpr struct {
     const char *letter;
-    double low, high;
-};
-constexpr SizeLimit kSizeLimits[] = {
-    {"L", 2.7, 15}, {"L1", 2.7, 1e30}, {"D", 0.05, 0.09}, {"D1", 0.05, 0.09}, {"F", 0.8, 3},
+    int decimals;
+} kGrid[] = {
+    {"L", 1}, {"L1", 1}, {"D", 2}, {"D1", 2}, {"F", 1}, {"Q", 0}, {"Q1", 0}, {"I", 0}, {"R", 1},
 };
 
 int IndexOf(std::string_view letter)
@@ -80,21 +82,39 @@ std::string UnitsText(std::int64_t k, int decimals)
     return text;
 }
 
-// Which of the task page's limits a value of `letter` breaks, or "".
+// Which of the task's limits a value of parameter `index` breaks, or "".
+// L1 only has to exceed L, which is at least L's lower limit.
 std::string BeyondLimits(int index, float value)
 {
-    for (const SizeLimit &limit : kSizeLimits) {
-        if (IndexOf(limit.letter) != index)
-            continue;
-        const double v = value;
-        if (std::string_view(limit.letter) == "L1")
-            return v > limit.low ? "" : "L1 должно быть больше 2,7 м (L1 > L)";
-        if (!(v >= limit.low && v <= limit.high))
-            return std::string(limit.letter) + " вне пределов задания (" +
-                   FloatText(static_cast<float>(limit.low), ",") + "…" +
-                   FloatText(static_cast<float>(limit.high), ",") + " м)";
+    const std::string_view letter = kParameterTable[index].letter;
+    const double v = value;
+    if (letter == "L1") {
+        const double rodLow = TaskRangeOf("L")->low;
+        return v > rodLow ? ""
+                          : "L1 должно быть больше " + FloatText(static_cast<float>(rodLow), ",") +
+                                " м (L1 > L)";
     }
+    const TaskRange *limit = TaskRangeOf(letter);
+    if (limit && !(v >= limit->low && v <= limit->high))
+        return std::string(letter) + " вне пределов задания (" +
+               FloatText(static_cast<float>(limit->low), ",") + "…" +
+               FloatText(static_cast<float>(limit->high), ",") + " м)";
     return {};
+}
+
+// The range a parameter is drawn from: the task's, or else its teaching range.
+void DrawRange(std::string_view letter, double &low, double &high)
+{
+    if (const TaskRange *task = TaskRangeOf(letter)) {
+        low = task->low;
+        high = task->high;
+        return;
+    }
+    for (const TeachingRange &t : kTeachingRanges)
+        if (letter == t.letter) {
+            low = t.low;
+            high = t.high;
+        }
 }
 
 // Splits "X=rest"; the letter's index, or a message.
@@ -168,17 +188,14 @@ std::string Key(const VariantRow &row)
 MakeOptions DefaultMakeOptions()
 {
     MakeOptions o;
-    const struct {
-        const char *letter;
-        std::int64_t low, high;
-        int decimals;
-    } ranges[] = {
-        {"L", 27, 150, 1},  {"L1", 30, 300, 1}, {"D", 5, 9, 2},
-        {"D1", 5, 9, 2},    {"F", 8, 30, 1},    {"Q", 50, 500, 0},
-        {"Q1", 50, 500, 0}, {"I", 10, 100, 0},  {"R", 20, 100, 1},
-    };
-    for (const auto &r : ranges)
-        o.choices[IndexOf(r.letter)] = {false, "", r.low, r.high, r.decimals, false};
+    for (const auto &g : kGrid) {
+        double low = 0, high = 0;
+        DrawRange(g.letter, low, high);
+        // In whole units of the last decimal: 2,7 with one decimal is 27.
+        const double unit = std::pow(10.0, g.decimals);
+        o.choices[IndexOf(g.letter)] = {
+            false, "", std::llround(low * unit), std::llround(high * unit), g.decimals, false};
+    }
     o.choices[IndexOf("K1")].seasonal = true;
     o.choices[IndexOf("K2")].seasonal = true;
     return o;

@@ -6,7 +6,8 @@
 // uneconomical warning or a logarithm's report.
 //
 // Each parameter is drawn evenly from a range on a grid of decimals, or
-// fixed by the teacher:
+// fixed by the teacher; the ranges are the task's limits and the teaching
+// ranges of TaskLimits.h:
 //
 //   L   2,7 ... 15 m      one decimal   the task page's limits
 //   L1  3 ... 30 m        one decimal   above L, as the task page asks

@@ -47,6 +47,7 @@
 #include "Extended.h"
 #include "ParameterFields.h"
 #include "ParameterTable.h"
+#include "TaskLimits.h"
 #include "TextToFloat.h"
 #include "VolumeStudy.h"
 #include "WindowFixture.h"

@@ -25,6 +25,7 @@
 #include "PointsText.h"
 #include "Seasonal.h"
 #include "Sizing.h"
+#include "TaskLimits.h"
 #include "TextTable.h"
 #include "VariantTable.h"
 

@@ -22,6 +22,7 @@
 #include "ProgramName.h"
 #include "ReportDocument.h"
 #include "Sizing.h"
+#include "TaskLimits.h"
 #include "VolumeStudy.h"
 
 using emscripten::val;
@@ -349,7 +350,7 @@ std::string Report(val fieldTexts, val computed, std::string date)
         } catch (const Exception &) {
         }
     }
-    for (int k = 0; k < 3; ++k) {
+    for (std::size_t k = 0; k < kStudyCount; ++k) {
         ReportStudyInput study{static_cast<StudyKind>(k), nullptr, gFinishedTexts[k],
                                gFinishedValues[k]};
         if (computed[k].as<bool>() && gFinished[k])
