@@ -31,6 +31,7 @@ export function normalise(transcript) {
   return transcript.map((seen) => {
     const out = { ...seen, boxes: runs(seen.boxes ?? []) };
     if (out.buttons) out.buttons = out.buttons.filter((b) => exerciseButtons.has(b.caption));
+    if (out.whileOpen?.buttons) out.whileOpen = { ...out.whileOpen, buttons: out.whileOpen.buttons.filter((b) => exerciseButtons.has(b.caption)) };
     const memos = Object.fromEntries(Object.entries(seen.memos ?? {}).map(([name, text]) => [name, text.replace(/\s+$/, '')]));
     out.memos = Object.fromEntries(Object.entries(memos).filter(([name, text]) => text !== (before[name] ?? '')));
     before = memos;

@@ -9,6 +9,7 @@
 // name. Its message boxes are answered as each step says; its save dialogs
 // give names in a folder of this run.
 
+#include <functional>
 #include <optional>
 
 #include <QAction>
@@ -56,6 +57,11 @@ class AnsweringDialogs final : public Dialogs {
 public:
     QStringList answers;
     QJsonArray shown;
+    // What the window shows while box number `lookAt` (from 1) is open,
+    // read by `look`.
+    int lookAt = 0;
+    std::function<QJsonObject()> look;
+    QJsonObject seenWhileOpen;
 
     void message(QWidget *, const QString &text, const QString &caption, Owner) override
     {
@@ -80,6 +86,8 @@ private:
                                  {"text", text},
                                  {"buttons", QJsonArray::fromStringList(buttons)},
                                  {"answer", answer}});
+        if (shown.size() == lookAt && look)
+            seenWhileOpen = look();
         return answer;
     }
 };
@@ -139,6 +147,9 @@ public:
     {
         dialogs_.shown = {};
         dialogs_.answers = answersOf(step);
+        dialogs_.lookAt = step["lookAt"].toInt();
+        dialogs_.look = [this] { return whileOpen(); };
+        dialogs_.seenWhileOpen = {};
         QJsonObject seen{{"step", step}};
         if (step.contains("field"))
             typeInto(step["field"].toString(), step["text"].toString(), seen);
@@ -167,6 +178,8 @@ public:
         seen["memos"] = memos();
         seen["editable"] = editableFields();
         seen["buttons"] = buttons();
+        if (dialogs_.lookAt)
+            seen["whileOpen"] = dialogs_.seenWhileOpen;
         return seen;
     }
 
@@ -227,6 +240,18 @@ private:
                 buttons.append(QJsonObject{{"caption", withoutMnemonic(b->text())},
                                            {"enabled", b->isEnabled()}});
         return buttons;
+    }
+
+    // What the window shows while a box is open: the status bar, the
+    // buttons of the page shown, and which exports can be used.
+    QJsonObject whileOpen() const
+    {
+        const ResultsExport *e = form_->exports();
+        return {{"status", statusBar()->currentMessage()},
+                {"buttons", buttons()},
+                {"exports", QJsonObject{{"copy", e->copyPoints->isEnabled()},
+                                        {"csv", e->savePoints->isEnabled()},
+                                        {"print", e->saveReport->isEnabled()}}}};
     }
 
     void typeInto(const QString &letter, const QString &text, QJsonObject &seen)

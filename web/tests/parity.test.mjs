@@ -69,9 +69,18 @@ function shownState() {
 // In the page: answers the boxes as they come, with `answers` in order (OK
 // once they run out), until the page is idle; stops early, before the box,
 // when the next answer is Esc, which the driver presses as a key.
-async function answerBoxes(answers) {
+async function answerBoxes({ answers, lookAt, shownBefore, exportCaptions }) {
   const box = document.querySelector('dialog');
   const seen = [];
+  let whileOpen;
+  // The status bar, the buttons of the page shown and which exports can be used.
+  const look = () => {
+    const panel = document.querySelector('[role=tabpanel]:not([hidden])');
+    const shown = [...(panel?.querySelectorAll('button') ?? [])].filter((b) => b.offsetParent !== null);
+    const exports = {};
+    for (const [what, caption] of Object.entries(exportCaptions)) exports[what] = shown.some((b) => b.textContent === caption && !b.disabled);
+    return { status: document.querySelector('footer')?.textContent ?? '', buttons: shown.map((b) => ({ caption: b.textContent, enabled: !b.disabled })), exports };
+  };
   const buttons = () => [...box.querySelectorAll('button')].filter((b) => !b.hidden && b.offsetParent !== null);
   const busy = () => ['busy', 'asking'].some((c) => document.body.classList.contains(c)) || document.querySelector('[aria-busy=true]');
   const deadline = Date.now() + 240000;
@@ -87,7 +96,8 @@ async function answerBoxes(answers) {
         buttons: buttons().map((b) => b.textContent),
         answer,
       });
-      if (answer === 'Esc') return { seen, escape: true };
+      if (shownBefore + seen.length === lookAt) whileOpen = look();
+      if (answer === 'Esc') return { seen, escape: true, whileOpen };
       answers.shift();
       const button = buttons().find((b) => b.textContent === answer);
       if (!button) throw new Error(`the box has no button ${answer}`);
@@ -96,7 +106,7 @@ async function answerBoxes(answers) {
       if (++idle > 30) break;
     } else idle = 0;
   }
-  return { seen, escape: false };
+  return { seen, escape: false, whileOpen };
 }
 
 function answersOf(step) {
@@ -168,8 +178,9 @@ async function play(page, step, dir) {
   const answers = answersOf(step);
   seen.boxes = [];
   for (;;) {
-    const { seen: boxes, escape } = await page.evaluate(answerBoxes, answers);
+    const { seen: boxes, escape, whileOpen } = await page.evaluate(answerBoxes, { answers, lookAt: step.lookAt ?? 0, shownBefore: seen.boxes.length, exportCaptions });
     seen.boxes.push(...boxes);
+    if (whileOpen) seen.whileOpen = whileOpen;
     if (!escape) break;
     answers.shift();
     await page.keyboard.press('Escape');
