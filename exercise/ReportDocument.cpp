@@ -26,12 +26,13 @@ std::string fill(const char *format, const std::string &argument)
     return text;
 }
 
-// The title lines as one line, runs of white space made one space.
-std::string subtitle()
+// The title lines, each as `tr` gives it, as one line, runs of white space
+// made one space.
+std::string subtitle(const std::function<std::string(const std::string &)> &tr)
 {
     std::string joined;
     for (const char *line : texts::titleLines) {
-        joined += line;
+        joined += *line ? tr(line) : std::string();
         joined += ' ';
     }
     std::string text;
@@ -68,7 +69,7 @@ ReportAxis axis(const char *title, AxisSpan data, double length, bool horizontal
 } // namespace
 
 std::string ChangedFieldsNote(const FieldTexts &thenTexts, const FieldValues &then,
-                              const FieldValues &now)
+                              const FieldValues &now, const char *format)
 {
     std::string changed;
     for (std::size_t i = 0; i < kParameterCount; ++i) {
@@ -78,7 +79,7 @@ std::string ChangedFieldsNote(const FieldTexts &thenTexts, const FieldValues &th
             changed += "; ";
         changed += std::string(kParameterTable[i].letter) + " = " + thenTexts[i];
     }
-    return changed.empty() ? std::string() : fill(texts::web::reportOtherFields, changed);
+    return changed.empty() ? std::string() : fill(format, changed);
 }
 
 ReportChart MakeReportChart(StudyKind kind, const StudyResult &result, int optimum,
@@ -107,39 +108,45 @@ ReportChart MakeReportChart(StudyKind kind, const StudyResult &result, int optim
 
 ReportDocument BuildReport(const ReportInput &input)
 {
+    const auto tr = [&input](const std::string &text) {
+        return input.translate && !text.empty() ? input.translate(text) : text;
+    };
     ReportDocument d;
-    d.title = texts::caption;
+    d.title = tr(texts::caption);
     d.separator = input.separator;
-    d.subtitle = subtitle();
-    d.date = fill(texts::web::reportDate, input.date);
-    d.parametersHeading = texts::web::reportParameters;
+    d.subtitle = subtitle(tr);
+    d.date = fill(tr(texts::web::reportDate).c_str(), input.date);
+    d.parametersHeading = tr(texts::web::reportParameters);
     for (std::size_t i = 0; i < kParameterCount; ++i)
-        d.parameters.push_back({texts::parameters[i].letter, texts::parameters[i].hint,
-                                input.texts[i], texts::parameters[i].unit});
-    d.compositionHeading = texts::web::reportComposition;
-    d.composition = texts::web::reportNoComposition;
-    d.studiesHeading = texts::web::reportStudies;
+        d.parameters.push_back({texts::parameters[i].letter, tr(texts::parameters[i].hint),
+                                input.texts[i], tr(texts::parameters[i].unit)});
+    d.compositionHeading = tr(texts::web::reportComposition);
+    d.composition = tr(texts::web::reportNoComposition);
+    d.studiesHeading = tr(texts::web::reportStudies);
     for (const ReportStudyInput &s : input.studies) {
         ReportStudy study;
         study.title = "V(" + std::string(Study(s.kind).letter) + ")";
-        study.heading = fill(texts::web::reportStudy, study.title);
+        study.heading = fill(tr(texts::web::reportStudy).c_str(), study.title);
         study.computed = s.result != nullptr;
         if (!s.result) {
-            study.heading += std::string(": ") + texts::web::notComputed;
+            study.heading += ": " + tr(texts::web::notComputed);
             d.studies.push_back(std::move(study));
             continue;
         }
         const StudyResult &result = *s.result;
-        study.note = ChangedFieldsNote(s.texts, s.values, input.values);
+        study.note = ChangedFieldsNote(s.texts, s.values, input.values,
+                                       tr(texts::web::reportOtherFields).c_str());
         if (Study(s.kind).showsComposition) {
-            d.composition = result.Composition;
+            d.composition = tr(result.Composition);
             d.compositionNote = study.note;
         }
         const int optimum = OptimumIndex(result);
         study.chart = MakeReportChart(s.kind, result, optimum, input.frame, input.separator);
-        study.summary = result.Summary;
+        for (std::string *text : {&study.chart.title, &study.chart.x.title, &study.chart.y.title})
+            *text = tr(*text);
+        study.summary = tr(result.Summary);
         if (optimum >= 0)
-            study.optimum = PointReadout(s.kind, result.Points[optimum], true, input.separator);
+            study.optimum = tr(PointReadout(s.kind, result.Points[optimum], true, input.separator));
         d.studies.push_back(std::move(study));
     }
     return d;

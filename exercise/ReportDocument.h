@@ -15,12 +15,14 @@
 // holds them (32-bit), so "2,7 " and "2,7" are the same value.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ChartScale.h"
 #include "ParameterTable.h"
+#include "Texts.h"
 #include "VolumeStudy.h"
 
 struct ReportParameter {
@@ -105,14 +107,19 @@ struct ReportInput {
     FieldValues values;                    // and as they read
     std::vector<ReportStudyInput> studies; // in the order of the pages
     ReportChartFrame frame = kReportChartFrame;
+    // The report's language: each text of the exercise, and each the model
+    // composed from them, as the face translates it; none keeps them as
+    // written.
+    std::function<std::string(const std::string &)> translate = nullptr;
 };
 
 ReportDocument BuildReport(const ReportInput &input);
 
-// The note of a result computed from `then` beside fields that hold `now`;
-// empty when every value is the same.
+// The note of a result computed from `then` beside fields that hold `now`,
+// `format` with the fields for %1; empty when every value is the same.
 std::string ChangedFieldsNote(const FieldTexts &thenTexts, const FieldValues &then,
-                              const FieldValues &now);
+                              const FieldValues &now,
+                              const char *format = texts::web::reportOtherFields);
 
 // The chart of a finished study's points, fitted to `frame`.
 ReportChart MakeReportChart(StudyKind kind, const StudyResult &result, int optimum,

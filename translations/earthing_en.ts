@@ -65,7 +65,7 @@ Replace it?</translation>
     </message>
     <message>
         <source>Параметры, формулы, исследования и клавиши графика; Esc закрывает</source>
-        <translation>Parameters, formulas, studies and the chart&apos;s keys; Esc closes</translation>
+        <translation>Parameters, formulas, studies and the chart's keys; Esc closes</translation>
     </message>
     <message>
         <source>Справка (F1)</source>
@@ -250,7 +250,7 @@ Replace it?</translation>
     </message>
     <message>
         <source>не удалось подготовить содержимое файла</source>
-        <translation>the file&apos;s contents could not be prepared</translation>
+        <translation>the file's contents could not be prepared</translation>
     </message>
 </context>
 <context>
@@ -281,7 +281,7 @@ Replace it?</translation>
     </message>
     <message>
         <source> Кольцо оптимума: в %1 пикс. от левого и в %2 пикс. от верхнего края графика.</source>
-        <translation> The optimum&apos;s ring: %1 px from the left and %2 px from the top edge of the chart.</translation>
+        <translation> The optimum's ring: %1 px from the left and %2 px from the top edge of the chart.</translation>
     </message>
 </context>
 <context>
@@ -339,7 +339,7 @@ Replace it?</translation>
     </message>
     <message>
         <source>Заголовок столбца: номера климатических зон 1–4</source>
-        <translation>Column heading: the climatic zones&apos; numbers 1–4</translation>
+        <translation>Column heading: the climatic zones' numbers 1–4</translation>
     </message>
     <message>
         <source>Коэфициент сезонности</source>
@@ -498,7 +498,11 @@ V(L) should be studied with L varied from 3 m to 15 m.</translation>
     </message>
     <message>
         <source>Параметры</source>
-        <extracomment>pages/1/caption</extracomment>
+        <extracomment>pages/1/caption
+----------
+web/parametersName
+----------
+web/reportParameters</extracomment>
         <translation>Parameters</translation>
     </message>
     <message>
@@ -700,7 +704,7 @@ parameters/6/unit</extracomment>
     <message>
         <source>каждый L (м), диаметром D (м), вершины электродов </source>
         <extracomment>taskLines/1</extracomment>
-        <translation>each L (m) long and D (m) in diameter; the electrodes&apos; tops </translation>
+        <translation>each L (m) long and D (m) in diameter; the electrodes' tops </translation>
     </message>
     <message>
         <source>соединены </source>
@@ -806,6 +810,138 @@ parameters/6/unit</extracomment>
         <source>V, куб. дм</source>
         <extracomment>volumeAxis</extracomment>
         <translation>V, dm³</translation>
+    </message>
+    <message>
+        <source>Наведите указатель на точку или выберите её стрелками влево и вправо (Home, End — края, O — оптимум), чтобы прочитать её значения.</source>
+        <extracomment>web/chartHelp</extracomment>
+        <translation>Point at a point, or choose it with the left and right arrows (Home, End: the ends, O: the optimum), to read its values.</translation>
+    </message>
+    <message>
+        <source>График %1</source>
+        <extracomment>web/chartName</extracomment>
+        <translation>Chart %1</translation>
+    </message>
+    <message>
+        <source>Состав системы заземления</source>
+        <extracomment>web/compositionName
+----------
+web/reportComposition</extracomment>
+        <translation>Composition of the earthing system</translation>
+    </message>
+    <message>
+        <source>Вычислено: %1, %2 точек.</source>
+        <extracomment>web/computed</extracomment>
+        <translation>Computed: %1, %2 points.</translation>
+    </message>
+    <message>
+        <source>Вычисление…</source>
+        <extracomment>web/computing</extracomment>
+        <translation>Computing…</translation>
+    </message>
+    <message>
+        <source>Точки %1 скопированы в буфер обмена: %2</source>
+        <extracomment>web/copied</extracomment>
+        <translation>The points of %1 were copied to the clipboard: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось скопировать в буфер обмена: %1</source>
+        <extracomment>web/copyFailed</extracomment>
+        <translation>Could not copy to the clipboard: %1</translation>
+    </message>
+    <message>
+        <source>Копировать точки</source>
+        <extracomment>web/copyPoints</extracomment>
+        <translation>Copy the points</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить модель: %1</source>
+        <extracomment>web/loadFailed</extracomment>
+        <translation>Could not load the model: %1</translation>
+    </message>
+    <message>
+        <source>Загрузка модели…</source>
+        <extracomment>web/loading</extracomment>
+        <translation>Loading the model…</translation>
+    </message>
+    <message>
+        <source>не вычислено.</source>
+        <extracomment>web/notComputed</extracomment>
+        <translation>not computed.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>web/ok</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Оптимум</source>
+        <extracomment>web/optimum</extracomment>
+        <translation>Optimum</translation>
+    </message>
+    <message>
+        <source>Страницы работы</source>
+        <extracomment>web/pagesName</extracomment>
+        <translation>Pages of the work</translation>
+    </message>
+    <message>
+        <source>Отчёт (печать)</source>
+        <extracomment>web/print</extracomment>
+        <translation>Report (print)</translation>
+    </message>
+    <message>
+        <source>Дата: %1</source>
+        <extracomment>web/reportDate</extracomment>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Не вычислено: состав даёт исследование V(L).</source>
+        <extracomment>web/reportNoComposition</extracomment>
+        <translation>Not computed: the study V(L) gives the composition.</translation>
+    </message>
+    <message>
+        <source>Вычислено при других значениях полей: %1.</source>
+        <extracomment>web/reportOtherFields</extracomment>
+        <translation>Computed with other values in the fields: %1.</translation>
+    </message>
+    <message>
+        <source>Исследования</source>
+        <extracomment>web/reportStudies</extracomment>
+        <translation>Studies</translation>
+    </message>
+    <message>
+        <source>Исследование %1</source>
+        <extracomment>web/reportStudy</extracomment>
+        <translation>Study %1</translation>
+    </message>
+    <message>
+        <source>Отчёт</source>
+        <extracomment>web/reportTitle</extracomment>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Сохранить точки в CSV</source>
+        <extracomment>web/saveCsv</extracomment>
+        <translation>Save the points as CSV</translation>
+    </message>
+    <message>
+        <source>Сохранить график в PNG</source>
+        <extracomment>web/savePng</extracomment>
+        <translation>Save the chart as PNG</translation>
+    </message>
+    <message>
+        <source>Сохранить график в SVG</source>
+        <extracomment>web/saveSvg</extracomment>
+        <translation>Save the chart as SVG</translation>
+    </message>
+    <message>
+        <source>Итог исследования %1</source>
+        <extracomment>web/summaryName</extracomment>
+        <translation>Summary of the study %1</translation>
+    </message>
+    <message>
+        <source>Предупреждение %1</source>
+        <extracomment>web/warningCount</extracomment>
+        <translation>Warning %1</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "ParameterTexts.h"
 #include "ResultsStore.h"
 #include "StudyPage.h"
+#include "Translation.h"
 
 ReportDocument AssembleReport(const QWidget &window, const ResultsStore &results,
                               const QList<StudyPage *> &pages)
@@ -39,5 +40,6 @@ ReportDocument AssembleReport(const QWidget &window, const ResultsStore &results
         }
         input.studies.push_back(study);
     }
+    input.translate = [](const std::string &text) { return ModelText(text).toStdString(); };
     return BuildReport(input);
 }

@@ -10,6 +10,7 @@
 
 #include "HelpWindow.h"
 #include "NumberSettings.h"
+#include "ReportDocument.h"
 #include "ResultsStore.h"
 #include "StudyPage.h"
 #include "Translation.h"
@@ -56,6 +57,38 @@ private slots:
                          QStringLiteral("The earthing system consists of 24 vertical electrodes "
                                         "and 23 horizontal electrodes"));
         }
+    }
+
+    // The report the window saves, with a field changed since the studies:
+    // every text in English, the read-outs with the model's figures.
+    void report()
+    {
+        auto *field = form_->findChild<QLineEdit *>(QStringLiteral("Edit_R"));
+        field->setText(QStringLiteral("5"));
+        const ReportDocument d = form_->reportContent();
+        field->setText(QStringLiteral("4"));
+        ShownTexts texts;
+        const auto add = [&texts](const char *where, const std::string &text) {
+            texts << qMakePair(QLatin1String(where), QString::fromStdString(text));
+        };
+        for (const std::string &text :
+             {d.title, d.subtitle, d.date, d.parametersHeading, d.compositionHeading, d.composition,
+              d.compositionNote, d.studiesHeading})
+            add("report", text);
+        for (const ReportParameter &p : d.parameters) {
+            add("parameter", p.description);
+            add("unit", p.unit);
+        }
+        for (const ReportStudy &s : d.studies)
+            for (const std::string &text : {s.heading, s.note, s.summary, s.optimum, s.chart.title,
+                                            s.chart.x.title, s.chart.y.title})
+                add("study", text);
+        verifyAllTranslated(texts, cyrillic);
+        QCOMPARE(d.studies.size(), 3u);
+        QCOMPARE(d.studies[0].note,
+                 std::string("Computed with other values in the fields: R = 4."));
+        QVERIFY2(d.studies[0].optimum.starts_with("Optimum: L = 3,135382 m; V = "),
+                 d.studies[0].optimum.c_str());
     }
 
     void messages() { checkMessages(cyrillic); }

@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(ModelText("Оптимум: L = 3,135382 м; V = 53,267372 дм³; N = 30"),
                  QStringLiteral("[[Оптимум: [[L = 3,135382 м; V = 53,267372 дм³; N = 30]]]]"));
         // What no text of the exercise makes stays as it is.
-        for (const char *text : {"'x' is not a valid floating point value", "Оптимум", ""})
+        for (const char *text : {"'x' is not a valid floating point value", "Оптимум!", ""})
             QCOMPARE(ModelText(text), QString::fromUtf8(text));
     }
 
