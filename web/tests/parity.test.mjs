@@ -242,6 +242,28 @@ for (const name of chosen) {
   });
 }
 
+test('the comparison finds what differs, and what is listed but does not', () => {
+  const window = JSON.parse(readFileSync(windowPath, 'utf8'));
+  const name = 'a refused text at a page change';
+  const step = window[name].findIndex((s) => s.boxes.length);
+  const printed = Object.entries(window).flatMap(([n, t]) => t.map((s, i) => [n, i, s])).find(([, , s]) => s.step.export === 'print');
+  const cases = [
+    ['a box with another text', (t) => (t[name][step].boxes[0].text += '!'), [], /step \d+, boxes\/0\/text/],
+    ['a box more', (t) => t[name][step].boxes.push(t[name][step].boxes[0]), [], /step \d+, boxes/],
+    ['another page shown', (t) => (t[name][0].page = 'V(F)'), [], /step 1, page/],
+    ['a report with a word more', (t) => (t[printed[0]][printed[1]].text += ' Отчёт'), [], /text after/],
+    ['a listed difference that does not occur', () => {}, [{ session: name, step: 1, at: 'page', reason: 'none' }], /no longer found/],
+  ];
+  for (const [what, change, listed, found] of cases) {
+    const page = structuredClone(window);
+    change(page);
+    const problems = compare(window, page, listed, 'chromium');
+    assert.equal(problems.length, 1, `${what}: ${problems.join('; ')}`);
+    assert.match(problems[0], found, what);
+  }
+  assert.deepEqual(compare(window, structuredClone(window), [], 'chromium'), [], 'a transcript equals itself');
+});
+
 test('every session has a name of its own, and every listed difference a session', () => {
   const names = sessions.map((s) => s.name);
   assert.deepEqual(names.filter((n, i) => names.indexOf(n) !== i), []);
