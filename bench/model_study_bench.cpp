@@ -31,11 +31,11 @@ CalcState Defaults()
 // Takes everything a study hands over and shows nothing.
 class NullSink : public StudySink {
 public:
-    void Warn(const std::string &, const std::string &) override {}
-    void ShowComposition(const std::string &) override {}
+    void Warn(const Message &, const Message &) override {}
+    void ShowComposition(const Message &) override {}
     void ClearPoints() override {}
     void AddPoint(const VolumePoint &point) override { benchmark::DoNotOptimize(point); }
-    void ShowSummary(const std::string &) override {}
+    void ShowSummary(const Message &) override {}
 };
 
 const char *const kStudyNames[] = {"V(L)", "V(L1)", "V(F)"};

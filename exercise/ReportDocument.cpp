@@ -108,8 +108,13 @@ ReportChart MakeReportChart(StudyKind kind, const StudyResult &result, int optim
 
 ReportDocument BuildReport(const ReportInput &input)
 {
-    const auto tr = [&input](const std::string &text) {
-        return input.translate && !text.empty() ? input.translate(text) : text;
+    // A message of the model in the report's language; a text of the
+    // exercise is one without arguments.
+    const auto translated = [&input](const Message &message) {
+        return input.translate ? input.translate(message) : Text(message);
+    };
+    const auto tr = [&translated](const std::string &text) {
+        return text.empty() ? text : translated(Message(text.c_str()));
     };
     ReportDocument d;
     d.title = tr(texts::caption);
@@ -137,16 +142,17 @@ ReportDocument BuildReport(const ReportInput &input)
         study.note = ChangedFieldsNote(s.texts, s.values, input.values,
                                        tr(texts::web::reportOtherFields).c_str());
         if (Study(s.kind).showsComposition) {
-            d.composition = tr(result.Composition);
+            d.composition = translated(result.Composition);
             d.compositionNote = study.note;
         }
         const int optimum = OptimumIndex(result);
         study.chart = MakeReportChart(s.kind, result, optimum, input.frame, input.separator);
         for (std::string *text : {&study.chart.title, &study.chart.x.title, &study.chart.y.title})
             *text = tr(*text);
-        study.summary = tr(result.Summary);
+        study.summary = translated(result.Summary);
         if (optimum >= 0)
-            study.optimum = tr(PointReadout(s.kind, result.Points[optimum], true, input.separator));
+            study.optimum =
+                translated(PointReadout(s.kind, result.Points[optimum], true, input.separator));
         d.studies.push_back(std::move(study));
     }
     return d;

@@ -107,10 +107,10 @@ struct ReportInput {
     FieldValues values;                    // and as they read
     std::vector<ReportStudyInput> studies; // in the order of the pages
     ReportChartFrame frame = kReportChartFrame;
-    // The report's language: each text of the exercise, and each the model
-    // composed from them, as the face translates it; none keeps them as
-    // written.
-    std::function<std::string(const std::string &)> translate = nullptr;
+    // The report's language: each message of the model, and each text of the
+    // exercise as a message without arguments, as the face translates it;
+    // none gives them as the exercise writes them (Text).
+    std::function<std::string(const Message &)> translate = nullptr;
 };
 
 ReportDocument BuildReport(const ReportInput &input);

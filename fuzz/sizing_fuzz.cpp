@@ -36,11 +36,11 @@ struct CountingSink : TranscriptSink {
     int uneconomical = 0;
     bool uneconomicalLast = false;
 
-    void Warn(const std::string &text, const std::string &caption) override
+    void Warn(const Message &text, const Message &caption) override
     {
-        uneconomicalLast = text == kUneconomicalText;
+        uneconomicalLast = text.Is(kUneconomicalText);
         if (uneconomicalLast) {
-            require(caption == kErrorCaption, "uneconomical caption");
+            require(caption.Is(kErrorCaption), "uneconomical caption");
             ++uneconomical;
         } else {
             require(IsLogarithmReport(text, caption), "a logarithm report, or a known warning");

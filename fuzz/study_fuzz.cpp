@@ -47,22 +47,22 @@ public:
     enum class Phase { BeforeSweep, Composed, Sweeping, Done };
 
     Phase phase = Phase::BeforeSweep;
-    std::string composition;
-    std::string summary;
+    Message composition;
+    Message summary;
     std::vector<VolumePoint> points;
     int diameterWarnings = 0;
     long uneconomicalWarnings = 0;
     long warnings = 0;
 
-    void Warn(const std::string &text, const std::string &caption) override
+    void Warn(const Message &text, const Message &caption) override
     {
         require(phase != Phase::Done, "Warn after the summary");
-        if (text == kDiameterWarning) {
-            require(caption == kErrorCaption, "diameter warning caption");
+        if (text.Is(kDiameterWarning)) {
+            require(caption.Is(kErrorCaption), "diameter warning caption");
             require(phase == Phase::BeforeSweep && ++diameterWarnings == 1,
                     "diameter warning once, right after the first sizing");
-        } else if (text == kUneconomicalText) {
-            require(caption == kErrorCaption, "uneconomical caption");
+        } else if (text.Is(kUneconomicalText)) {
+            require(caption.Is(kErrorCaption), "uneconomical caption");
             ++uneconomicalWarnings;
             if (phase == Phase::BeforeSweep)
                 require(uneconomicalWarnings == 1 && diameterWarnings == 0,
@@ -81,7 +81,7 @@ public:
         TranscriptSink::Warn(text, caption);
     }
 
-    void ShowComposition(const std::string &text) override
+    void ShowComposition(const Message &text) override
     {
         require(Study(kKind).showsComposition, "ShowComposition only in a study that shows it");
         require(phase == Phase::BeforeSweep, "ShowComposition once, before the sweep");
@@ -107,7 +107,7 @@ public:
         TranscriptSink::AddPoint(point);
     }
 
-    void ShowSummary(const std::string &text) override
+    void ShowSummary(const Message &text) override
     {
         require(phase == Phase::Sweeping, "ShowSummary once, after the sweep");
         summary = text;

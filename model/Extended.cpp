@@ -95,11 +95,11 @@ Ext Ln(double x, WarningSink &sink)
 {
     // Checked before the logarithm: it would raise FPU flags for these and we report instead.
     if (x == 0) {
-        sink.Warn(kSingText, ExecutableFileName());
+        sink.Warn(Message::Verbatim(kSingText), Message::Verbatim(ExecutableFileName()));
         return extrep::Infinity(true);
     }
     if (x < 0) {
-        sink.Warn(kDomainText, ExecutableFileName());
+        sink.Warn(Message::Verbatim(kDomainText), Message::Verbatim(ExecutableFileName()));
         return extrep::QuietNaN();
     }
     return extrep::Log(x); // NaN
@@ -117,7 +117,9 @@ void Unchecked::GiveUpNow()
     throw GiveUp();
 }
 
-bool IsLogarithmReport(const std::string &text, const std::string &caption)
+bool IsLogarithmReport(const Message &text, const Message &caption)
 {
-    return (text == kSingText || text == kDomainText) && caption == ExecutableFileName();
+    return text.IsVerbatim() && caption.IsVerbatim() &&
+           (text.Format() == kSingText || text.Format() == kDomainText) &&
+           caption.Format() == ExecutableFileName();
 }

@@ -20,6 +20,7 @@
 
 #include "Errors.h"
 
+class Message;
 class WarningSink;
 
 // The representation of an extended value, and the primitives the operations
@@ -347,7 +348,7 @@ inline Ext ln(double x, WarningSink &sink)
 
 // Whether a warning is one of ln's two reports, which a window shows in
 // front of everything else.
-bool IsLogarithmReport(const std::string &text, const std::string &caption);
+bool IsLogarithmReport(const Message &text, const Message &caption);
 
 // Truncation toward zero to a 64-bit integer; NaN or |x| >= 2^63 throws EInvalidOp.
 inline std::int64_t trunc64(Ext x)

@@ -1,7 +1,7 @@
 #include "PointsText.h"
 
 #include <cmath>
-#include <initializer_list>
+#include <utility>
 
 #include "DecimalText.h"
 #include "Texts.h"
@@ -31,23 +31,6 @@ std::string Field(const std::string &text, const TableFormat &format)
         quoted += c;
     }
     return quoted + '"';
-}
-
-// `text` with its "%s", in order, replaced by `values`.
-std::string Filled(std::string_view text, std::initializer_list<std::string_view> values)
-{
-    std::string out;
-    auto value = values.begin();
-    for (std::size_t at = 0;;) {
-        const std::size_t next = text.find("%s", at);
-        if (next == std::string_view::npos || value == values.end()) {
-            out += text.substr(at);
-            return out;
-        }
-        out += text.substr(at, next - at);
-        out += *value++;
-        at = next + 2;
-    }
 }
 
 void AppendLine(std::string &out, const std::vector<std::string> &fields, const TableFormat &format)
@@ -106,12 +89,19 @@ std::string PointsTable(StudyKind kind, const std::vector<VolumePoint> &points,
     return out;
 }
 
-std::string PointReadout(StudyKind kind, const VolumePoint &point, bool optimum,
-                         std::string_view decimalSeparator)
+Message PointReadout(StudyKind kind, const VolumePoint &point, bool optimum,
+                     std::string_view decimalSeparator)
 {
-    const std::string text =
-        Filled(texts::messages::readout,
-               {Study(kind).letter, FloatText(point.X, decimalSeparator),
-                FloatText(point.V, decimalSeparator), FloatText(point.N, decimalSeparator)});
-    return optimum ? Filled(texts::messages::optimumReadout, {text}) : text;
+    // Built in place: a study's page reads out each of its points.
+    std::vector<Message> arguments;
+    arguments.reserve(4);
+    arguments.push_back(Message::Verbatim(Study(kind).letter));
+    for (const float value : {point.X, point.V, point.N})
+        arguments.push_back(Message::Verbatim(FloatText(value, decimalSeparator)));
+    Message readout(texts::messages::readout, std::move(arguments));
+    if (!optimum)
+        return readout;
+    std::vector<Message> introduced;
+    introduced.push_back(std::move(readout));
+    return Message(texts::messages::optimumReadout, std::move(introduced));
 }

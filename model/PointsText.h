@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Message.h"
 #include "VolumeStudy.h"
 
 // The shortest decimal text that reads back as the same 32-bit float, with
@@ -51,5 +52,5 @@ std::string PointsTable(StudyKind kind, const std::vector<VolumePoint> &points,
 // Each number as FloatText writes it, as the tables do (N a whole count,
 // "30", where the sizing found N; the fraction it left where the system is
 // uneconomical); an optimum is introduced as such: "Оптимум: L = ...".
-std::string PointReadout(StudyKind kind, const VolumePoint &point, bool optimum,
-                         std::string_view decimalSeparator);
+Message PointReadout(StudyKind kind, const VolumePoint &point, bool optimum,
+                     std::string_view decimalSeparator);

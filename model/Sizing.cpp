@@ -1,7 +1,5 @@
 #include "Sizing.h"
 
-#include <string>
-
 #include "Extended.h"
 
 namespace {
@@ -33,7 +31,7 @@ constexpr double kRoundUp = 0.95;                    // a found N is rounded up 
 class NotingSink : public WarningSink {
 public:
     explicit NotingSink(WarningSink &sink) : sink_(sink) {}
-    void Warn(const std::string &text, const std::string &caption) override
+    void Warn(const Message &text, const Message &caption) override
     {
         reported = true;
         sink_.Warn(text, caption);
@@ -198,7 +196,7 @@ void CalculateEarthing(CalcState &s, WarningSink &warningSink, SizingTrace *trac
     // Uneconomical: N stays as the search left it, the sections keep their values.
     if (Ext(s.QuietFlag) > kHalf)
         return;
-    sink.Warn(kUneconomicalText, kErrorCaption);
+    sink.Warn(Message(kUneconomicalText), Message(kErrorCaption));
 }
 
 namespace {
@@ -208,7 +206,7 @@ namespace {
 class StopAtReport : public WarningSink {
 public:
     struct Reported {};
-    void Warn(const std::string &, const std::string &) override { throw Reported{}; }
+    void Warn(const Message &, const Message &) override { throw Reported{}; }
 };
 
 // One sizing of CalculateEarthingAhead, on its own copy of the record.

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "Extended.h"
-#include "Format.h"
 #include "Sizing.h"
 #include "Texts.h"
 
@@ -119,9 +118,9 @@ bool SameSizingInputs(const CalcState &a, const CalcState &b, float CalcState::*
 class SweepPointSink final : public WarningSink {
 public:
     explicit SweepPointSink(StudySink &sink) : sink_(sink) {}
-    void Warn(const std::string &text, const std::string &caption) override
+    void Warn(const Message &text, const Message &caption) override
     {
-        if (text == kUneconomicalText && caption == kErrorCaption) {
+        if (text.Is(kUneconomicalText) && caption.Is(kErrorCaption)) {
             if (sink_.WarnAtSweepPoint(text, caption) == SweepAnswer::EndStudy)
                 ended = true;
         } else {
@@ -134,16 +133,12 @@ private:
     StudySink &sink_;
 };
 
-std::string EndedNote(const StudyDefinition &study, const std::vector<VolumePoint> &points)
+Message EndedNote(const StudyDefinition &study, const std::vector<VolumePoint> &points)
 {
     if (points.empty())
-        return kEndedBeforeFirstPoint;
-    // The letter goes in first; the number and the count are FormatText's.
-    const std::string_view text = kEndedAfterPoints;
-    const std::size_t letter = text.find("%s");
-    const std::string format = std::string(text.substr(0, letter)) + study.letter +
-                               std::string(text.substr(letter + 2));
-    return FormatText(format, {points.back().X, static_cast<int>(points.size())});
+        return Message(kEndedBeforeFirstPoint);
+    return FormatMessage(kEndedAfterPoints, {Message::Verbatim(study.letter), points.back().X,
+                                             static_cast<int>(points.size())});
 }
 
 } // namespace
@@ -164,11 +159,12 @@ StudyResult RunVolumeStudy(StudyKind kind, CalcState &s, StudySink &sink)
     s.AvailSectionV = f32((Ext(kRodSectionFactor) * s.D) * s.D);
     CalculateEarthing(s, sink);
     if (Ext(s.AvailSectionV) < s.NeedSectionV) {
-        sink.Warn(kDiameterWarningText, kErrorCaption);
+        sink.Warn(Message(kDiameterWarningText), Message(kErrorCaption));
         result.DiameterWarning = true;
     }
     if (study.showsComposition) {
-        result.Composition = FormatText(kCompositionText, {trunc32(s.N), trunc32(Ext(s.N) - kOne)});
+        result.Composition =
+            FormatMessage(kCompositionText, {trunc32(s.N), trunc32(Ext(s.N) - kOne)});
         sink.ShowComposition(result.Composition);
     }
 
@@ -255,7 +251,7 @@ StudyResult RunVolumeStudy(StudyKind kind, CalcState &s, StudySink &sink)
                 break;
             case SizingAhead::UneconomicalWarns:
                 s.N = sized.N;
-                pointSink.Warn(kUneconomicalText, kErrorCaption);
+                pointSink.Warn(Message(kUneconomicalText), Message(kErrorCaption));
                 reported = true;
                 break;
             case SizingAhead::InTurn:
@@ -289,7 +285,7 @@ StudyResult RunVolumeStudy(StudyKind kind, CalcState &s, StudySink &sink)
     result.OptimumFound = found;
     result.MinimumV = m;
     result.Optimum = found ? optimum : leastX;
-    result.Summary = FormatText(study.summary, {start, rangeEnd, result.Optimum});
+    result.Summary = FormatMessage(study.summary, {start, rangeEnd, result.Optimum});
     sink.ShowSummary(result.Summary);
     return result;
 }

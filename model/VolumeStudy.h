@@ -28,10 +28,10 @@
 // Every value a study stores is a 32-bit float; the arithmetic between
 // stores is extended precision (see Extended.h), as in the sizing.
 
-#include <string>
 #include <vector>
 
 #include "CalcState.h"
+#include "Message.h"
 #include "WarningSink.h"
 
 // The dimension a study sweeps: the rod length L, the strip length L1, or the
@@ -85,8 +85,8 @@ struct VolumePoint {
 // What one study produced; the same points and texts went to the sink.
 struct StudyResult {
     std::vector<VolumePoint> Points; // in sweep order, X strictly increasing
-    std::string Composition;         // StudyL only: rods and strips for the parameters as read
-    std::string Summary;             // the range swept and the optimum
+    Message Composition;             // StudyL only: rods and strips for the parameters as read
+    Message Summary;                 // the range swept and the optimum
     bool DiameterWarning = false;    // the rod was too thin for the current
     bool OptimumFound = false;       // some point had V <= 1 000 000 dm^3
     // m, X of the point of least V (the later one of equal V's). When no
@@ -97,17 +97,18 @@ struct StudyResult {
     // The user ended the study at an uneconomical sweep point: Points holds
     // the points before it, Summary is empty and there is no optimum.
     bool Ended = false;
-    std::string EndedNote; // when Ended: that the study was ended, and how far it came
+    Message EndedNote; // when Ended: that the study was ended, and how far it came
 };
 
 // What the user answers to the uneconomical warning at a sweep point.
 enum class SweepAnswer { GoOn, EndStudy };
 
-// What a study hands to its caller, in this order: Warn (the rod diameter
-// warning and the sizing's own warnings, each as it arises: a warning at a
-// sweep point comes before that point), ShowComposition (StudyL only, once),
-// ClearPoints (once, before the first point), AddPoint (every point, right
-// after its sizing), ShowSummary (once, after the last point).
+// What a study hands to its caller, its texts as messages (Message.h), in
+// this order: Warn (the rod diameter warning and the sizing's own warnings,
+// each as it arises: a warning at a sweep point comes before that point),
+// ShowComposition (StudyL only, once), ClearPoints (once, before the first
+// point), AddPoint (every point, right after its sizing), ShowSummary (once,
+// after the last point).
 //
 // The uneconomical warning at a sweep point comes as WarnAtSweepPoint, which
 // may answer that the user ends the study there: that point is left out, no
@@ -122,18 +123,18 @@ enum class SweepAnswer { GoOn, EndStudy };
 // been sized and N and the sections are those of that point.
 class StudySink : public WarningSink {
 public:
-    virtual void ShowComposition(const std::string &text) = 0;
+    virtual void ShowComposition(const Message &text) = 0;
     virtual void ClearPoints() = 0;
     virtual void AddPoint(const VolumePoint &point) = 0;
-    virtual void ShowSummary(const std::string &text) = 0;
+    virtual void ShowSummary(const Message &text) = 0;
 
-    virtual SweepAnswer WarnAtSweepPoint(const std::string &text, const std::string &caption)
+    virtual SweepAnswer WarnAtSweepPoint(const Message &text, const Message &caption)
     {
         Warn(text, caption);
         return SweepAnswer::GoOn;
     }
     // The user ended the study: `note` says so and how far the curve came.
-    virtual void ShowEnded(const std::string &note) { (void)note; }
+    virtual void ShowEnded(const Message &note) { (void)note; }
 };
 
 // Runs the study of `kind` on `state`, whose parameters L to K2 the caller

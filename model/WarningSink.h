@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
+#include "Message.h"
 
-// How the calculation tells the user something: show the text (UTF-8) under
-// the caption and return once the user has acknowledged it.
+// How the calculation tells the user something: show the text under the
+// caption and return once the user has acknowledged it.
 class WarningSink {
 public:
     virtual ~WarningSink() = default;
-    virtual void Warn(const std::string &text, const std::string &caption) = 0;
+    virtual void Warn(const Message &text, const Message &caption) = 0;
 };

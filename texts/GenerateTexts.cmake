@@ -129,6 +129,11 @@ function(emit_translatable json out)
         if(NOT value STREQUAL "")
             cxx_literal("${value}" literal)
             list(JOIN ARGN "/" place)
+            if(value MATCHES "%[0-9.]*[dfs]")
+                # A format the window fills with the model's numbers.
+                string(APPEND place " (a format: each %d, %f, %3.1f or %s is filled with a number "
+                       "or a text as the program writes it; %2$s takes the second)")
+            endif()
             string(APPEND code "    //: ${place}\n    QT_TRANSLATE_NOOP(\"texts\", ${literal}),\n")
         endif()
     endif()

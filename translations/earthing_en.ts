@@ -431,7 +431,7 @@ Replace it?</translation>
     </message>
     <message>
         <source>Система заземления состоит из %d вертикальных электродов и %d горизонтальных электродов</source>
-        <extracomment>messages/composition</extracomment>
+        <extracomment>messages/composition (a format: each %d, %f, %3.1f or %s is filled with a number or a text as the program writes it; %2$s takes the second)</extracomment>
         <translation>The earthing system consists of %d vertical electrodes and %d horizontal electrodes</translation>
     </message>
     <message>
@@ -441,7 +441,7 @@ Replace it?</translation>
     </message>
     <message>
         <source>Расчёт прерван пользователем: кривая построена до %s = %1.4f м (точек: %d).</source>
-        <extracomment>messages/endedAfterPoints</extracomment>
+        <extracomment>messages/endedAfterPoints (a format: each %d, %f, %3.1f or %s is filled with a number or a text as the program writes it; %2$s takes the second)</extracomment>
         <translation>The study was stopped by the user: the curve is drawn up to %s = %1.4f m (points: %d).</translation>
     </message>
     <message>
@@ -451,29 +451,29 @@ Replace it?</translation>
     </message>
     <message>
         <source>Оптимум: %s</source>
-        <extracomment>messages/optimumReadout</extracomment>
+        <extracomment>messages/optimumReadout (a format: each %d, %f, %3.1f or %s is filled with a number or a text as the program writes it; %2$s takes the second)</extracomment>
         <translation>Optimum: %s</translation>
     </message>
     <message>
         <source>%s = %s м; V = %s дм³; N = %s</source>
-        <extracomment>messages/readout</extracomment>
+        <extracomment>messages/readout (a format: each %d, %f, %3.1f or %s is filled with a number or a text as the program writes it; %2$s takes the second)</extracomment>
         <translation>%s = %s m; V = %s dm³; N = %s</translation>
     </message>
     <message>
         <source>При вариации F от %3.2f м до %3.2f м min minimorum V(F) достигается при Fopt=%f м. </source>
-        <extracomment>messages/summaryF</extracomment>
+        <extracomment>messages/summaryF (a format: each %d, %f, %3.1f or %s is filled with a number or a text as the program writes it; %2$s takes the second)</extracomment>
         <translation>As F varies from %3.2f m to %3.2f m, the min minimorum of V(F) is reached at Fopt=%f m. </translation>
     </message>
     <message>
         <source>При вариации L от %3.1f м до %3.1f м min minimorum V(L) достигается при Lopt=%f м. 
 Следует изучить V(L) при изменении L от 3 м до 15 м.</source>
-        <extracomment>messages/summaryL</extracomment>
+        <extracomment>messages/summaryL (a format: each %d, %f, %3.1f or %s is filled with a number or a text as the program writes it; %2$s takes the second)</extracomment>
         <translation>As L varies from %3.1f m to %3.1f m, the min minimorum of V(L) is reached at Lopt=%f m. 
 V(L) should be studied with L varied from 3 m to 15 m.</translation>
     </message>
     <message>
         <source>При вариации L1 от %3.2f м до %3.2f м min minimorum V(L1) достигается при L1opt=%f м. </source>
-        <extracomment>messages/summaryL1</extracomment>
+        <extracomment>messages/summaryL1 (a format: each %d, %f, %3.1f or %s is filled with a number or a text as the program writes it; %2$s takes the second)</extracomment>
         <translation>As L1 varies from %3.2f m to %3.2f m, the min minimorum of V(L1) is reached at L1opt=%f m. </translation>
     </message>
     <message>

@@ -40,6 +40,6 @@ ReportDocument AssembleReport(const QWidget &window, const ResultsStore &results
         }
         input.studies.push_back(study);
     }
-    input.translate = [](const std::string &text) { return ModelText(text).toStdString(); };
+    input.translate = [](const Message &message) { return ModelText(message).toStdString(); };
     return BuildReport(input);
 }

@@ -22,7 +22,7 @@ StudyRun::~StudyRun()
     showPoints();
 }
 
-void StudyRun::Warn(const std::string &text, const std::string &caption)
+void StudyRun::Warn(const Message &text, const Message &caption)
 {
     showPoints();
     // The logarithm's reports come to the front and block every window until closed.
@@ -32,7 +32,7 @@ void StudyRun::Warn(const std::string &text, const std::string &caption)
         throw StudyAbandoned{};
 }
 
-SweepAnswer StudyRun::WarnAtSweepPoint(const std::string &text, const std::string &caption)
+SweepAnswer StudyRun::WarnAtSweepPoint(const Message &text, const Message &caption)
 {
     showPoints();
     const StudyChoice choice = dialogs_.sweepWarning(window_, ModelText(text), ModelText(caption));
@@ -41,7 +41,7 @@ SweepAnswer StudyRun::WarnAtSweepPoint(const std::string &text, const std::strin
     return choice == StudyChoice::EndStudy ? SweepAnswer::EndStudy : SweepAnswer::GoOn;
 }
 
-void StudyRun::ShowEnded(const std::string &note)
+void StudyRun::ShowEnded(const Message &note)
 {
     showPoints();
     // Below what the memo holds: the summary of an earlier study, which the
@@ -50,7 +50,7 @@ void StudyRun::ShowEnded(const std::string &note)
     summary_->setPlainText(text.isEmpty() ? ModelText(note) : text + u'\n' + ModelText(note));
 }
 
-void StudyRun::ShowComposition(const std::string &text)
+void StudyRun::ShowComposition(const Message &text)
 {
     if (composition_)
         composition_->setPlainText(ModelText(text));
@@ -70,7 +70,7 @@ void StudyRun::AddPoint(const VolumePoint &point)
     pointsChanged_ = true;
 }
 
-void StudyRun::ShowSummary(const std::string &text)
+void StudyRun::ShowSummary(const Message &text)
 {
     showPoints();
     // A line feed in the text is a line break of the memo.

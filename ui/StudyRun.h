@@ -32,15 +32,15 @@ public:
     StudyRun(const StudyRun &) = delete;
     StudyRun &operator=(const StudyRun &) = delete;
 
-    void Warn(const std::string &text, const std::string &caption) override;
-    void ShowComposition(const std::string &text) override;
+    void Warn(const Message &text, const Message &caption) override;
+    void ShowComposition(const Message &text) override;
     void ClearPoints() override;
     void AddPoint(const VolumePoint &point) override;
-    void ShowSummary(const std::string &text) override;
+    void ShowSummary(const Message &text) override;
     // The uneconomical warning at a sweep point, which lets the user end the study.
-    SweepAnswer WarnAtSweepPoint(const std::string &text, const std::string &caption) override;
+    SweepAnswer WarnAtSweepPoint(const Message &text, const Message &caption) override;
     // Adds the note that the study was ended to the summary memo.
-    void ShowEnded(const std::string &note) override;
+    void ShowEnded(const Message &note) override;
 
     // The study has cleared the curve to draw a new one.
     bool cleared() const { return cleared_; }

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include "Message.h"
 #include "PointsText.h"
 
 class QCoreApplication;
@@ -17,11 +18,10 @@ class QCoreApplication;
 // itself where the translation has none.
 QString ExerciseText(const char *text);
 
-// A text the model composed from the exercise's texts: a message as it is,
-// or a format of texts.json with its numbers filled in, whose translation gets
-// the same numbers, each as the model wrote it. Any other text is shown as
-// the model gave it.
-QString ModelText(const std::string &text);
+// A message of the model in the user's language: its format translated as a
+// text of the exercise, filled with its arguments (numbers as the model wrote
+// them, messages translated in their turn). A verbatim text stays as it is.
+QString ModelText(const Message &message);
 
 // PointsTable's table of the points with its column headings translated.
 std::string TranslatedPointsTable(StudyKind kind, const std::vector<VolumePoint> &points,

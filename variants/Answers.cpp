@@ -26,24 +26,24 @@ public:
     {
     }
 
-    void Warn(const std::string &text, const std::string &caption) override
+    void Warn(const Message &text, const Message &caption) override
     {
         ++study_.warnings;
-        if (text == kUneconomicalText)
+        if (text.Is(kUneconomicalText))
             ++study_.uneconomical;
         if (IsLogarithmReport(text, caption))
             ++study_.logarithmReports;
     }
-    void ShowComposition(const std::string &text) override
+    void ShowComposition(const Message &text) override
     {
         // The sizing for the parameters as read has just left N in the record.
         answer_.sized = true;
         answer_.N = state_.N;
-        answer_.composition = text;
+        answer_.composition = Text(text);
     }
     void ClearPoints() override {}
     void AddPoint(const VolumePoint &) override {}
-    void ShowSummary(const std::string &text) override { study_.summary = text; }
+    void ShowSummary(const Message &text) override { study_.summary = Text(text); }
 
 private:
     const CalcState &state_;

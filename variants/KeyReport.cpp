@@ -25,10 +25,10 @@ ReportDocument KeyReport(const Answer &answer, const std::string &separator,
         if (s.finished) {
             StudyResult &r = results[i];
             r.Points = s.points;
-            r.Summary = s.summary;
+            r.Summary = Message::Verbatim(s.summary);
             r.Optimum = s.optimum;
             if (Study(kPageOrder[i]).showsComposition)
-                r.Composition = answer.composition;
+                r.Composition = Message::Verbatim(answer.composition);
             study.result = &r;
         }
         input.studies.push_back(study);

@@ -6,11 +6,11 @@
 namespace {
 
 struct Silent : StudySink {
-    void Warn(const std::string &, const std::string &) override {}
-    void ShowComposition(const std::string &) override {}
+    void Warn(const Message &, const Message &) override {}
+    void ShowComposition(const Message &) override {}
     void ClearPoints() override {}
     void AddPoint(const VolumePoint &) override {}
-    void ShowSummary(const std::string &) override {}
+    void ShowSummary(const Message &) override {}
 };
 
 } // namespace

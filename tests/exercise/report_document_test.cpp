@@ -146,7 +146,7 @@ TEST(ReportDocument, States)
             }
             const StudyResult &r = *c.results[k];
             EXPECT_EQ(s.heading, "Исследование " + s.title);
-            EXPECT_EQ(s.summary, r.Summary);
+            EXPECT_EQ(s.summary, Text(r.Summary));
             // The ring and the read-out: the last point of least V.
             ASSERT_GE(s.chart.optimum, 0);
             const VolumePoint &o = s.chart.points[s.chart.optimum];

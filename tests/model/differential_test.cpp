@@ -154,7 +154,7 @@ namespace {
 class RecordTranscript : public TranscriptSink {
 public:
     explicit RecordTranscript(const CalcState &state) : state_(state) {}
-    void Warn(const std::string &text, const std::string &caption) override
+    void Warn(const Message &text, const Message &caption) override
     {
         lines.push_back(StateBits(state_));
         TranscriptSink::Warn(text, caption);
@@ -174,12 +174,12 @@ class MidwaySink : public StudySink {
 public:
     bool warned = false, reported = false, failed = false, reusedSections = false;
 
-    void Warn(const std::string &text, const std::string &) override
+    void Warn(const Message &text, const Message &) override
     {
         if (pointSeen_)
-            (text.starts_with("log:") ? reported : warned) = true;
+            (text.Format().starts_with("log:") ? reported : warned) = true;
     }
-    void ShowComposition(const std::string &) override {}
+    void ShowComposition(const Message &) override {}
     void ClearPoints() override {}
     void AddPoint(const VolumePoint &p) override
     {
@@ -188,7 +188,7 @@ public:
         reusedSections = reusedSections || (p.N > 100 && foundSeen_);
         foundSeen_ = foundSeen_ || p.N <= 100;
     }
-    void ShowSummary(const std::string &) override {}
+    void ShowSummary(const Message &) override {}
     void Run(StudyKind kind, CalcState state)
     {
         try {

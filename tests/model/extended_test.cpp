@@ -141,9 +141,9 @@ TEST(Extended, LogarithmReportsAndGoesOn)
 {
     struct Sink : WarningSink {
         std::vector<std::string> seen;
-        void Warn(const std::string &text, const std::string &caption) override
+        void Warn(const Message &text, const Message &caption) override
         {
-            seen.push_back(text + " | " + caption);
+            seen.push_back(Text(text) + " | " + Text(caption));
         }
     } sink;
     const std::string caption = ExecutableFileName();
@@ -175,7 +175,7 @@ TEST(Extended, LogarithmReportsAreKnownByTextAndCaption)
         SCOPED_TRACE(program);
         struct Sink : WarningSink {
             bool all = true;
-            void Warn(const std::string &text, const std::string &caption) override
+            void Warn(const Message &text, const Message &caption) override
             {
                 all = all && IsLogarithmReport(text, caption);
             }
@@ -183,9 +183,11 @@ TEST(Extended, LogarithmReportsAreKnownByTextAndCaption)
         ln(0.0, sink);
         ln(-1.0, sink);
         EXPECT_TRUE(sink.all);
-        EXPECT_FALSE(IsLogarithmReport(kUneconomicalText, kErrorCaption));
-        EXPECT_FALSE(IsLogarithmReport(kUneconomicalText, program));
-        EXPECT_FALSE(IsLogarithmReport("log: SING error", kErrorCaption));
+        const Message sing = Message::Verbatim("log: SING error");
+        EXPECT_FALSE(IsLogarithmReport(Message(kUneconomicalText), Message(kErrorCaption)));
+        EXPECT_FALSE(IsLogarithmReport(Message(kUneconomicalText), Message::Verbatim(program)));
+        EXPECT_FALSE(IsLogarithmReport(sing, Message(kErrorCaption)));
+        EXPECT_TRUE(IsLogarithmReport(sing, Message::Verbatim(program)));
     }
     EXPECT_EQ(ExecutableFileName(), "earthing");
     SetExecutableFileName("/opt/lab/ЗАЗЕМЛЕНИЕ.EXE");
@@ -238,7 +240,7 @@ TEST(Extended, InlineLogarithmIsTheLibrarysLogl)
         arguments.push_back(any == 0 ? 1.0 : any);
     }
     struct Quiet : WarningSink {
-        void Warn(const std::string &, const std::string &) override { ADD_FAILURE(); }
+        void Warn(const Message &, const Message &) override { ADD_FAILURE(); }
     } sink;
     int differ = 0;
     for (const double x : arguments) {

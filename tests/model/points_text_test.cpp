@@ -111,13 +111,13 @@ TEST(PointsText, Readout)
 {
     // Every number as the clipboard writes it: the shortest text that reads
     // back as the same float.
-    EXPECT_EQ(PointReadout(StudyKind::StudyL, {3.13538194f, 53.2673721f, 31}, false, ","),
+    EXPECT_EQ(Text(PointReadout(StudyKind::StudyL, {3.13538194f, 53.2673721f, 31}, false, ",")),
               "L = 3,135382 м; V = 53,267372 дм³; N = 31");
-    EXPECT_EQ(PointReadout(StudyKind::StudyL, {2.7f, 53.3309326f, 31}, false, ","),
+    EXPECT_EQ(Text(PointReadout(StudyKind::StudyL, {2.7f, 53.3309326f, 31}, false, ",")),
               "L = 2,7 м; V = 53,330933 дм³; N = 31");
-    EXPECT_EQ(PointReadout(StudyKind::StudyF, {0.800000012f, 53.1929283f, 24}, true, "."),
+    EXPECT_EQ(Text(PointReadout(StudyKind::StudyF, {0.800000012f, 53.1929283f, 24}, true, ".")),
               "Оптимум: F = 0.8 м; V = 53.19293 дм³; N = 24");
     // An uneconomical point: V 0 from sections never written, N a fraction.
-    EXPECT_EQ(PointReadout(StudyKind::StudyL1, {4.17145729f, 0, 103.525703f}, false, ","),
+    EXPECT_EQ(Text(PointReadout(StudyKind::StudyL1, {4.17145729f, 0, 103.525703f}, false, ",")),
               "L1 = 4,1714573 м; V = 0 дм³; N = 103,5257");
 }

@@ -19,10 +19,10 @@ namespace {
 
 struct RecordingSink : WarningSink {
     std::vector<std::string> texts, captions;
-    void Warn(const std::string &text, const std::string &caption) override
+    void Warn(const Message &text, const Message &caption) override
     {
-        texts.push_back(text);
-        captions.push_back(caption);
+        texts.push_back(Text(text));
+        captions.push_back(Text(caption));
     }
 };
 

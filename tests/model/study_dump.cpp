@@ -52,18 +52,18 @@ class DumpSink : public StudySink {
 public:
     explicit DumpSink(bool print) : print_(print) {}
 
-    void Warn(const std::string &text, const std::string &caption) override
+    void Warn(const Message &text, const Message &caption) override
     {
-        add("warn " + text + " | " + caption);
+        add("warn " + Text(text) + " | " + Text(caption));
     }
-    void ShowComposition(const std::string &text) override { add("composition " + text); }
+    void ShowComposition(const Message &text) override { add("composition " + Text(text)); }
     void ClearPoints() override { add("clear"); }
     void AddPoint(const VolumePoint &point) override
     {
         add("point " + Hex(point.X) + " " + Hex(point.V) + " " + Hex(point.N));
         points.push_back(point);
     }
-    void ShowSummary(const std::string &text) override { add("summary " + text); }
+    void ShowSummary(const Message &text) override { add("summary " + Text(text)); }
 
     void add(const std::string &line)
     {
@@ -194,7 +194,7 @@ void RunSet(int set, const CalcState &parameters, bool print)
         if (withTexts) {
             sink.add("table " + PointsTable(kind, sink.points, CsvFormat(",")));
             for (const VolumePoint &point : sink.points)
-                sink.add("readout " + PointReadout(kind, point, false, ","));
+                sink.add("readout " + Text(PointReadout(kind, point, false, ",")));
         }
         if (!print)
             std::printf("%d %d %zu %016" PRIx64 " %s\n", set, k, sink.points.size(), sink.digest,

@@ -30,8 +30,9 @@ class RecordingSink : public StudySink {
 public:
     explicit RecordingSink(const CalcState &state) : state_(state) {}
 
-    void Warn(const std::string &text, const std::string &caption) override
+    void Warn(const Message &message, const Message &captionMessage) override
     {
+        const std::string text = Text(message), caption = Text(captionMessage);
         char kind = 'W';
         if (caption == kCaption && text == kDiameterText)
             kind = 'D';
@@ -39,10 +40,10 @@ public:
             kind = 'U';
         add({kind, text + " | " + caption});
     }
-    void ShowComposition(const std::string &text) override { add({'C', text}); }
+    void ShowComposition(const Message &text) override { add({'C', Text(text)}); }
     void ClearPoints() override { add({'X'}); }
     void AddPoint(const VolumePoint &point) override { add({'P', {}, point}); }
-    void ShowSummary(const std::string &text) override { add({'S', text}); }
+    void ShowSummary(const Message &text) override { add({'S', Text(text)}); }
 
     // One letter per call, in order: "CXPP...PS".
     std::string Trace() const
@@ -415,8 +416,8 @@ TEST(VolumeStudy, WorkedExamples)
         const StudyResult result = RunVolumeStudy(c.kind, state, sink);
 
         EXPECT_EQ(sink.Trace(), c.trace);
-        EXPECT_EQ(result.Composition, c.composition);
-        EXPECT_EQ(result.Summary, c.summary);
+        EXPECT_EQ(Text(result.Composition), c.composition);
+        EXPECT_EQ(Text(result.Summary), c.summary);
         for (const Event &e : sink.Of('C'))
             EXPECT_EQ(e.text, c.composition);
         for (const Event &e : sink.Of('S'))
@@ -589,12 +590,12 @@ TEST(VolumeStudy, ASinkThatThrowsEndsTheStudy)
             : RecordingSink(state), kind_(kind), nth_(nth)
         {
         }
-        void Warn(const std::string &text, const std::string &caption) override
+        void Warn(const Message &text, const Message &caption) override
         {
             RecordingSink::Warn(text, caption);
             check('W');
         }
-        void ShowComposition(const std::string &text) override
+        void ShowComposition(const Message &text) override
         {
             RecordingSink::ShowComposition(text);
             check('C');
@@ -609,7 +610,7 @@ TEST(VolumeStudy, ASinkThatThrowsEndsTheStudy)
             RecordingSink::AddPoint(point);
             check('P');
         }
-        void ShowSummary(const std::string &text) override
+        void ShowSummary(const Message &text) override
         {
             RecordingSink::ShowSummary(text);
             check('S');
@@ -670,14 +671,14 @@ TEST(VolumeStudy, TheUserMayEndTheStudyAtAnUneconomicalPoint)
         EndingSink(const CalcState &state, std::size_t endAt) : RecordingSink(state), endAt_(endAt)
         {
         }
-        SweepAnswer WarnAtSweepPoint(const std::string &text, const std::string &caption) override
+        SweepAnswer WarnAtSweepPoint(const Message &text, const Message &caption) override
         {
-            EXPECT_EQ(caption, kCaption);
-            EXPECT_EQ(text, kUneconomicalText);
+            EXPECT_EQ(Text(caption), kCaption);
+            EXPECT_EQ(Text(text), kUneconomicalText);
             events.push_back({'O'});
             return ++offered_ == endAt_ ? SweepAnswer::EndStudy : SweepAnswer::GoOn;
         }
-        void ShowEnded(const std::string &note) override { events.push_back({'E', note}); }
+        void ShowEnded(const Message &note) override { events.push_back({'E', Text(note)}); }
 
     private:
         std::size_t endAt_, offered_ = 0;
@@ -711,12 +712,12 @@ TEST(VolumeStudy, TheUserMayEndTheStudyAtAnUneconomicalPoint)
         EXPECT_EQ(result.Points.size(), c.points);
         const bool ended = *c.note != '\0';
         EXPECT_EQ(result.Ended, ended);
-        EXPECT_EQ(result.EndedNote, c.note);
+        EXPECT_EQ(Text(result.EndedNote), c.note);
         EXPECT_EQ(sink.Of('S').size(), ended ? 0u : 1u);
         if (ended) {
             EXPECT_EQ(sink.Trace().back(), 'E');
             EXPECT_EQ(sink.Of('E').front().text, c.note);
-            EXPECT_TRUE(result.Summary.empty());
+            EXPECT_EQ(result.Summary, Message());
             EXPECT_FALSE(result.OptimumFound);
         }
     }

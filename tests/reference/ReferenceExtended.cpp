@@ -103,11 +103,11 @@ Ext ln(double x, WarningSink &sink)
 {
     // Checked before logl: it would raise FPU flags for these and we report instead.
     if (x == 0) {
-        sink.Warn("log: SING error", ExecutableFileName());
+        sink.Warn(Message::Verbatim("log: SING error"), Message::Verbatim(ExecutableFileName()));
         return -std::numeric_limits<long double>::infinity();
     }
     if (x < 0) {
-        sink.Warn("log: DOMAIN error", ExecutableFileName());
+        sink.Warn(Message::Verbatim("log: DOMAIN error"), Message::Verbatim(ExecutableFileName()));
         return std::numeric_limits<long double>::quiet_NaN();
     }
     return std::log(static_cast<long double>(x));

@@ -80,7 +80,7 @@ void CalculateEarthing(CalcState &s, WarningSink &sink)
     // Uneconomical: N stays as the search left it, the sections keep their values.
     if (Ext(s.QuietFlag) > kHalf)
         return;
-    sink.Warn(kUneconomicalText, kErrorCaption);
+    sink.Warn(Message::Verbatim(kUneconomicalText), Message::Verbatim(kErrorCaption));
 }
 
 } // namespace reference

@@ -58,7 +58,7 @@ StudyResult RunVolumeStudy(StudyKind kind, CalcState &s, StudySink &sink)
     s.AvailSectionV = f32((Ext(kRodSectionFactor) * s.D) * s.D);
     reference::CalculateEarthing(s, sink);
     if (Ext(s.AvailSectionV) < s.NeedSectionV) {
-        sink.Warn(kDiameterWarningText, kErrorCaption);
+        sink.Warn(Message::Verbatim(kDiameterWarningText), Message::Verbatim(kErrorCaption));
         result.DiameterWarning = true;
     }
 
@@ -68,7 +68,8 @@ StudyResult RunVolumeStudy(StudyKind kind, CalcState &s, StudySink &sink)
     const char *summaryFormat = nullptr;
     switch (kind) {
     case StudyKind::StudyL:
-        result.Composition = FormatText(kCompositionText, {trunc32(s.N), trunc32(Ext(s.N) - kOne)});
+        result.Composition = Message::Verbatim(
+            FormatText(kCompositionText, {trunc32(s.N), trunc32(Ext(s.N) - kOne)}));
         sink.ShowComposition(result.Composition);
         if (Ext(s.L) > kRodLengthLimit)
             s.L = kRodLengthLimit;
@@ -140,7 +141,8 @@ StudyResult RunVolumeStudy(StudyKind kind, CalcState &s, StudySink &sink)
     result.OptimumFound = found;
     result.MinimumV = m;
     result.Optimum = found ? optimum : leastX;
-    result.Summary = FormatText(summaryFormat, {rangeStart, rangeEnd, result.Optimum});
+    result.Summary =
+        Message::Verbatim(FormatText(summaryFormat, {rangeStart, rangeEnd, result.Optimum}));
     sink.ShowSummary(result.Summary);
     return result;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // A run of the sizing or a study written down as text, every number as its
-// bit pattern: two runs did the same exactly when their transcripts are
-// equal. Used to compare the fast model with the reference.
+// bit pattern and every message as the text it gives: two runs did the same
+// exactly when their transcripts are equal. Used to compare the fast model
+// with the reference, which writes its texts whole.
 
 #include <cstdint>
 #include <cstdio>
@@ -43,22 +44,22 @@ public:
     std::vector<std::string> lines;
     std::function<void()> onWarn;
 
-    void Warn(const std::string &text, const std::string &caption) override
+    void Warn(const Message &text, const Message &caption) override
     {
-        lines.push_back("Warn " + text + " | " + caption);
+        lines.push_back("Warn " + Text(text) + " | " + Text(caption));
         if (onWarn)
             onWarn();
     }
-    void ShowComposition(const std::string &text) override
+    void ShowComposition(const Message &text) override
     {
-        lines.push_back("ShowComposition " + text);
+        lines.push_back("ShowComposition " + Text(text));
     }
     void ClearPoints() override { lines.push_back("ClearPoints"); }
     void AddPoint(const VolumePoint &p) override
     {
         lines.push_back("AddPoint " + Bits(p.X) + ' ' + Bits(p.V) + ' ' + Bits(p.N));
     }
-    void ShowSummary(const std::string &text) override { lines.push_back("ShowSummary " + text); }
+    void ShowSummary(const Message &text) override { lines.push_back("ShowSummary " + Text(text)); }
 };
 
 // Runs `action`, and adds to the transcript how it ended and the record after it.
@@ -77,7 +78,7 @@ inline void RunAndWriteDown(TranscriptSink &sink, const CalcState &state,
 
 inline std::string ResultText(const StudyResult &r)
 {
-    std::string text = "result " + r.Composition + " | " + r.Summary + " | ";
+    std::string text = "result " + Text(r.Composition) + " | " + Text(r.Summary) + " | ";
     text += (r.DiameterWarning ? "warned " : "") + std::string(r.OptimumFound ? "found " : "");
     text += Bits(r.Optimum) + ' ' + Bits(r.MinimumV) + " points";
     for (const VolumePoint &p : r.Points)

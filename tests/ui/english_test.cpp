@@ -51,7 +51,7 @@ private slots:
             const StudyResult &result = form_->results().result(page->kind());
             const QString summary = page->summary()->toPlainText();
             QCOMPARE(numbersOf(summary).join(u' '),
-                     numbersOf(QString::fromStdString(result.Summary)).join(u' '));
+                     numbersOf(QString::fromStdString(Text(result.Summary))).join(u' '));
             if (page->composition())
                 QCOMPARE(page->composition()->toPlainText(),
                          QStringLiteral("The earthing system consists of 24 vertical electrodes "

@@ -152,21 +152,17 @@ struct Predicted {
 class PredictingSink final : public StudySink {
 public:
     explicit PredictingSink(Predicted &p) : p_(p) {}
-    void Warn(const std::string &text, const std::string &caption) override
+    void Warn(const Message &text, const Message &caption) override
     {
         const Owner owner = IsLogarithmReport(text, caption) ? Owner::NoneOnTop : Owner::None;
-        p_.boxes << messageBox(QString::fromStdString(text), QString::fromStdString(caption),
-                               owner);
+        p_.boxes << messageBox(shown(text), shown(caption), owner);
     }
-    SweepAnswer WarnAtSweepPoint(const std::string &text, const std::string &caption) override
+    SweepAnswer WarnAtSweepPoint(const Message &text, const Message &caption) override
     {
-        p_.boxes << sweepWarningBox(QString::fromStdString(text), QString::fromStdString(caption));
+        p_.boxes << sweepWarningBox(shown(text), shown(caption));
         return SweepAnswer::GoOn;
     }
-    void ShowComposition(const std::string &text) override
-    {
-        p_.composition = QString::fromStdString(text);
-    }
+    void ShowComposition(const Message &text) override { p_.composition = shown(text); }
     void ClearPoints() override
     {
         p_.cleared = true;
@@ -176,12 +172,11 @@ public:
     {
         p_.points << QPointF(static_cast<double>(point.X), static_cast<double>(point.V));
     }
-    void ShowSummary(const std::string &text) override
-    {
-        p_.summary = QString::fromStdString(text);
-    }
+    void ShowSummary(const Message &text) override { p_.summary = shown(text); }
 
 private:
+    static QString shown(const Message &text) { return QString::fromStdString(Text(text)); }
+
     Predicted &p_;
 };
 
@@ -552,7 +547,8 @@ class MonkeyTest : public QObject, WindowFixture {
         } else if (known(box.text, {kUneconomical, kThinRod})) {
             if (box.caption == kErrorCaption && box.owner == Owner::None)
                 return {};
-        } else if (IsLogarithmReport(box.text.toStdString(), box.caption.toStdString())) {
+        } else if (IsLogarithmReport(Message::Verbatim(box.text.toStdString()),
+                                     Message::Verbatim(box.caption.toStdString()))) {
             if (box.owner == Owner::NoneOnTop)
                 return {};
         }

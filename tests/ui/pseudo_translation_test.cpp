@@ -2,12 +2,13 @@
 // in a translation made from what lupdate finds in the sources, in which each
 // text reads "[[text]]"; whatever the window, its menus, its messages and its
 // dialogs show outside such marks must hold no Cyrillic letter: those were
-// never translated. The texts the model composes are translated with their
-// numbers in them.
+// never translated. The texts the model hands over are translated as their
+// formats, filled with the model's numbers.
 
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "PointsText.h"
 #include "Translation.h"
 #include "TranslationWalk.h"
 
@@ -48,18 +49,33 @@ private slots:
     void messages() { checkMessages(untranslated); }
     void exportsAndDialogs() { checkExportsAndDialogs(untranslated); }
 
-    // The texts the model composes keep its numbers as it wrote them.
-    void modelTextsKeepTheirNumbers()
+    // A text of the model is its format translated, with the model's
+    // arguments filled in as the model wrote them: the marked translation
+    // braces every conversion, so each number shows the format it went into.
+    void modelTextsFillTheTranslatedFormat()
     {
-        QCOMPARE(ModelText("Система заземления состоит из 24 вертикальных электродов и 23 "
-                           "горизонтальных электродов"),
-                 QStringLiteral("[[Система заземления состоит из 24 вертикальных электродов и 23 "
-                                "горизонтальных электродов]]"));
-        QCOMPARE(ModelText("Оптимум: L = 3,135382 м; V = 53,267372 дм³; N = 30"),
-                 QStringLiteral("[[Оптимум: [[L = 3,135382 м; V = 53,267372 дм³; N = 30]]]]"));
-        // What no text of the exercise makes stays as it is.
-        for (const char *text : {"'x' is not a valid floating point value", "Оптимум!", ""})
-            QCOMPARE(ModelText(text), QString::fromUtf8(text));
+        const auto memo = [this](const char *name) {
+            return form_->findChild<QTextEdit *>(QLatin1String(name))->toPlainText();
+        };
+        // As the studies of the panel's defaults left them.
+        QCOMPARE(memo("Memo15"), QStringLiteral("[[Система заземления состоит из {24} вертикальных "
+                                                "электродов и {23} горизонтальных электродов]]"));
+        QCOMPARE(memo("Memo14"),
+                 QStringLiteral("[[При вариации L от {2.7} м до {4.1} м min minimorum V(L) "
+                                "достигается при Lopt={3.135382} м. \nСледует изучить V(L) при "
+                                "изменении L от 3 м до 15 м.]]"));
+        QCOMPARE(memo("Memo16"),
+                 QStringLiteral("[[При вариации L1 от {2.78} м до {4.17} м min minimorum V(L1) "
+                                "достигается при L1opt={3.716083} м. ]]"));
+
+        // A message in a message is translated in its turn; a verbatim text
+        // (a letter, a number, a report no text of the exercise makes) stays.
+        QCOMPARE(
+            ModelText(PointReadout(StudyKind::StudyL, {3.13538194f, 53.2673721f, 30}, true, ",")),
+            QStringLiteral("[[Оптимум: {[[{L} = {3,135382} м; V = {53,267372} дм³; N = {30}]]}]]"));
+        QCOMPARE(ModelText(Message::Verbatim("log: SING error")),
+                 QStringLiteral("log: SING error"));
+        QCOMPARE(ModelText(Message()), QString());
     }
 
     // A language without a help page of its own gets the Russian one.

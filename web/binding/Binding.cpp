@@ -100,17 +100,17 @@ class EventSink : public StudySink {
 public:
     explicit EventSink(int endAtWarning) : endAt_(endAtWarning) {}
 
-    void Warn(const std::string &text, const std::string &caption) override
+    void Warn(const Message &text, const Message &caption) override
     {
         PushWarning(text, caption, false);
     }
-    SweepAnswer WarnAtSweepPoint(const std::string &text, const std::string &caption) override
+    SweepAnswer WarnAtSweepPoint(const Message &text, const Message &caption) override
     {
         return PushWarning(text, caption, true) == endAt_ ? SweepAnswer::EndStudy
                                                           : SweepAnswer::GoOn;
     }
-    void ShowEnded(const std::string &note) override { PushText("ended", note); }
-    void ShowComposition(const std::string &text) override { PushText("composition", text); }
+    void ShowEnded(const Message &note) override { PushText("ended", note); }
+    void ShowComposition(const Message &text) override { PushText("composition", text); }
     void ClearPoints() override
     {
         val e = Object();
@@ -123,7 +123,7 @@ public:
         vs_.push_back(p.V);
         ns_.push_back(p.N);
     }
-    void ShowSummary(const std::string &text) override { PushText("summary", text); }
+    void ShowSummary(const Message &text) override { PushText("summary", text); }
 
     // Appends an event after the points so far.
     void Push(val &e)
@@ -144,22 +144,22 @@ public:
 
 private:
     // Pushes a warning event; answers its number.
-    int PushWarning(const std::string &text, const std::string &caption, bool endable)
+    int PushWarning(const Message &text, const Message &caption, bool endable)
     {
         val e = Object();
         e.set("type", std::string("warning"));
-        e.set("text", text);
-        e.set("caption", caption);
+        e.set("text", Text(text));
+        e.set("caption", Text(caption));
         e.set("endable", endable);
         e.set("index", warnings_);
         Push(e);
         return warnings_++;
     }
-    void PushText(const char *type, const std::string &text)
+    void PushText(const char *type, const Message &text)
     {
         val e = Object();
         e.set("type", std::string(type));
-        e.set("text", text);
+        e.set("text", Text(text));
         Push(e);
     }
 
@@ -182,8 +182,8 @@ void AddTables(val &result, StudyKind kind, const StudyResult &study)
     for (std::size_t i = 0; i < study.Points.size(); ++i) {
         if (i > 0)
             readouts += '\n';
-        readouts +=
-            PointReadout(kind, study.Points[i], static_cast<int>(i) == optimum, kDecimalComma);
+        readouts += Text(
+            PointReadout(kind, study.Points[i], static_cast<int>(i) == optimum, kDecimalComma));
     }
     result.set("readouts", readouts);
 }
