@@ -29,7 +29,8 @@ from gi.repository import Atspi  # noqa: E402  (Debian's python3-gi)
 __all__ = [
     "DriverError", "Program", "activate", "active", "centre", "click", "current_page",
     "extents", "fail", "find", "find_all", "focus", "key", "main_guard", "optimum_ring",
-    "page", "picture", "point_at", "press", "replace_text", "show_page", "showing", "tab",
+    "page", "picture", "point_at", "press", "replace_text", "sensitive", "show_page", "showing",
+    "tab",
     "text", "type_text", "wait_for", "xdotool",
 ]
 
@@ -229,6 +230,11 @@ def same(a, b):
 
 def showing(accessible):
     return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def sensitive(accessible):
+    """Enabled: the user can act on it."""
+    return accessible.getState().contains(pyatspi.STATE_SENSITIVE)
 
 
 def active(window):

@@ -3,7 +3,8 @@
 // A tab widget whose user asks permission before leaving the active page.
 //
 // Every page change the user asks for goes through requestPage(): a click on
-// another tab, Left or Right on the focused tab strip, and Ctrl+Tab or
+// another tab, Left or Right on the focused tab strip, a tab's press action
+// from an assistive technology (a screen reader), and Ctrl+Tab or
 // Ctrl+Shift+Tab (next or previous page, wrapping around) from the control or
 // any control on its pages. The asker answers first; the page changes only
 // when it allows, and the change handler runs after the change. A page set
@@ -25,7 +26,7 @@ class PageControl : public QTabWidget {
 public:
     enum class Answer { Allow, Refuse, Failed };
     enum class Request {
-        TabStrip, // a click on a tab, or an arrow key on the tab strip
+        TabStrip, // a click on a tab, an arrow key on the tab strip, a tab's press action
         Keyboard, // Ctrl+Tab, Ctrl+Shift+Tab
     };
 
@@ -51,11 +52,16 @@ private:
     std::function<void(int)> prepare_;
 };
 
-// The tab strip of PageControl: sends clicks and arrow keys to requestPage().
+// The tab strip of PageControl: sends clicks, arrow keys and the tabs' press
+// actions (its accessible interface's, in place of Qt's own, which would set
+// the page without asking) to requestPage().
 class PageTabBar : public QTabBar {
     Q_OBJECT
 public:
     explicit PageTabBar(PageControl *control);
+
+    // Asks for the page of tab `index`, as a click on it does.
+    void pressTab(int index);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -77,7 +78,9 @@ class NavigationTest : public QObject, WindowFixture {
     }
 
     // The user's ways of asking for another page.
-    enum Path { ClickTab, ArrowRight, ArrowLeft, CtrlTab, CtrlShiftTab };
+    // PressTab is a screen reader's press on a tab: the press action of the
+    // tab in the tab strip's accessible interface.
+    enum Path { ClickTab, ArrowRight, ArrowLeft, CtrlTab, CtrlShiftTab, PressTab };
 
     // Asks for page `target` by `path`, from the control `from` for the keys.
     void ask(Path path, int target, QWidget *from = nullptr)
@@ -99,12 +102,23 @@ class NavigationTest : public QObject, WindowFixture {
             QTest::keyClick(from ? from : tabs(), Qt::Key_Backtab,
                             Qt::ControlModifier | Qt::ShiftModifier);
             break;
+        case PressTab: {
+            QAccessibleInterface *tab =
+                QAccessible::queryAccessibleInterface(tabs())->child(target);
+            QCOMPARE(tab->role(), QAccessible::PageTab);
+            QCOMPARE(tab->text(QAccessible::Name), tabs()->tabText(target));
+            QCOMPARE(tab->actionInterface()->actionNames(),
+                     QStringList{QAccessibleActionInterface::pressAction()});
+            tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QCoreApplication::processEvents(); // the press asks once it has returned
+            break;
+        }
         }
     }
 
     static const char *pathName(Path path)
     {
-        const char *names[] = {"click", "Right", "Left", "Ctrl+Tab", "Ctrl+Shift+Tab"};
+        const char *names[] = {"click", "Right", "Left", "Ctrl+Tab", "Ctrl+Shift+Tab", "press"};
         return names[path];
     }
 
@@ -173,11 +187,18 @@ private slots:
         QFETCH(int, page);
         QFETCH(bool, panel);
         QFETCH(QString, fields);
-        setPage(page == 2 ? 3 : 2);
-        ask(ClickTab, page);
-        QCOMPARE(pages()->currentIndex(), page);
-        QCOMPARE(this->panel("Panel3")->isVisible(), panel);
-        QCOMPARE(enabledFields(), fields);
+        for (const int from : {0, 3})
+            for (const Path path : {ClickTab, PressTab}) {
+                if (from == page)
+                    continue;
+                setPage(from);
+                ask(path, page);
+                const QByteArray way =
+                    QByteArray(pathName(path)) + " from " + QByteArray::number(from);
+                QVERIFY2(pages()->currentIndex() == page, way);
+                QVERIFY2(this->panel("Panel3")->isVisible() == panel, way);
+                QVERIFY2(enabledFields() == fields, way + ": " + enabledFields().toUtf8());
+            }
         QVERIFY(dialogs_->shown.isEmpty());
     }
 
@@ -334,6 +355,8 @@ private slots:
         QTest::newRow("Ctrl+Tab from a table memo") << 2 << int(CtrlTab) << "Memo3" << 3;
         QTest::newRow("Ctrl+Tab from an editable memo") << 3 << int(CtrlTab) << "Memo14" << 4;
         QTest::newRow("Ctrl+Shift+Tab from a button") << 4 << int(CtrlShiftTab) << "BitBtn2" << 3;
+        QTest::newRow("press") << 1 << int(PressTab) << "" << 3;
+        QTest::newRow("press back to the title") << 4 << int(PressTab) << "" << 0;
     }
 
     void leaving()
@@ -392,6 +415,7 @@ private slots:
         QTest::newRow("Left") << int(ArrowLeft) << 0;
         QTest::newRow("Ctrl+Tab") << int(CtrlTab) << 2;
         QTest::newRow("Ctrl+Shift+Tab") << int(CtrlShiftTab) << 0;
+        QTest::newRow("press on a study tab") << int(PressTab) << 3;
     }
 
     void refusal()
@@ -427,6 +451,7 @@ private slots:
         QTest::newRow("Left") << 3 << int(ArrowLeft) << 2 << 2;
         QTest::newRow("Ctrl+Tab") << 1 << int(CtrlTab) << 2 << 1;
         QTest::newRow("Ctrl+Shift+Tab") << 3 << int(CtrlShiftTab) << 2 << 3;
+        QTest::newRow("press") << 4 << int(PressTab) << 2 << 2;
     }
 
     void conversionErrorWhileLeaving()
