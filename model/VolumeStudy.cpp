@@ -133,15 +133,22 @@ private:
     StudySink &sink_;
 };
 
-Message EndedNote(const StudyDefinition &study, const std::vector<VolumePoint> &points)
-{
-    if (points.empty())
-        return Message(kEndedBeforeFirstPoint);
-    return FormatMessage(kEndedAfterPoints, {Message::Verbatim(study.letter), points.back().X,
-                                             static_cast<int>(points.size())});
-}
-
 } // namespace
+
+Message EndedNote(StudyKind kind, std::size_t points, float lastX,
+                  std::string_view decimalSeparator)
+{
+    if (points == 0)
+        return Message(kEndedBeforeFirstPoint);
+    const Message note = FormatMessage(kEndedAfterPoints, {Message::Verbatim(Study(kind).letter),
+                                                           lastX, static_cast<int>(points)});
+    // The number, written with a point, with the separator asked for.
+    std::vector<Message> arguments = note.Arguments();
+    std::string number(arguments[1].Format());
+    number.replace(number.find('.'), 1, decimalSeparator);
+    arguments[1] = Message::Verbatim(number);
+    return Message(kEndedAfterPoints, std::move(arguments));
+}
 
 const StudyDefinition &Study(StudyKind kind)
 {
@@ -262,7 +269,9 @@ StudyResult RunVolumeStudy(StudyKind kind, CalcState &s, StudySink &sink)
             // Ended at this point's warning: the curve keeps the points before it.
             if (pointSink.ended) {
                 result.Ended = true;
-                result.EndedNote = EndedNote(study, result.Points);
+                result.EndedNote =
+                    EndedNote(kind, result.Points.size(),
+                              result.Points.empty() ? 0.0f : result.Points.back().X, ".");
                 sink.ShowEnded(result.EndedNote);
                 return result;
             }

@@ -28,6 +28,8 @@
 // Every value a study stores is a 32-bit float; the arithmetic between
 // stores is extended precision (see Extended.h), as in the sizing.
 
+#include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "CalcState.h"
@@ -156,3 +158,10 @@ public:
 // Ended by the user (see StudySink), the study returns normally with Ended
 // set; `state` is left as at an error at that point.
 StudyResult RunVolumeStudy(StudyKind kind, CalcState &state, StudySink &sink);
+
+// The note of a study of `kind` the user ended after `points` points, the
+// last at `lastX` metres, its number written with `decimalSeparator`: the
+// result's EndedNote has "." ("... до L1 = 2.7880 м (точек: 3)."), a window
+// under a decimal comma writes "2,7880", as its axes do.
+Message EndedNote(StudyKind kind, std::size_t points, float lastX,
+                  std::string_view decimalSeparator);

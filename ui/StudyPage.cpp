@@ -47,7 +47,8 @@ void StudyPage::run(CalcState &calc, const QStringList &parameterTexts, const bo
     FieldValues values;
     for (std::size_t i = 0; i < kParameterCount; ++i)
         values[i] = calc.*kParameterTable[i].field;
-    StudyRun run(dialogs_, view_->window(), view_, series_, summary_, composition_, abandoned);
+    StudyRun run(row_.kind, dialogs_, view_->window(), view_, series_, summary_, composition_,
+                 abandoned);
     try {
         const StudyResult result = RunVolumeStudy(row_.kind, calc, run);
         // Ended by the user, the page keeps the points so far, as after

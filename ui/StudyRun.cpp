@@ -8,12 +8,14 @@
 #include "ChartAxes.h"
 #include "Dialogs.h"
 #include "Extended.h"
+#include "NumberSettings.h"
 #include "Translation.h"
 
-StudyRun::StudyRun(Dialogs &dialogs, QWidget *window, QChartView *chart, QScatterSeries *series,
-                   QTextEdit *summary, QTextEdit *composition, const bool &abandoned)
-    : dialogs_(dialogs), window_(window), chart_(chart), series_(series), summary_(summary),
-      composition_(composition), abandoned_(abandoned)
+StudyRun::StudyRun(StudyKind kind, Dialogs &dialogs, QWidget *window, QChartView *chart,
+                   QScatterSeries *series, QTextEdit *summary, QTextEdit *composition,
+                   const bool &abandoned)
+    : kind_(kind), dialogs_(dialogs), window_(window), chart_(chart), series_(series),
+      summary_(summary), composition_(composition), abandoned_(abandoned)
 {
 }
 
@@ -41,13 +43,13 @@ SweepAnswer StudyRun::WarnAtSweepPoint(const Message &text, const Message &capti
     return choice == StudyChoice::EndStudy ? SweepAnswer::EndStudy : SweepAnswer::GoOn;
 }
 
-void StudyRun::ShowEnded(const Message &note)
+void StudyRun::ShowEnded(const Message &)
 {
     showPoints();
-    // Below what the memo holds: the summary of an earlier study, which the
-    // note tells apart from the curve now shown.
-    const QString text = summary_->toPlainText();
-    summary_->setPlainText(text.isEmpty() ? ModelText(note) : text + u'\n' + ModelText(note));
+    // An earlier study's summary would tell of another curve than the one shown.
+    const float lastX = points_.isEmpty() ? 0.0f : static_cast<float>(points_.back().x());
+    summary_->setPlainText(ModelText(EndedNote(kind_, static_cast<std::size_t>(points_.size()),
+                                               lastX, RegionalDecimalSeparator())));
 }
 
 void StudyRun::ShowComposition(const Message &text)

@@ -23,8 +23,9 @@ class StudyRun final : public StudySink {
 public:
     // `composition` is null on the pages that show none. `abandoned` is read
     // after every warning: once it is true the study is given up.
-    StudyRun(Dialogs &dialogs, QWidget *window, QChartView *chart, QScatterSeries *series,
-             QTextEdit *summary, QTextEdit *composition, const bool &abandoned);
+    StudyRun(StudyKind kind, Dialogs &dialogs, QWidget *window, QChartView *chart,
+             QScatterSeries *series, QTextEdit *summary, QTextEdit *composition,
+             const bool &abandoned);
     // Hands the points received so far to the chart, also when the study
     // ended with an error: the page keeps what the study handed over.
     ~StudyRun() override;
@@ -39,7 +40,8 @@ public:
     void ShowSummary(const Message &text) override;
     // The uneconomical warning at a sweep point, which lets the user end the study.
     SweepAnswer WarnAtSweepPoint(const Message &text, const Message &caption) override;
-    // Adds the note that the study was ended to the summary memo.
+    // The summary memo holds only the note that the study was ended, its
+    // number written as the chart's axes write theirs.
     void ShowEnded(const Message &note) override;
 
     // The study has cleared the curve to draw a new one.
@@ -51,6 +53,7 @@ private:
     // shows the curve drawn so far, and when the study ends.
     void showPoints();
 
+    StudyKind kind_;
     Dialogs &dialogs_;
     QWidget *window_;
     QChartView *chart_;

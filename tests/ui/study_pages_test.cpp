@@ -323,9 +323,10 @@ private slots:
     }
 
     // A storm of warnings can be escaped: the user ends the study at one of
-    // its points. The page keeps the curve so far with a note under the
-    // summary, and shows no finished study: the exports and the report
-    // take nothing from it.
+    // its points. The page keeps the curve so far, its summary memo only the
+    // note that says how far it came (an earlier summary would tell of
+    // another curve), and shows no finished study: the exports and the
+    // report take nothing from it.
     void theUserEndsAStudy()
     {
         type("Edit_R", QStringLiteral("0,5"));
@@ -334,22 +335,32 @@ private slots:
         const QString summary = memo("Memo16")->toPlainText();
         QVERIFY(form_->reportContent().studies[1].computed);
 
-        // The first sizing's warning, then the points' ones: ended at the fourth point.
-        dialogs_->shown.clear();
-        dialogs_->endStudyAt = 5;
-        QTest::mouseClick(button("BitBtn2"), Qt::LeftButton);
-        QCOMPARE(dialogs_->shown.size(), 5);
-        QCOMPARE(dialogs_->shown.back(), sweepWarningBox(kUneconomical, kErrorCaption));
-        QCOMPARE(series("PointSeries1")->count(), 3);
-        QCOMPARE(memo("Memo16")->toPlainText(),
-                 summary + QStringLiteral("\nРасчёт прерван пользователем: кривая построена до "
-                                          "L1 = 2.7880 м (точек: 3)."));
+        // The first sizing's warning, then the points' ones: ended at the
+        // fourth point, then at the sixth, then at the first. Each note alone,
+        // its number with the decimal comma, as the axes' labels have it.
+        const struct {
+            int endAt, points;
+            const char *note;
+        } ends[] = {
+            {5, 3, "Расчёт прерван пользователем: кривая построена до L1 = 2,7880 м (точек: 3)."},
+            {7, 5, "Расчёт прерван пользователем: кривая построена до L1 = 2,7949 м (точек: 5)."},
+            {2, 0, "Расчёт прерван пользователем до первой точки."},
+        };
+        for (const auto &end : ends) {
+            dialogs_->shown.clear();
+            dialogs_->endStudyAt = end.endAt;
+            QTest::mouseClick(button("BitBtn2"), Qt::LeftButton);
+            QCOMPARE(dialogs_->shown.size(), end.endAt);
+            QCOMPARE(dialogs_->shown.back(), sweepWarningBox(kUneconomical, kErrorCaption));
+            QCOMPARE(series("PointSeries1")->count(), end.points);
+            QCOMPARE(memo("Memo16")->toPlainText(), QString::fromUtf8(end.note));
+        }
         for (const char *name : {"CopyPointsAction", "SavePointsAction", "SaveImageAction",
                                  "SaveImageAtAction", "SaveSvgAction"})
             QVERIFY2(!form_->findChild<QAction *>(QString::fromLatin1(name))->isEnabled(), name);
         QVERIFY(!form_->reportContent().studies[1].computed);
         QVERIFY(form_->reportContent().studies[1].summary.empty());
-        QCOMPARE(dialogs_->shown.size(), 5);
+        QCOMPARE(dialogs_->shown.size(), 2);
 
         // Once ended, the next Compute runs the whole study again.
         dialogs_->shown.clear();
