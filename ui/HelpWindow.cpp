@@ -47,10 +47,9 @@ QString HelpText()
         return HelpWindow::tr("Текст справки не найден.");
     QString rows;
     for (const ParameterField &f : kParameterFields) {
-        // The hints keep the exercise's own spelling, double spaces included.
         rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>\n")
                     .arg(QString::fromUtf8(f.parameter.letter),
-                         ExerciseText(f.hint).simplified().toHtmlEscaped(),
+                         ExerciseText(f.name).simplified().toHtmlEscaped(),
                          *f.unit ? ExerciseText(f.unit) : QStringLiteral("—"), rangeOf(f),
                          DefaultText(f));
     }

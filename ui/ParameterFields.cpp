@@ -13,7 +13,13 @@ namespace {
 constexpr ParameterField Row(std::size_t i, const char *edit, const char *letter)
 {
     const texts::ParametersRow &t = texts::parameters[i];
-    return {edit, letter, kParameterTable[i], t.hint, kFieldGroups[i], t.unit};
+    return {edit,
+            letter,
+            kParameterTable[i],
+            t.hint,
+            kFieldGroups[i],
+            t.unit,
+            t.name ? t.name : t.hint};
 }
 
 } // namespace

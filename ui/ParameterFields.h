@@ -20,6 +20,10 @@ struct ParameterField {
     const char *hint; // tooltip and status-bar text of the edit
     FieldGroup group; // the pages it can be edited on (Pages.h)
     const char *unit; // of the value, as the report and assistive technology name it; "" for none
+    // The parameter in the program's own tables (the help's, the report's):
+    // the hint, where the exercise's misspells it or calls the rod's
+    // diameter a width, mended.
+    const char *name;
 };
 
 // In the order of the model's table, which is the order of reading.

@@ -184,9 +184,10 @@ private slots:
         QTextDocument document;
         document.setHtml(html);
         const QString text = document.toPlainText();
-        // Every parameter: letter, meaning and unit in its row.
+        // Every parameter: letter, meaning and unit in its row; the meaning
+        // spelt right and D called what the formulas call it, a diameter.
         for (const ParameterField &f : kParameterFields) {
-            const QString meaning = QString::fromUtf8(f.hint).simplified();
+            const QString meaning = QString::fromUtf8(f.name).simplified();
             QVERIFY2(text.contains(meaning), qPrintable(meaning));
             if (*f.unit)
                 QVERIFY2(text.contains(meaning + u'\n' + QString::fromUtf8(f.unit)),
@@ -208,9 +209,17 @@ private slots:
             QStringLiteral("Shift+F10"),
             QStringLiteral("Ctrl+P"),
             QStringLiteral("Прервать расчёт"),
+            QStringLiteral("Диаметр вертикальных электродов"),
+            QStringLiteral("Глубина размещения полос"),
+            QStringLiteral("Кнопка «Далее» ничего не проверяет"),
+            QStringLiteral("Введённое F поэтому не используется ни в одном исследовании"),
+            QStringLiteral("Если N превысило 100"),
         };
         for (const QString &s : expected)
             QVERIFY2(text.contains(s), qPrintable(s));
+        for (const QString &s : {QStringLiteral("Глуьина"), QStringLiteral("Ширина вертикальных"),
+                                 QStringLiteral("сотни")})
+            QVERIFY2(!text.contains(s), qPrintable(s));
     }
 };
 
