@@ -98,7 +98,7 @@ val Floats(const std::vector<float> &values)
 // reports) can only be acknowledged.
 class EventSink : public StudySink {
 public:
-    explicit EventSink(int endAtWarning) : endAt_(endAtWarning) {}
+    EventSink(StudyKind kind, int endAtWarning) : kind_(kind), endAt_(endAtWarning) {}
 
     void Warn(const Message &text, const Message &caption) override
     {
@@ -109,7 +109,12 @@ public:
         return PushWarning(text, caption, true) == endAt_ ? SweepAnswer::EndStudy
                                                           : SweepAnswer::GoOn;
     }
-    void ShowEnded(const Message &note) override { PushText("ended", note); }
+    // The note with its number written as the page writes numbers.
+    void ShowEnded(const Message &) override
+    {
+        PushText("ended",
+                 EndedNote(kind_, xs_.size(), xs_.empty() ? 0.0f : xs_.back(), kDecimalComma));
+    }
     void ShowComposition(const Message &text) override { PushText("composition", text); }
     void ClearPoints() override
     {
@@ -165,6 +170,7 @@ private:
 
     val events_ = val::array();
     std::vector<float> xs_, vs_, ns_;
+    StudyKind kind_;
     int endAt_;
     int warnings_ = 0;
 };
@@ -199,7 +205,7 @@ void AddOptimum(val &result, const StudyResult &study)
 val Run(int kindIndex, int endAtWarning)
 {
     const auto kind = static_cast<StudyKind>(kindIndex);
-    EventSink sink(endAtWarning);
+    EventSink sink(kind, endAtWarning);
     val result = Object();
     result.set("kind", kindIndex);
     result.set("outcome", std::string("finished"));

@@ -315,7 +315,7 @@ for (const name of chosen) {
         const pdf = join(dir, 'report.pdf');
         writeFileSync(pdf, await page.pdf({ format: 'A4' }));
         const text = execFileSync('pdftotext', [pdf, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
-        for (const p of texts.parameters) assert.ok(text.includes(p.hint.replace(/\s+/g, ' ')), p.hint);
+        for (const p of texts.parameters) assert.ok(text.includes((p.name ?? p.hint).replace(/\s+/g, ' ')), p.name ?? p.hint);
         assert.ok(text.includes(desktop[0].composition), 'composition');
         for (const s of texts.studies) assert.ok(text.includes(`Исследование ${s.page}`), s.page);
         for (const d of desktop) assert.ok(text.includes(d.summary.replace(/\s+/g, ' ').trim()), d.summary);
