@@ -943,5 +943,15 @@ web/reportComposition</extracomment>
         <extracomment>web/warningCount</extracomment>
         <translation>Warning %1</translation>
     </message>
+    <message>
+        <source>Диаметр вертикальных электродов</source>
+        <extracomment>parameters/2/name</extracomment>
+        <translation>Diameter of the vertical electrodes</translation>
+    </message>
+    <message>
+        <source>Глубина размещения полос</source>
+        <extracomment>parameters/4/name</extracomment>
+        <translation>Depth at which the strips are laid</translation>
+    </message>
 </context>
 </TS>
