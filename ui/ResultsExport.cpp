@@ -269,6 +269,17 @@ void ResultsExport::save(const QString &caption, const QString &suggested, const
     // only now ("data." gives "data..csv") is asked about here.
     if (path != chosen && QFileInfo::exists(path) && !files_->replaceFile(window_, caption, path))
         return;
+    // A pipe, a device or a socket: opening one may wait until someone reads
+    // it, and the window would hang meanwhile. Only files are saved over
+    // (a folder the save itself refuses, saying so).
+    if (const QFileInfo target(path); target.exists() && !target.isFile() && !target.isDir()) {
+        dialogs_.message(window_,
+                         tr("Не удалось сохранить файл «%1»: под этим именем не обычный файл, а "
+                            "канал, устройство или сокет. Выберите другое имя.")
+                             .arg(QDir::toNativeSeparators(path)),
+                         ExerciseText(texts::errorCaption), Owner::MainWindow);
+        return;
+    }
     const QString failure = SaveFile(path, write);
     if (!failure.isEmpty()) {
         dialogs_.message(window_, failure, ExerciseText(texts::errorCaption), Owner::MainWindow);

@@ -3,6 +3,10 @@
 // dialog opens in, the status bar's messages and the CSV as spreadsheets
 // read it. Runs under Russian regional settings (a decimal comma).
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <memory>
 #include <optional>
 
@@ -131,6 +135,32 @@ private slots:
         QCOMPARE(dialogs_->shown.last().kind, ShownBox::ErrorDisplay);
         QVERIFY(exports()->saveReport->isEnabled());
         QCOMPARE(statusBar()->currentMessage(), QString());
+    }
+
+    // A name that is a pipe is refused without opening it: a save that
+    // opened it would write to whoever reads it, and wait until someone
+    // does. (A reader is kept open here, so that a save that opens it fails
+    // this test instead of hanging it.)
+    void aPipeIsRefused()
+    {
+        const QString fifo = path(QStringLiteral("pipe.csv"));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+        showPage(3);
+        QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+        dialogs_->shown.clear();
+        files_.names << fifo;
+        exports()->savePoints->trigger();
+        char byte;
+        const ssize_t read = ::read(reader, &byte, 1);
+        ::close(reader);
+        QCOMPARE(read, ssize_t(0)); // nothing written: the end of a pipe no one opened to write
+        QCOMPARE(dialogs_->shown.size(), 1);
+        QVERIFY2(dialogs_->shown[0].text.contains(QStringLiteral("не обычный файл")),
+                 qPrintable(dialogs_->shown[0].text));
+        QCOMPARE(statusBar()->currentMessage(), QString());
+        QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
     }
 
     // The question before a file is replaced is about the name written: a
