@@ -1,6 +1,6 @@
 #include "SafeSave.h"
 
-#include <cstring>
+#include <cerrno>
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -20,9 +20,51 @@ QString failure(const QString &path, const QString &reason)
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
+// The system's error `error` in the user's language: the system's own text
+// is in the system's language, most often English.
 QString systemReason(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    switch (error) {
+    case EROFS:
+        return Saving::tr("файловая система только для чтения");
+    case EACCES:
+    case EPERM:
+        return Saving::tr("доступ запрещён");
+    case ENOSPC:
+        return Saving::tr("на устройстве не осталось места");
+    case EDQUOT:
+        return Saving::tr("превышена дисковая квота");
+    case ENAMETOOLONG:
+        return Saving::tr("слишком длинное имя");
+    case EINVAL:
+    case EILSEQ:
+        return Saving::tr("недопустимое имя");
+    case ENOENT:
+        return Saving::tr("нет такого файла или папки");
+    case ENOTDIR:
+        return Saving::tr("часть пути не папка");
+    case EISDIR:
+        return Saving::tr("это папка");
+    case EIO:
+        return Saving::tr("ошибка ввода-вывода");
+    case EFBIG:
+        return Saving::tr("файл слишком велик");
+    case EMFILE:
+    case ENFILE:
+        return Saving::tr("открыто слишком много файлов");
+    case ETXTBSY:
+    case EBUSY:
+        return Saving::tr("файл занят");
+    case EEXIST:
+        return Saving::tr("файл уже существует");
+    case ENXIO:
+    case ENODEV:
+        return Saving::tr("нет такого устройства");
+    case EPIPE:
+        return Saving::tr("канал закрыт");
+    default:
+        return Saving::tr("системная ошибка %1").arg(error);
+    }
 }
 
 // What went wrong creating the temporary file, in the user's terms.

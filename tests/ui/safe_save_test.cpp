@@ -157,7 +157,8 @@ private slots:
         QTest::addColumn<qint64>("room");
         QTest::addColumn<bool>("syncFails");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("no room at all") << qint64(0) << false << "диск заполнен (No space left";
+        QTest::newRow("no room at all")
+            << qint64(0) << false << "диск заполнен (на устройстве не осталось места)";
         QTest::newRow("short writes, then full") << qint64(8192) << false << "диск заполнен";
         QTest::newRow("the sync fails")
             << qint64(1 << 20) << true << "не удалось записать файл на диск";
@@ -187,6 +188,38 @@ private slots:
         FailingDisk roomy(1 << 20, false);
         QCOMPARE(SaveFile(path, write, &roomy.calls), QString());
         QCOMPARE(contents(path), content);
+    }
+
+    // A folder the system refuses to write in: the reason wholly in the
+    // user's language, where the system's own text is in English ("(Read-only
+    // file system)" under the C locale the tests run in).
+    void refusedFolder_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("read-only file system") << EROFS << "файловая система только для чтения";
+        QTest::newRow("no rights") << EACCES << "доступ запрещён";
+        QTest::newRow("an error without a text of ours") << EXDEV << "системная ошибка";
+    }
+
+    void refusedFolder()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("points.csv"));
+        SaveCalls calls;
+        calls.makeTemporary = [error](char *) {
+            errno = error;
+            return -1;
+        };
+        const QString failure = SaveFile(
+            path, [](QIODevice &file) { return file.write("x", 1) == 1; }, &calls);
+        QVERIFY2(failure.contains(reason), qPrintable(failure));
+        const QString words = QString(failure).remove(QDir::toNativeSeparators(path));
+        QVERIFY2(!words.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))),
+                 qPrintable(failure));
+        QVERIFY(!QFileInfo::exists(path));
     }
 
     // Each export on a full disk: an error box, the old file unchanged, no
