@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QProgressDialog>
 
+#include "Dialogs.h"
+
 // While it lives, the program shows that it is busy: the busy cursor, and a
 // progress dialog when the work lasts; the window keeps repainting, the
 // user's input waits.
@@ -18,6 +20,7 @@ public:
         QApplication::setOverrideCursor(Qt::WaitCursor);
         progress_.setObjectName(QStringLiteral("ExportProgress"));
         progress_.setWindowTitle(window->windowTitle());
+        WidenForTitle(progress_);
         progress_.setWindowModality(Qt::WindowModal);
         progress_.setCancelButton(nullptr);
         progress_.setMinimumDuration(300);

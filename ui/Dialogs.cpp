@@ -31,6 +31,12 @@ constexpr int kMaxBoxWidth = 500;
 // only 50, and a short title ("earthing") is then elided to "ea… g".
 constexpr int kTitleBarRoom = 160;
 
+int titleFittingWidth(const QWidget &window, const QRect &screenArea)
+{
+    return std::min(TitleWidth(window.windowTitle(), window.font()) + kTitleBarRoom,
+                    screenArea.width());
+}
+
 // One of the program's boxes: the stop icon, the text as plain text, one OK
 // button; centred over `centreOver` (when given) in its font, and never
 // larger than the screen.
@@ -92,8 +98,7 @@ private:
     // the window's own font.
     void fitTitle()
     {
-        const int wanted =
-            std::min(TitleWidth(windowTitle(), font()) + kTitleBarRoom, screenArea().width());
+        const int wanted = titleFittingWidth(*this, screenArea());
         if (width() < wanted)
             setFixedWidth(wanted);
     }
@@ -205,6 +210,12 @@ private:
 };
 
 } // namespace
+
+void WidenForTitle(QWidget &dialog)
+{
+    const QScreen *screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen();
+    dialog.setMinimumWidth(titleFittingWidth(dialog, screen->availableGeometry()));
+}
 
 void MessageBoxDialogs::setMainWindow(QWidget *window)
 {

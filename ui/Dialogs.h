@@ -87,6 +87,11 @@ QString ShownText(const QString &text, const QFont &font, int width, int height)
 // wide, plus the room of the title bar's buttons.
 int TitleWidth(const QString &title, const QFont &font);
 
+// Makes `dialog` (one of Qt's own: a file dialog, a progress dialog) at
+// least as wide as its title needs beside the title bar's buttons, within
+// its screen, as the program's boxes are; its title must be set.
+void WidenForTitle(QWidget &dialog);
+
 // The application title: the executable's file name up to its first full stop,
 // with every letter after the first in lower case; the first is kept as it is
 // ("EARTHING.BIN" gives "Earthing", "earthing" stays "earthing").

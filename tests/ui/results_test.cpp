@@ -12,6 +12,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
@@ -416,16 +417,22 @@ private slots:
     {
         compute(5);
         DialogFileChooser chooser;
-        int maximum = 0;
+        // The dialog takes 8 000 a side, and no more.
+        QList<bool> accepts;
         QTimer::singleShot(0, this, [&] {
             auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
+            QPushButton *ok = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
             for (QSpinBox *side : dialog->findChildren<QSpinBox *>())
-                maximum = std::max(maximum, side->maximum());
+                for (const int value : {8000, 8001}) {
+                    side->setValue(value);
+                    accepts << ok->isEnabled();
+                    side->setValue(100);
+                }
             dialog->reject();
         });
         QCOMPARE(chooser.imageSize(form_.get(), QSize(400, 300)), std::nullopt);
-        QCOMPARE(maximum, 8000);
+        QCOMPARE(accepts, (QList<bool>{true, false, true, false}));
 
         files_.names << path("capped.png") << path("busy.png");
         files_.size = QSize(16000, 80);
