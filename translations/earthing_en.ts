@@ -36,6 +36,42 @@ Replace it?</translation>
         <source>Отмена</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Папка</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Таблица CSV</source>
+        <translation>CSV table</translation>
+    </message>
+    <message>
+        <source>Изображение PNG</source>
+        <translation>PNG image</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG</source>
+        <translation>SVG drawing</translation>
+    </message>
+    <message>
+        <source>Документ PDF</source>
+        <translation>PDF document</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Файл %1</source>
+        <translation>%1 file</translation>
+    </message>
+    <message>
+        <source>не больше %1</source>
+        <translation>at most %1</translation>
+    </message>
+    <message>
+        <source>больше %1: не принимается</source>
+        <translation>more than %1: not accepted</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -209,6 +245,10 @@ Replace it?</translation>
         <source>Сохранено: %1</source>
         <translation>Saved: %1</translation>
     </message>
+    <message>
+        <source>Не удалось сохранить файл «%1»: под этим именем не обычный файл, а канал, устройство или сокет. Выберите другое имя.</source>
+        <translation>Could not save the file “%1”: this name is not a regular file but a pipe, a device or a socket. Choose another name.</translation>
+    </message>
 </context>
 <context>
     <name>Saving</name>
@@ -251,6 +291,74 @@ Replace it?</translation>
     <message>
         <source>не удалось подготовить содержимое файла</source>
         <translation>the file's contents could not be prepared</translation>
+    </message>
+    <message>
+        <source>файловая система только для чтения</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>доступ запрещён</source>
+        <translation>access denied</translation>
+    </message>
+    <message>
+        <source>на устройстве не осталось места</source>
+        <translation>no space left on the device</translation>
+    </message>
+    <message>
+        <source>превышена дисковая квота</source>
+        <translation>the disk quota is exceeded</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>недопустимое имя</source>
+        <translation>the name is not allowed</translation>
+    </message>
+    <message>
+        <source>нет такого файла или папки</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>часть пути не папка</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>это папка</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>открыто слишком много файлов</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>файл занят</source>
+        <translation>the file is busy</translation>
+    </message>
+    <message>
+        <source>файл уже существует</source>
+        <translation>the file exists already</translation>
+    </message>
+    <message>
+        <source>нет такого устройства</source>
+        <translation>no such device</translation>
+    </message>
+    <message>
+        <source>канал закрыт</source>
+        <translation>the pipe is closed</translation>
+    </message>
+    <message>
+        <source>системная ошибка %1</source>
+        <translation>system error %1</translation>
     </message>
 </context>
 <context>

@@ -56,7 +56,7 @@ private:
     static QString typeName(const QFileInfo &info)
     {
         if (info.isDir())
-            return tr("Папка");
+            return QCoreApplication::translate("FileChooser", "Папка");
         const QString suffix = info.suffix().toLower();
         // The kinds the program saves, named as its save dialogs' filters name them.
         const struct {
@@ -70,11 +70,9 @@ private:
             if (suffix == QLatin1String(kind.suffix))
                 return QCoreApplication::translate("FileChooser", kind.name);
         if (suffix.isEmpty())
-            return tr("Файл");
-        return tr("Файл %1").arg(info.suffix().toUpper());
+            return QCoreApplication::translate("FileChooser", "Файл");
+        return QCoreApplication::translate("FileChooser", "Файл %1").arg(info.suffix().toUpper());
     }
-
-    static QString tr(const char *text) { return QCoreApplication::translate("FileChooser", text); }
 };
 
 } // namespace
