@@ -184,10 +184,7 @@ private:
         painter_.setFont(face(8));
         painter_.setPen(Qt::black);
         painter_.drawText(QRectF(0, height_ + mm(3), width_, mm(6)), Qt::AlignRight | Qt::AlignTop,
-                          QStringLiteral("%1 · страница %2 из %3")
-                              .arg(q(style_.pageLabel))
-                              .arg(pages_)
-                              .arg(total_));
+                          q(style_.pageFormat).arg(q(style_.pageLabel)).arg(pages_).arg(total_));
         painter_.restore();
     }
 

@@ -27,7 +27,8 @@ struct ReportPageStyle {
     // When not empty, every page says it at its foot with "страница k из n"
     // (of the document's pages): «Вариант 7 · страница 2 из 3».
     std::string pageLabel;
-    bool whiteCharts = false; // the charts on white, not the window's grey
+    std::string pageFormat = "%1 · страница %2 из %3"; // the label, k and n
+    bool whiteCharts = false;                          // the charts on white, not the window's grey
 };
 
 // Draws `document` from the top of the current page of `device`, on which

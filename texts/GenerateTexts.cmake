@@ -12,12 +12,7 @@
 
 cmake_policy(VERSION 3.25)
 
-function(cxx_literal value out)
-    string(REPLACE "\\" "\\\\" value "${value}")
-    string(REPLACE "\"" "\\\"" value "${value}")
-    string(REPLACE "\n" "\\n" value "${value}")
-    set(${out} "\"${value}\"" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/GeneratedCode.cmake)
 
 # The C++ value of the JSON element at the path given in ARGN.
 function(cxx_scalar json out)
@@ -140,16 +135,6 @@ function(emit_translatable json out)
     set(${out} "${code}" PARENT_SCOPE)
 endfunction()
 
-# Writes `text` to `file` only when it changes, so that an unrelated edit rebuilds nothing.
-function(write_if_changed file text)
-    set(old "")
-    if(EXISTS "${file}")
-        file(READ "${file}" old)
-    endif()
-    if(NOT old STREQUAL text)
-        file(WRITE "${file}" "${text}")
-    endif()
-endfunction()
 
 file(READ "${INPUT}" json)
 string(REPLACE "," ";" UNTRANSLATED "${UNTRANSLATED}")

@@ -1062,4 +1062,91 @@ web/reportComposition</extracomment>
         <translation>Depth at which the strips are laid</translation>
     </message>
 </context>
+<context>
+    <name>variants</name>
+    <message>
+        <source>Вариант</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>V(L): Lopt, м</source>
+        <translation>V(L): Lopt, m</translation>
+    </message>
+    <message>
+        <source>V(L): V, куб. дм</source>
+        <translation>V(L): V, dm³</translation>
+    </message>
+    <message>
+        <source>V(L1): L1opt, м</source>
+        <translation>V(L1): L1opt, m</translation>
+    </message>
+    <message>
+        <source>V(L1): V, куб. дм</source>
+        <translation>V(L1): V, dm³</translation>
+    </message>
+    <message>
+        <source>V(F): Fopt, м</source>
+        <translation>V(F): Fopt, m</translation>
+    </message>
+    <message>
+        <source>V(F): V, куб. дм</source>
+        <translation>V(F): V, dm³</translation>
+    </message>
+    <message>
+        <source>Откройте вариант по QR-коду или</source>
+        <translation>Open the variant by the QR code, or</translation>
+    </message>
+    <message>
+        <source>Введите параметры в программу, выполните расчёт и исследования V(L), V(L1) и V(F) по порядку страниц и впишите в таблицу числа, которые показывает программа: N — число вертикальных электродов по расчёту с этими параметрами; для каждого исследования — оптимум и наименьший объём V. Пишите не меньше трёх значащих цифр; число верно, если отличается от точного не больше чем на половину единицы последнего записанного разряда.</source>
+        <translation>Enter the parameters into the program, compute the system and the studies V(L), V(L1) and V(F) in the order of the pages, and write into the table the numbers the program shows: N, the number of vertical electrodes the computation with these parameters gives; for each study, the optimum and the least volume V. Write at least three significant digits; a number is right if it differs from the exact one by at most half a unit of its last digit written.</translation>
+    </message>
+    <message>
+        <source>%1 · страница %2 из %3</source>
+        <translation>%1 · page %2 of %3</translation>
+    </message>
+    <message>
+        <source>куб. дм</source>
+        <translation>dm³</translation>
+    </message>
+    <message>
+        <source>Ключ ответов</source>
+        <translation>Answer key</translation>
+    </message>
+    <message>
+        <source>Ключ ответов. %1</source>
+        <translation>Answer key. %1</translation>
+    </message>
+    <message>
+        <source>страница %1 из %2</source>
+        <translation>page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Введите параметры в программу, выполните расчёт и исследования V(L), V(L1) и V(F) по порядку страниц и впишите числа, которые показывает программа.</source>
+        <translation>Enter the parameters into the program, compute the system and the studies V(L), V(L1) and V(F) in the order of the pages, and write in the numbers the program shows.</translation>
+    </message>
+    <message>
+        <source>Вариант %1</source>
+        <translation>Variant %1</translation>
+    </message>
+    <message>
+        <source>Студент:</source>
+        <translation>Student:</translation>
+    </message>
+    <message>
+        <source>Группа:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Дата:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Что сдать</source>
+        <translation>What to hand in</translation>
+    </message>
+    <message>
+        <source>Варианты: листы заданий</source>
+        <translation>Variants: task sheets</translation>
+    </message>
+</context>
 </TS>

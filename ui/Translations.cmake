@@ -31,10 +31,12 @@ if(qm_files)
         FILES ${qm_files})
 endif()
 
-# What lupdate reads, and how: the window's sources and the exercise's texts
-# (also for the tests' translation).
+# What lupdate reads, and how: the window's sources, the teachers' command's
+# (its documents' texts) and the exercise's texts (also for the tests'
+# translation).
 file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
-     ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+     ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${PROJECT_SOURCE_DIR}/variants/*.cpp
+     ${PROJECT_SOURCE_DIR}/variants/*.h)
 set(EARTHING_TRANSLATED_SOURCES ${sources} ${TRANSLATABLE_TEXTS_HEADER} CACHE INTERNAL
     "What lupdate reads")
 set(EARTHING_LUPDATE_OPTIONS -silent -source-language ru -locations none

@@ -40,10 +40,15 @@ public:
         answer_.sized = true;
         answer_.N = state_.N;
         answer_.composition = Text(text);
+        answer_.compositionMessage = text;
     }
     void ClearPoints() override {}
     void AddPoint(const VolumePoint &) override {}
-    void ShowSummary(const Message &text) override { study_.summary = Text(text); }
+    void ShowSummary(const Message &text) override
+    {
+        study_.summary = Text(text);
+        study_.summaryMessage = text;
+    }
 
 private:
     const CalcState &state_;

@@ -23,6 +23,7 @@ struct StudyAnswer {
     bool hasOptimum = false;
     float optimum = 0, V = 0, N = 0;
     std::string summary;             // the summary memo's text
+    Message summaryMessage;          // the same as the model gave it, for another language
     int warnings = 0;                // message boxes the study showed (its error apart)
     int uneconomical = 0;            // of them, the uneconomical system's warning
     int logarithmReports = 0;        // of them, the logarithm's reports
@@ -37,6 +38,7 @@ struct Answer {
     bool sized = false;
     float N = 0;
     std::string composition;
+    Message compositionMessage; // the same as the model gave it, for another language
     // The rod diameter check of the first study that got past its first
     // sizing: 0 passed, 1 too thin, -1 no study got that far.
     int diameterTooSmall = -1;

@@ -38,6 +38,7 @@ struct Options {
     std::string moodle;
     std::string form;
     std::string pageUrl;
+    std::string language = "ru";
     unsigned jobs = 0;
     MakeOptions make = DefaultMakeOptions();
     bool help = false;
@@ -98,6 +99,16 @@ std::string Parse(const std::vector<std::string> &arguments, Options &o)
             error = fileValue(o.form);
         } else if (name == "--page-url") {
             error = value(o.pageUrl);
+        } else if (name == "--lang") {
+            if (error = value(o.language); error.empty()) {
+                const std::vector<std::string> names = TextLanguage::names();
+                if (std::find(names.begin(), names.end(), o.language) == names.end()) {
+                    error = name + ": язык —";
+                    for (const std::string &n : names)
+                        error += (n == names.front() ? " " : ", ") + n;
+                    error += ", а дано «" + o.language + "»";
+                }
+            }
         } else if (name == "--seed" || name == "-j" || name == "--jobs") {
             if (error = value(text); error.empty()) {
                 std::uint64_t number = 0;
@@ -326,8 +337,8 @@ int Deliver(const Options &o, CommandEnvironment &env, const std::vector<Answer>
         outputs.push_back({path, std::move(bytes)});
         return true;
     };
-    if (!document(o.pdf, env.writeKey, {o.charts, o.pageUrl}, "Ключ PDF") ||
-        !document(o.sheets, env.writeSheets, {false, o.pageUrl}, "Листы заданий"))
+    if (!document(o.pdf, env.writeKey, {o.charts, o.pageUrl, o.language}, "Ключ PDF") ||
+        !document(o.sheets, env.writeSheets, {false, o.pageUrl, o.language}, "Листы заданий"))
         return kExitRefused;
     if (!o.moodle.empty()) {
         const std::size_t unfit = static_cast<std::size_t>(std::count_if(
@@ -335,7 +346,7 @@ int Deliver(const Options &o, CommandEnvironment &env, const std::vector<Answer>
         if (unfit > 0)
             env.err << kProgram << ": --moodle: вариантов без всех чисел ключа, не вошедших в "
                     << "банк вопросов: " << unfit << '\n';
-        outputs.push_back({o.moodle, MoodleBank(answers)});
+        outputs.push_back({o.moodle, MoodleBank(answers, TextLanguage(o.language))});
     }
     if (!o.form.empty())
         outputs.push_back({o.form, HandInForm(answers)});
@@ -459,10 +470,10 @@ std::string HelpText()
     return R"(Использование:
   earthing-variants answers ФАЙЛ [--json] [-o ВЫХОД] [--pdf КЛЮЧ.pdf [--charts]]
                     [--sheets ЛИСТЫ.pdf] [--moodle БАНК.xml] [--form ФОРМА.csv]
-                    [--page-url АДРЕС]
+                    [--page-url АДРЕС] [--lang ЯЗЫК]
   earthing-variants make ЧИСЛО --seed S [-o ВЫХОД] [--range X=a..b]... [--fix X=v]...
                     [--pdf КЛЮЧ.pdf] [--sheets ЛИСТЫ.pdf] [--moodle БАНК.xml]
-                    [--form ФОРМА.csv] [--page-url АДРЕС]
+                    [--form ФОРМА.csv] [--page-url АДРЕС] [--lang ЯЗЫК]
   earthing-variants check КЛЮЧ.csv СДАНО.csv [--tolerance R] [-o ВЫХОД]
 
 Варианты лабораторной работы «Исследование и расчёт рабочего заземления»
@@ -537,6 +548,8 @@ check КЛЮЧ.csv СДАНО.csv
   --page-url АДРЕС   добавить к каждому варианту ссылку на страницу работы в
                      браузере с его параметрами (после «#», на сервер они не
                      уходят)
+  --lang ЯЗЫК        язык ключа PDF, листов заданий и банка вопросов: ru
+                     (по умолчанию) или en; числа в любом языке с запятой
   --seed S           зерно выбора вариантов (целое число)
   --range X=a..b     диапазон параметра X, например --range Q=50..500
                      (по умолчанию L=2,7..15 L1=3..30 D=0,05..0,09

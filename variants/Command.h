@@ -21,8 +21,9 @@ inline constexpr int kExitUsage = 64;     // the arguments are wrong
 
 // What a document of the class is asked to show.
 struct DocumentRequest {
-    bool charts = false; // the key: each variant's report with its charts
-    std::string pageUrl; // the sheets: a QR code of each variant's link when not empty
+    bool charts = false;         // the key: each variant's report with its charts
+    std::string pageUrl;         // the sheets: a QR code of each variant's link when not empty
+    std::string language = "ru"; // of the documents' texts (--lang)
 };
 
 // Draws a document of the read variants of `answers` (the key or the

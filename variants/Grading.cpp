@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char *kIdHeading = "Вариант";
+constexpr const char *kIdHeading = QT_TRANSLATE_NOOP("variants", "Вариант");
 constexpr const char *kReadHeading = "Прочитан";
 
 // A non-negative integer of any size, for comparing a decimal text with a
@@ -134,11 +134,22 @@ double TextValue(const DecimalText &text)
     return text.negative ? -value : value;
 }
 
+// The column headed `heading`, in the language of the exercise's texts or in
+// that of a translation (the sheets and forms of --lang).
 int ColumnOfHeading(const TextRecord &header, std::string_view heading)
 {
-    for (std::size_t c = 0; c < header.fields.size(); ++c)
-        if (Trimmed(header.fields[c].text) == heading)
-            return static_cast<int>(c);
+    static const std::vector<TextLanguage> languages = [] {
+        std::vector<TextLanguage> all;
+        for (const std::string &name : TextLanguage::names())
+            all.emplace_back(name);
+        return all;
+    }();
+    for (std::size_t c = 0; c < header.fields.size(); ++c) {
+        const std::string text(Trimmed(header.fields[c].text));
+        for (const TextLanguage &language : languages)
+            if (text == language(std::string(heading)))
+                return static_cast<int>(c);
+    }
     return -1;
 }
 

@@ -20,16 +20,17 @@
 #include <vector>
 
 #include "Answers.h"
+#include "TextTranslation.h"
 
 // The figures graded, in the key's order, by the key's headings.
 inline constexpr const char *kGradedFigures[] = {
     "N",
-    "V(L): Lopt, м",
-    "V(L): V, куб. дм",
-    "V(L1): L1opt, м",
-    "V(L1): V, куб. дм",
-    "V(F): Fopt, м",
-    "V(F): V, куб. дм",
+    QT_TRANSLATE_NOOP("variants", "V(L): Lopt, м"),
+    QT_TRANSLATE_NOOP("variants", "V(L): V, куб. дм"),
+    QT_TRANSLATE_NOOP("variants", "V(L1): L1opt, м"),
+    QT_TRANSLATE_NOOP("variants", "V(L1): V, куб. дм"),
+    QT_TRANSLATE_NOOP("variants", "V(F): Fopt, м"),
+    QT_TRANSLATE_NOOP("variants", "V(F): V, куб. дм"),
 };
 inline constexpr std::size_t kGradedFigureCount = std::size(kGradedFigures);
 

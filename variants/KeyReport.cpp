@@ -1,9 +1,16 @@
 #include "KeyReport.h"
 
+std::string VariantName(const Answer &answer, const TextLanguage &language)
+{
+    return language(QT_TRANSLATE_NOOP("variants", "Вариант")) + " " + answer.row.id;
+}
+
 ReportDocument KeyReport(const Answer &answer, const std::string &separator,
-                         const std::string &date)
+                         const std::string &date, const TextLanguage &language)
 {
     ReportInput input;
+    if (language.translates())
+        input.translate = [&language](const Message &message) { return language(message); };
     input.date = date;
     input.separator = separator;
     for (std::size_t p = 0; p < kParameterCount; ++p) {
@@ -25,15 +32,15 @@ ReportDocument KeyReport(const Answer &answer, const std::string &separator,
         if (s.finished) {
             StudyResult &r = results[i];
             r.Points = s.points;
-            r.Summary = Message::Verbatim(s.summary);
+            r.Summary = s.summaryMessage;
             r.Optimum = s.optimum;
             if (Study(kPageOrder[i]).showsComposition)
-                r.Composition = Message::Verbatim(answer.composition);
+                r.Composition = answer.compositionMessage;
             study.result = &r;
         }
         input.studies.push_back(study);
     }
     ReportDocument document = BuildReport(input);
-    document.title = "Вариант " + answer.row.id + ". " + document.title;
+    document.title = VariantName(answer, language) + ". " + document.title;
     return document;
 }

@@ -2,6 +2,7 @@
 
 #include "PdfDocument.h"
 #include "PointsText.h"
+#include "TextTranslation.h"
 #include "Texts.h"
 
 namespace {
@@ -19,16 +20,17 @@ struct Column {
     double width;
 };
 
-std::vector<Column> Columns()
+std::vector<Column> Columns(const TextLanguage &words)
 {
-    std::vector<Column> columns = {{QStringLiteral("Вариант"), {}, 0}};
+    std::vector<Column> columns = {{Utf8(words(QT_TRANSLATE_NOOP("variants", "Вариант"))), {}, 0}};
     for (const auto &p : texts::parameters)
-        columns.push_back({Utf8(p.letter), Utf8(p.unit), 28});
+        columns.push_back({Utf8(p.letter), Utf8(words(p.unit)), 28});
     columns.push_back({QStringLiteral("N"), {}, 22});
     for (StudyKind kind : kPageOrder) {
         const QString letter = Utf8(Study(kind).letter);
-        columns.push_back({letter + QStringLiteral("opt"), QStringLiteral("м"), 58});
-        columns.push_back({QStringLiteral("V(%1)").arg(letter), QStringLiteral("куб. дм"), 58});
+        columns.push_back({letter + QStringLiteral("opt"), Utf8(words("м")), 58});
+        columns.push_back({QStringLiteral("V(%1)").arg(letter),
+                           Utf8(words(QT_TRANSLATE_NOOP("variants", "куб. дм"))), 58});
     }
     return columns;
 }
@@ -58,7 +60,7 @@ constexpr double kFooterHeight = 14;
 
 } // namespace
 
-std::string WriteKeyTable(const std::vector<Answer> &answers, const DocumentRequest &,
+std::string WriteKeyTable(const std::vector<Answer> &answers, const DocumentRequest &request,
                           std::string &document, const std::function<void(std::size_t)> &progress)
 {
     std::vector<const Answer *> rows;
@@ -66,10 +68,12 @@ std::string WriteKeyTable(const std::vector<Answer> &answers, const DocumentRequ
         if (a.row.read)
             rows.push_back(&a);
 
-    PdfDocument pdf(QPageLayout::Landscape, QStringLiteral("Ключ ответов"));
+    const TextLanguage words(request.language);
+    PdfDocument pdf(QPageLayout::Landscape,
+                    Utf8(words(QT_TRANSLATE_NOOP("variants", "Ключ ответов"))));
     QPainter &p = pdf.painter();
     const QRectF area = pdf.area();
-    std::vector<Column> columns = Columns();
+    std::vector<Column> columns = Columns(words);
     double fixed = 0;
     for (const Column &c : columns)
         fixed += c.width;
@@ -87,7 +91,8 @@ std::string WriteKeyTable(const std::vector<Answer> &answers, const DocumentRequ
         p.setFont(PdfDocument::Font(11, true));
         p.drawText(QRectF(area.left(), area.top(), area.width(), kTitleHeight),
                    Qt::AlignLeft | Qt::AlignTop,
-                   QStringLiteral("Ключ ответов. %1").arg(Utf8(texts::caption)));
+                   Utf8(words(QT_TRANSLATE_NOOP("variants", "Ключ ответов. %1")))
+                       .arg(Utf8(words(texts::caption))));
 
         // The headings, with the units under them.
         double y = area.top() + kTitleHeight;
@@ -134,7 +139,9 @@ std::string WriteKeyTable(const std::vector<Answer> &answers, const DocumentRequ
         p.setFont(PdfDocument::Font(8));
         p.drawText(QRectF(area.left(), area.bottom() - kFooterHeight, area.width(), kFooterHeight),
                    Qt::AlignRight | Qt::AlignBottom,
-                   QStringLiteral("страница %1 из %2").arg(page + 1).arg(pages));
+                   Utf8(words(QT_TRANSLATE_NOOP("variants", "страница %1 из %2")))
+                       .arg(page + 1)
+                       .arg(pages));
     }
     if (!pdf.finish(document))
         return "не удалось составить ключ";

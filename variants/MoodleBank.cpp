@@ -1,6 +1,7 @@
 #include "MoodleBank.h"
 
 #include "Grading.h"
+#include "KeyReport.h"
 #include "PointsText.h"
 #include "Texts.h"
 
@@ -46,19 +47,24 @@ std::string NumericalField(float value)
     return "{1:NUMERICAL:=" + FloatText(value, ".") + ":" + FourthDigitTolerance(value) + "}";
 }
 
-std::string QuestionText(const Answer &a)
+std::string QuestionText(const Answer &a, const TextLanguage &words)
 {
-    std::string html =
-        "<p>" + Html(texts::caption) + ". Вариант <b>" + Html(a.row.id) + "</b>.</p>\n<table>\n";
+    std::string html = "<p>" + Html(words(texts::caption)) + ". " +
+                       Html(words(QT_TRANSLATE_NOOP("variants", "Вариант"))) + " <b>" +
+                       Html(a.row.id) + "</b>.</p>\n<table>\n";
     for (std::size_t p = 0; p < kParameterCount; ++p)
         html += "<tr><td><b>" + Html(texts::parameters[p].letter) + "</b></td><td>" +
-                Html(texts::parameters[p].hint) + "</td><td>" + Html(CommaText(a.row, p)) +
-                "</td><td>" + Html(texts::parameters[p].unit) + "</td></tr>\n";
-    html += "</table>\n<p>Введите параметры в программу, выполните расчёт и исследования V(L), "
-            "V(L1) и V(F) по порядку страниц и впишите числа, которые показывает программа.</p>\n"
-            "<table>\n";
+                Html(words(texts::parameters[p].hint)) + "</td><td>" + Html(CommaText(a.row, p)) +
+                "</td><td>" + Html(words(texts::parameters[p].unit)) + "</td></tr>\n";
+    html += "</table>\n<p>" +
+            Html(words(QT_TRANSLATE_NOOP("variants",
+                                         "Введите параметры в программу, выполните расчёт и "
+                                         "исследования V(L), V(L1) и V(F) по порядку страниц и "
+                                         "впишите числа, которые показывает программа."))) +
+            "</p>\n<table>\n";
     const auto row = [&](const char *heading, float value) {
-        html += "<tr><td>" + Html(heading) + "</td><td>" + NumericalField(value) + "</td></tr>\n";
+        html += "<tr><td>" + Html(words(heading)) + "</td><td>" + NumericalField(value) +
+                "</td></tr>\n";
     };
     row(kGradedFigures[0], a.N);
     for (std::size_t k = 0; k < a.studies.size(); ++k) {
@@ -99,23 +105,23 @@ std::string FourthDigitTolerance(float value)
     return "0." + std::string(static_cast<std::size_t>(-half - 1), '0') + "5";
 }
 
-std::string MoodleBank(const std::vector<Answer> &answers)
+std::string MoodleBank(const std::vector<Answer> &answers, const TextLanguage &words)
 {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"
                       "  <question type=\"category\">\n"
                       "    <category><text>$course$/" +
-                      Xml(texts::caption) +
+                      Xml(words(texts::caption)) +
                       "</text></category>\n"
                       "  </question>\n";
     for (const Answer &a : answers) {
         if (!FitForQuestion(a))
             continue;
         out += "  <question type=\"cloze\">\n"
-               "    <name><text>Вариант " +
-               Xml(a.row.id) +
+               "    <name><text>" +
+               Xml(VariantName(a, words)) +
                "</text></name>\n"
                "    <questiontext format=\"html\"><text>" +
-               Xml(QuestionText(a)) +
+               Xml(QuestionText(a, words)) +
                "</text></questiontext>\n"
                "    <generalfeedback format=\"html\"><text></text></generalfeedback>\n"
                "    <penalty>0.3333333</penalty>\n"

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Answers.h"
+#include "TextTranslation.h"
 
 // Half a unit in the fourth significant digit of `value`, written with a
 // point: 0.0005 for 3.135382, 0.005 for 24, 5 for 12345.
@@ -25,4 +26,5 @@ std::string FourthDigitTolerance(float value);
 bool FitForQuestion(const Answer &answer);
 
 // The bank of the variants of `answers` fit for a question, UTF-8.
-std::string MoodleBank(const std::vector<Answer> &answers);
+std::string MoodleBank(const std::vector<Answer> &answers,
+                       const TextLanguage &language = TextLanguage());

@@ -7,6 +7,7 @@
 #include "Grading.h"
 #include "PageLink.h"
 #include "PdfDocument.h"
+#include "TextTranslation.h"
 #include "Texts.h"
 
 namespace {
@@ -46,16 +47,19 @@ bool DrawQrCode(QPainter &painter, const std::string &text, QPointF origin, doub
     return true;
 }
 
-constexpr const char *kOpenByQrText = "Откройте вариант по QR-коду или";
-constexpr const char *kHandInText =
-    "ведите параметры в программу, выполните расчёт и "
+constexpr const char *kOpenByQrText =
+    QT_TRANSLATE_NOOP("variants", "Откройте вариант по QR-коду или");
+constexpr const char *kHandInText = QT_TRANSLATE_NOOP(
+    "variants",
+    "Введите параметры в программу, выполните расчёт и "
     "исследования V(L), V(L1) и V(F) по порядку страниц и впишите в таблицу числа, которые "
     "показывает программа: N — число вертикальных электродов по расчёту с этими параметрами; "
     "для каждого исследования — оптимум и наименьший объём V. Пишите не меньше трёх значащих "
     "цифр; число верно, если отличается от точного не больше чем на половину единицы "
-    "последнего записанного разряда.";
+    "последнего записанного разряда.");
 
-void DrawSheet(PdfDocument &document, const Answer &answer, const std::string &pageUrl)
+void DrawSheet(PdfDocument &document, const Answer &answer, const std::string &pageUrl,
+               const TextLanguage &words)
 {
     QPainter &p = document.painter();
     const QRectF area = document.area();
@@ -67,19 +71,19 @@ void DrawSheet(PdfDocument &document, const Answer &answer, const std::string &p
     p.setPen(Qt::black);
     p.setFont(PdfDocument::Font(11));
     p.drawText(QRectF(area.left(), y, textRight - area.left(), 16), Qt::AlignLeft,
-               Utf8(texts::caption));
+               Utf8(words(texts::caption)));
     y += 22;
     p.setFont(PdfDocument::Font(20, true));
     DrawElided(p, QRectF(area.left(), y, textRight - area.left(), 30), Qt::AlignLeft,
-               QStringLiteral("Вариант %1").arg(Utf8(answer.row.id)));
+               Utf8(words(QT_TRANSLATE_NOOP("variants", "Вариант %1"))).arg(Utf8(answer.row.id)));
     y += 44;
     p.setFont(PdfDocument::Font(11));
-    p.drawText(QPointF(area.left(), y), QStringLiteral("Студент:"));
+    p.drawText(QPointF(area.left(), y), Utf8(words(QT_TRANSLATE_NOOP("variants", "Студент:"))));
     p.drawLine(QPointF(area.left() + 60, y + 2), QPointF(textRight, y + 2));
     y += 28;
-    p.drawText(QPointF(area.left(), y), QStringLiteral("Группа:"));
+    p.drawText(QPointF(area.left(), y), Utf8(words(QT_TRANSLATE_NOOP("variants", "Группа:"))));
     p.drawLine(QPointF(area.left() + 60, y + 2), QPointF(area.left() + 200, y + 2));
-    p.drawText(QPointF(area.left() + 220, y), QStringLiteral("Дата:"));
+    p.drawText(QPointF(area.left() + 220, y), Utf8(words(QT_TRANSLATE_NOOP("variants", "Дата:"))));
     p.drawLine(QPointF(area.left() + 260, y + 2), QPointF(textRight, y + 2));
 
     if (withQr) {
@@ -91,7 +95,7 @@ void DrawSheet(PdfDocument &document, const Answer &answer, const std::string &p
     // The parameters as the panel shows them: the letter, the field's hint,
     // the text, the unit.
     p.setFont(PdfDocument::Font(13, true));
-    p.drawText(QPointF(area.left(), y), Utf8(texts::pages[1].caption));
+    p.drawText(QPointF(area.left(), y), Utf8(words(texts::pages[1].caption)));
     y += 10;
     const double rowHeight = 22;
     const double letterWidth = 34, valueWidth = 70, unitWidth = 46;
@@ -109,7 +113,7 @@ void DrawSheet(PdfDocument &document, const Answer &answer, const std::string &p
         x += letterWidth;
         p.setFont(PdfDocument::Font(10));
         DrawElided(p, QRectF(x, y, hintWidth - 10, rowHeight), Qt::AlignVCenter | Qt::AlignLeft,
-                   Utf8(parameter.hint));
+                   Utf8(words(parameter.hint)));
         x += hintWidth;
         p.setFont(PdfDocument::Font(11, true));
         DrawElided(p, QRectF(x, y, valueWidth - 6, rowHeight), Qt::AlignVCenter | Qt::AlignRight,
@@ -117,21 +121,23 @@ void DrawSheet(PdfDocument &document, const Answer &answer, const std::string &p
         x += valueWidth;
         p.setFont(PdfDocument::Font(10));
         p.drawText(QRectF(x, y, unitWidth, rowHeight), Qt::AlignVCenter | Qt::AlignLeft,
-                   Utf8(parameter.unit));
+                   Utf8(words(parameter.unit)));
         y += rowHeight;
     }
 
     // What to hand in, under the headings check reads.
     y += 26;
     p.setFont(PdfDocument::Font(13, true));
-    p.drawText(QPointF(area.left(), y), QStringLiteral("Что сдать"));
+    p.drawText(QPointF(area.left(), y), Utf8(words(QT_TRANSLATE_NOOP("variants", "Что сдать"))));
     y += 8;
     p.setFont(PdfDocument::Font(10));
     const QRectF paragraph(area.left(), y, area.width(), 90);
     QRectF used;
+    const QString handIn = Utf8(words(kHandInText));
     p.drawText(paragraph, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-               (withQr ? Utf8(kOpenByQrText) + u' ' + u'в' : QStringLiteral("В")) +
-                   Utf8(kHandInText),
+               withQr ? Utf8(words(kOpenByQrText)) + u' ' + handIn.first(1).toLower() +
+                            handIn.sliced(1)
+                      : handIn,
                &used);
     y += used.height() + 12;
     const double boxHeight = 26;
@@ -139,7 +145,8 @@ void DrawSheet(PdfDocument &document, const Answer &answer, const std::string &p
     p.setFont(PdfDocument::Font(11));
     for (const char *figure : kGradedFigures) {
         const QRectF box(area.left() + headingWidth, y, 180, boxHeight);
-        p.drawText(QRectF(area.left(), y, headingWidth, boxHeight), Qt::AlignVCenter, Utf8(figure));
+        p.drawText(QRectF(area.left(), y, headingWidth, boxHeight), Qt::AlignVCenter,
+                   Utf8(words(figure)));
         p.drawRect(box);
         y += boxHeight + 6;
     }
@@ -157,14 +164,16 @@ void DrawSheet(PdfDocument &document, const Answer &answer, const std::string &p
 std::string WriteSheets(const std::vector<Answer> &answers, const DocumentRequest &request,
                         std::string &document, const std::function<void(std::size_t)> &progress)
 {
-    PdfDocument pdf(QPageLayout::Portrait, QStringLiteral("Варианты: листы заданий"));
+    const TextLanguage words(request.language);
+    PdfDocument pdf(QPageLayout::Portrait,
+                    Utf8(words(QT_TRANSLATE_NOOP("variants", "Варианты: листы заданий"))));
     std::size_t done = 0;
     for (const Answer &answer : answers) {
         if (!answer.row.read)
             continue;
         if (done > 0)
             pdf.newPage();
-        DrawSheet(pdf, answer, request.pageUrl);
+        DrawSheet(pdf, answer, request.pageUrl, words);
         if (progress)
             progress(++done);
     }
