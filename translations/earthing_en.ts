@@ -391,6 +391,14 @@ Replace it?</translation>
         <source> Кольцо оптимума: в %1 пикс. от левого и в %2 пикс. от верхнего края графика.</source>
         <translation> The optimum's ring: %1 px from the left and %2 px from the top edge of the chart.</translation>
     </message>
+    <message>
+        <source>%1 от %2 до %3 м, %4 точка.</source>
+        <translation>%1 from %2 to %3 m, %4 point.</translation>
+    </message>
+    <message>
+        <source>%1 от %2 до %3 м, %4 точки.</source>
+        <translation>%1 from %2 to %3 m, %4 points.</translation>
+    </message>
 </context>
 <context>
     <name>StudyPage</name>

@@ -19,6 +19,7 @@
 #include "NumberSettings.h"
 #include "PointsText.h"
 #include "ResultsStore.h"
+#include "RussianPlural.h"
 
 namespace {
 
@@ -190,11 +191,15 @@ void StudyChart::updateDescription()
         text += tr("не вычислено.");
     } else {
         const std::string separator = RegionalDecimalSeparator();
-        text += tr("%1 от %2 до %3 м, %4 точек.")
+        const std::size_t count = shown.Points.size();
+        const char *const forms[] = {QT_TR_NOOP("%1 от %2 до %3 м, %4 точка."),
+                                     QT_TR_NOOP("%1 от %2 до %3 м, %4 точки."),
+                                     QT_TR_NOOP("%1 от %2 до %3 м, %4 точек.")};
+        text += tr(forms[static_cast<int>(RussianPluralForm(count))])
                     .arg(QLatin1String(Study(kind_).letter))
                     .arg(fromUtf8(FloatText(shown.Points.front().X, separator)))
                     .arg(fromUtf8(FloatText(shown.Points.back().X, separator)))
-                    .arg(shown.Points.size());
+                    .arg(count);
         if (optimumIndex() >= 0) {
             text += QLatin1Char(' ') + readout(optimumIndex()) + QLatin1Char('.');
             const QPoint ring = pointPosition(optimumIndex());

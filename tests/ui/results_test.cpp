@@ -671,6 +671,12 @@ private slots:
         QCOMPARE(chart->text(QAccessible::Description), summary);
         chartL()->showWholeCurve();
         QVERIFY(ring.match(chart->text(QAccessible::Description).mid(summary.size())).hasMatch());
+
+        // The count's noun in the form its number takes: V(L1)'s 401 points.
+        compute(4);
+        const QString l1 = QAccessible::queryAccessibleInterface(chartView("Chart2"))
+                               ->text(QAccessible::Description);
+        QVERIFY2(l1.contains(QStringLiteral(" м, 401 точка. Оптимум: ")), qPrintable(l1));
     }
 };
 
