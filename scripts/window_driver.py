@@ -366,14 +366,16 @@ def replace_text(field, value):
 # The charts.
 
 # How a chart's description places the optimum's ring: pixels from its left
-# and top edges, its last sentence, in whichever language the window speaks.
-_RING = re.compile(r"(?:Кольцо оптимума: в |The optimum's ring: )(\d+)\D+(\d+)\D*$")
+# and top edges.
+_RING = re.compile(r"Кольцо оптимума: в (\d+) пикс\. от левого и в (\d+) пикс\. "
+                   r"от верхнего края графика")
 
 
-def optimum_ring(chart):
-    """Where the chart's optimum ring is on the screen, from its description."""
+def optimum_ring(chart, sentence=_RING):
+    """Where the chart's optimum ring is on the screen, from its description:
+    the two numbers of `sentence` (in another language, its translation)."""
     match = wait_for(f"the optimum's ring in the description of {chart.name!r}",
-                     lambda: _RING.search(chart.description))
+                     lambda: sentence.search(chart.description))
     x, y, _, _ = extents(chart)
     return x + int(match.group(1)), y + int(match.group(2))
 
