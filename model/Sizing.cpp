@@ -209,11 +209,38 @@ public:
     void Warn(const Message &, const Message &) override { throw Reported{}; }
 };
 
+#if EARTHING_SOFT_EXTENDED
+// The search step's terms that stay the same through a sizing, widened
+// once. On the software type each widening and each product is a few dozen
+// instructions; the x87 unit loads them for nothing, and holding them as
+// extended values only lengthens its step, so there they are widened where
+// they are used, as in CalculateEarthing.
+struct StepTerms {
+    Unchecked Ah = ExtRep(), Gh = ExtRep(), Rv = ExtRep(), RvRh = ExtRep(), RhEtaV = ExtRep();
+};
+
+StepTerms WidenedStepTerms(const Resistances &r, const Utilisation &u)
+{
+    return {Unchecked(u.Ah), Unchecked(u.Gh), Unchecked(r.Rv), Unchecked(r.Rv) * r.Rh,
+            Unchecked(r.Rh) * u.EtaV};
+}
+
+// StripFactor and SystemResistance, in one, over the widened terms.
+float WidenedSystemResistance(const StepTerms &t, float N, WarningSink &sink)
+{
+    const float EtaH = f32(t.Ah - (t.Gh / Unchecked(ln(f64(Unchecked(kOne) + N), sink))));
+    return f32(t.RvRh / ((t.Rv * EtaH) + (t.RhEtaV * N)));
+}
+#endif
+
 // One sizing of CalculateEarthingAhead, on its own copy of the record.
 struct Lane {
     CalcState s;
     Resistances r;
     Utilisation u;
+#if EARTHING_SOFT_EXTENDED
+    StepTerms t;
+#endif
     bool searching;
 };
 
@@ -239,6 +266,9 @@ void CalculateEarthingAhead(const CalcState &state, float CalcState::*swept, con
             lane.r = RodAndStrip<Unchecked>(lane.s, stop);
             NotingSink terms(stop);
             lane.u = UtilisationTerms<Unchecked>(lane.s, terms);
+#if EARTHING_SOFT_EXTENDED
+            lane.t = WidenedStepTerms(lane.r, lane.u);
+#endif
             lane.searching = true;
             ++searching;
         } catch (...) { // a report or an error: sized in its turn
@@ -252,8 +282,12 @@ void CalculateEarthingAhead(const CalcState &state, float CalcState::*swept, con
             CalcState &s = lane.s;
             SizingAhead &result = out[j];
             try {
+#if EARTHING_SOFT_EXTENDED
+                const float Rsys = WidenedSystemResistance(lane.t, s.N, stop);
+#else
                 const float EtaH = StripFactor<Unchecked>(lane.u, s.N, stop);
                 const float Rsys = SystemResistance<Unchecked>(lane.r, lane.u, EtaH, s.N);
+#endif
                 if (Ext(s.R) > Rsys) {
                     const float N = RoundedUp<Unchecked>(s.N);
                     result = {SizingAhead::Found, N, RodSection<Unchecked>(s, lane.r, N),
