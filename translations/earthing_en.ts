@@ -249,6 +249,10 @@ Replace it?</translation>
         <source>Не удалось сохранить файл «%1»: под этим именем не обычный файл, а канал, устройство или сокет. Выберите другое имя.</source>
         <translation>Could not save the file “%1”: this name is not a regular file but a pipe, a device or a socket. Choose another name.</translation>
     </message>
+    <message>
+        <source>Окно закроется, когда сохранение закончится.</source>
+        <translation>The window will close once the save has ended.</translation>
+    </message>
 </context>
 <context>
     <name>Saving</name>

@@ -21,7 +21,9 @@ public:
         progress_.setObjectName(QStringLiteral("ExportProgress"));
         progress_.setWindowTitle(window->windowTitle());
         WidenForTitle(progress_);
-        progress_.setWindowModality(Qt::WindowModal);
+        // Not modal: the window takes no input meanwhile (the work's event
+        // loop leaves it out), but a window manager's request to close it
+        // must reach it, which Qt drops for a window a modal one blocks.
         progress_.setCancelButton(nullptr);
         progress_.setMinimumDuration(300);
         progress_.setValue(0);
@@ -29,6 +31,9 @@ public:
     ~BusyWork() { QApplication::restoreOverrideCursor(); }
     BusyWork(const BusyWork &) = delete;
     BusyWork &operator=(const BusyWork &) = delete;
+
+    QString label() const { return progress_.labelText(); }
+    void setLabel(const QString &text) { progress_.setLabelText(text); }
 
     // So much of the work is done, from 0 to 1.
     void setProgress(double part)

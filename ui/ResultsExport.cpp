@@ -1,5 +1,7 @@
 #include "ResultsExport.h"
 
+#include <utility>
+
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -217,8 +220,13 @@ void ResultsExport::saveChartAsPng(bool chooseSize)
     save(tr("Сохранить график в PNG"), current_->title() + QStringLiteral(".png"),
          tr("Изображение PNG (*.png)"), QStringLiteral("png"), [&](QIODevice &file) {
              BusyWork busy(window_, tr("Сохранение графика %1 в PNG…").arg(current_->title()));
-             const QImage image =
-                 ChartImage(chart, size, scale, [&busy](double part) { busy.setProgress(part); });
+             busy_ = &busy;
+             const auto done = qScopeGuard([this] { busy_ = nullptr; });
+             const QImage image = ChartImage(chart, size, scale, [&](double part) {
+                 busy.setProgress(part);
+                 if (whileSaving_)
+                     std::exchange(whileSaving_, {})();
+             });
              if (image.isNull())
                  return false;
              const QByteArray png = busy.aside([&image] {
@@ -229,6 +237,17 @@ void ResultsExport::saveChartAsPng(bool chooseSize)
              });
              return !png.isEmpty() && file.write(png) == png.size();
          });
+    // Asked to close meanwhile: now that the file is saved (or the failure shown).
+    if (std::exchange(closeAfterSave_, false))
+        window_->close();
+}
+
+void ResultsExport::closeWhenSaved()
+{
+    if (!busy_)
+        return;
+    closeAfterSave_ = true;
+    busy_->setLabel(busy_->label() + u'\n' + tr("Окно закроется, когда сохранение закончится."));
 }
 
 void ResultsExport::saveChartAsSvg()

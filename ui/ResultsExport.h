@@ -34,6 +34,8 @@ class StudyPage;
 class ResultsExport;
 struct ExportAction;
 
+class BusyWork;
+
 class ResultsExport : public QObject {
     Q_OBJECT
 public:
@@ -71,6 +73,15 @@ public:
     // How a chart's menu and the actions' shortcuts are reached, for its tooltip.
     QString menuHint() const;
 
+    // A long save is under way (a picture being drawn), during which the
+    // event loop runs.
+    bool saving() const { return busy_ != nullptr; }
+    // Closes the window once the save under way has ended, and says so
+    // meanwhile in its progress dialog.
+    void closeWhenSaved();
+    // Called once while a picture is being drawn, for a test to act then.
+    void setWhileSaving(std::function<void()> hook) { whileSaving_ = std::move(hook); }
+
     // The actions, as the table in ExportActions.cpp makes them.
     QAction *copyPoints;  // to the clipboard
     QAction *savePoints;  // CSV
@@ -85,6 +96,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    BusyWork *busy_ = nullptr; // the long save under way
+    bool closeAfterSave_ = false;
+    std::function<void()> whileSaving_;
+
     // The table of the actions, in the order they are added to the window.
     static std::span<const ExportAction> actions();
 

@@ -290,6 +290,12 @@ void TForm1::closeEvent(QCloseEvent *event)
         studyAbandoned_ = true;
         QCoreApplication::exit(0);
     }
+    // Closed while a picture is saved: once it is saved.
+    if (exports_ && exports_->saving()) {
+        exports_->closeWhenSaved();
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
 }
 

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSpinBox>
@@ -27,6 +28,7 @@
 #include <QTextEdit>
 #include <QToolTip>
 #include <QValueAxis>
+#include <QWindow>
 #include <QtTest>
 
 #include "ParameterTable.h"
@@ -454,6 +456,30 @@ private slots:
         QCOMPARE(QImageReader(path("busy.png")).size(), QSize(3000, 2000));
         QVERIFY2(busyTicks > 3, qPrintable(QString::number(busyTicks)));
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // Closed during a long picture save: the window stays until the picture
+    // is saved, its progress dialog saying it will close, and then closes.
+    void closedDuringAPictureSave()
+    {
+        compute(3);
+        files_.names << path("closing.png");
+        files_.size = QSize(2000, 1500);
+        bool visibleWhileSaving = false;
+        QString progressText;
+        exports()->setWhileSaving([&] {
+            form_->windowHandle()->close(); // as a window manager asks
+            visibleWhileSaving = form_->isVisible();
+            auto *progress = form_->findChild<QProgressDialog *>(QStringLiteral("ExportProgress"));
+            progressText = progress ? progress->labelText() : QString();
+        });
+        exports()->saveImageAt->trigger();
+        QVERIFY(visibleWhileSaving);
+        QVERIFY2(
+            progressText.endsWith(QStringLiteral("\nОкно закроется, когда сохранение закончится.")),
+            qPrintable(progressText));
+        QCOMPARE(QImageReader(path("closing.png")).size(), QSize(2000, 1500));
+        QVERIFY(!form_->isVisible());
     }
 
     // A file that cannot be written: a clear message, and the file already
