@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <emscripten/bind.h>
@@ -213,6 +214,11 @@ val Run(int kindIndex, int endAtWarning)
         const StudyResult study = RunVolumeStudy(kind, gState, sink);
         if (study.Ended) {
             result.set("outcome", std::string("ended"));
+            // The points so far are read out as a finished study's are.
+            val readouts = val::array();
+            for (const VolumePoint &p : study.Points)
+                readouts.call<void>("push", PointReadout(kind, p, false, kDecimalComma));
+            result.set("readouts", readouts);
         } else {
             AddOptimum(result, study);
             gFinished[kindIndex] = study;
@@ -232,7 +238,7 @@ val Run(int kindIndex, int endAtWarning)
 // --- what the module exports ---
 
 // The eleven parameters in panel order: letter, default text (decimal comma)
-// and the pages that edit it.
+// the pages that edit it and, where the task states one, its range low..high.
 val Parameters()
 {
     val rows = val::array();
@@ -246,6 +252,11 @@ val Parameters()
             if (EditableOn(i, static_cast<Page>(page)))
                 pages.call<void>("push", page);
         row.set("editableOn", pages);
+        for (const TaskRange &r : kTaskRanges)
+            if (std::string_view(r.letter) == p.letter) {
+                row.set("low", r.low);
+                row.set("high", r.high);
+            }
         rows.call<void>("push", row);
     }
     return rows;
