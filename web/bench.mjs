@@ -8,14 +8,15 @@
 //   memos     the memos and the read-out filled
 //   click     all of the above: the click until its curve is drawn
 //   frame     the wait from then until the frame that shows it has painted
-// beside the worker's study alone (runStudy asked for without a click), with
-// click / alone. Every click draws a new curve: Q is 210 and 220 Ω·m in
+// beside the study alone (runStudy in a worker of the bench's own, over the
+// same model file), with click / alone. The page is read as its chart tells
+// its last click's times (its data-timing). Every click draws a new curve: Q is 210 and 220 Ω·m in
 // turn, as for the window's benchmark. Medians of the clicks, in ms.
 // A measurement, not a test: nothing fails on a slow figure.
 //   node bench.mjs <earthing.html> [clicks]      clicks: 21
 import { cpus, loadavg } from 'node:os';
-import { statSync } from 'node:fs';
-import { resolve } from 'node:path';
+import { readFileSync, statSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { close, launch, setSize } from './tests/browsers.mjs';
 
@@ -36,11 +37,13 @@ const median = (values) => {
 };
 const load = () => loadavg().map((l) => l.toFixed(1)).join(' ');
 
+// The model the page was built over, beside it (scripts/web's layout).
+const modelSource = readFileSync(join(dirname(resolve(pagePath)), 'web/binding/earthing_model.js'), 'utf8');
+
 // In the page: `count` clicks on study `kind`, Q alternating; answers each
 // click's parts.
-async function timeClicks(kind, count) {
-  const st = window.earthing.studies[kind];
-  const model = window.earthing.model;
+async function timeClicks(kind, count, modelSource) {
+  const box = document.querySelector(`#page-${kind + 3} .chart-box`);
   const q = document.getElementById('Edit_Q');
   const frame = () => new Promise((r) => requestAnimationFrame(r));
   const task = () => new Promise((r) => setTimeout(r, 0));
@@ -53,35 +56,46 @@ async function timeClicks(kind, count) {
     setQ(i);
     await frame();
     await task();
+    const drawn = box.dataset.drawn;
     const start = performance.now();
-    document.querySelector(`#page-${kind + 3} .compute`).click();
+    document.querySelector(`#buttons-${kind + 3} .compute`).click();
     // The first frame after the curve was drawn shows it; its paint is
     // done when a task queued from its animation frame runs.
-    while (!(st.drawnAt > start)) await frame();
+    while (box.dataset.drawn === drawn) await frame();
     await task();
     const painted = performance.now();
-    const run = { ...model.timing.run };
-    const worker = run.took;
-    const click = st.drawnAt - start;
+    const t = JSON.parse(box.dataset.timing);
+    const click = t.drawn - start;
     out.push({
-      before: run.sent - start,
-      worker,
-      transfer: run.answered - run.sent - worker,
-      replay: st.drawnAt - run.answered - st.drawTimes.chart - st.drawTimes.memos,
-      drawing: st.drawTimes.chart,
-      memos: st.drawTimes.memos,
+      before: t.sent - start,
+      worker: t.took,
+      transfer: t.answered - t.sent - t.took,
+      replay: t.drawn - t.answered - t.chart - t.memos,
+      drawing: t.chart,
+      memos: t.memos,
       click,
-      frame: painted - st.drawnAt,
+      frame: painted - t.drawn,
     });
     while (document.body.classList.contains('busy')) await task();
   }
-  // The study alone, the same curves in turn.
-  const texts = [...window.earthing.fieldTexts];
+  // The study alone, the same curves in turn, in a worker of its own.
+  const texts = [...document.querySelectorAll('.parameters input')].map((input) => input.value);
+  const alone = `${modelSource}
+    const ready = createEarthingModel();
+    onmessage = async (e) => {
+      const m = await ready;
+      const started = performance.now();
+      m.runStudy(e.data.kind, e.data.texts);
+      postMessage(performance.now() - started);
+    };`;
+  const worker = new Worker(URL.createObjectURL(new Blob([alone], { type: 'text/javascript' })));
+  const ask = (message) => new Promise((r) => ((worker.onmessage = (e) => r(e.data)), worker.postMessage(message)));
+  await ask({ kind, texts });
   for (let i = 0; i < count; ++i) {
     texts[5] = i % 2 ? '220' : '210';
-    await model.run(kind, texts);
-    out[i].alone = model.timing.run.took;
+    out[i].alone = await ask({ kind, texts });
   }
+  worker.terminate();
   return out;
 }
 
@@ -99,8 +113,8 @@ for (const name of ['chromium', 'firefox']) {
     for (const kind of [0, 1, 2]) {
       await page.click(`#tab-${kind + 3}`);
       await page.waitForFunction((i) => document.getElementById(`tab-${i}`).getAttribute('aria-selected') === 'true', {}, kind + 3);
-      await page.evaluate(timeClicks, kind, WARM_UP);
-      const times = await page.evaluate(timeClicks, kind, clicks);
+      await page.evaluate(timeClicks, kind, WARM_UP, modelSource);
+      const times = await page.evaluate(timeClicks, kind, clicks, modelSource);
       const m = Object.fromEntries(columns.map((c) => [c, median(times.map((t) => t[c]))]));
       const ratio = m.click / m.alone;
       console.log([names[kind].padEnd(6), ...columns.map((c) => m[c].toFixed(2).padStart(8)), ratio.toFixed(2).padStart(12)].join(' '));

@@ -31,6 +31,33 @@ const parameters = builtModel.parameters();
 const defaultTexts = parameters.map((p) => p.defaultText);
 const editableOn = parameters.map((p) => p.editableOn);
 const studies = builtModel.studies();
+const texts = JSON.parse(readFileSync(resolve(here, '../texts/texts.json'), 'utf8'));
+const escape = (s) => s.replace(/&/g, '&amp;').replace(/</g, '&lt;');
+
+// The help, from the window's text: the page's own parts in, the window's
+// out, and the table of parameters filled as the window fills it.
+function helpHtml() {
+  const source = readFileSync(resolve(here, '../texts/help.ru.html'), 'utf8');
+  const body = source.slice(source.indexOf('<body>') + 6, source.indexOf('</body>'));
+  const W = texts.web;
+  const fill = (t, ...args) => t.replace(/%(\d)/g, (_, d) => args[d - 1]);
+  const number = (x) => String(x).replace('.', ',');
+  const rows = texts.parameters.map((p, i) => {
+    const row = parameters[i];
+    const range = row.low !== undefined ? fill(W.helpRange, number(row.low), number(row.high))
+      : p.letter === 'L1' ? W.helpAfterL
+      // the seasonal coefficients: edited beside the seasonal table, not on the task page
+      : row.editableOn.includes(2) && !row.editableOn.includes(1) ? W.helpSeasonal : W.helpNone;
+    const cells = [p.letter, escape(p.hint.replace(/\s+/g, ' ').trim()), p.unit || W.helpNone, range, row.defaultText];
+    return `<tr>${cells.map((c) => `<td>${c}</td>`).join('')}</tr>`;
+  });
+  const html = body
+    .replace(/<!--window-->[^]*?<!--\/window-->/g, '')
+    .replace(/<!--page\b([^]*?)page-->/g, '$1')
+    .replace('{{parameters}}', rows.join('\n'));
+  if (/<!--|\{\{/.test(html)) throw new Error('build.mjs: a part of the help is left unmarked');
+  return html;
+}
 
 const common = { bundle: true, write: false, minify: true, charset: 'utf8', target: ['es2020'], logLevel: 'warning' };
 const worker = await build({ ...common, entryPoints: [resolve(here, 'src/worker.ts')], format: 'iife' });
@@ -44,14 +71,13 @@ const page = await build({
     __DEFAULT_TEXTS__: JSON.stringify(defaultTexts),
     __EDITABLE_ON__: JSON.stringify(editableOn),
     __STUDIES__: JSON.stringify(studies),
+    __HELP_HTML__: JSON.stringify(helpHtml()),
   },
 });
 const css = await build({ ...common, entryPoints: [resolve(here, 'src/style.css')] });
-const texts = JSON.parse(readFileSync(resolve(here, '../texts/texts.json'), 'utf8'));
 
 // "</script" may not appear inside an inline script.
 const script = page.outputFiles[0].text.replace(/<\/(script)/gi, '<\\/$1');
-const escape = (s) => s.replace(/&/g, '&amp;').replace(/</g, '&lt;');
 // Only this file's own inline code runs; nothing may be fetched from anywhere.
 const policy = [
   "default-src 'none'",

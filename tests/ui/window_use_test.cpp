@@ -220,6 +220,10 @@ private slots:
         for (const QString &s : {QStringLiteral("Глуьина"), QStringLiteral("Ширина вертикальных"),
                                  QStringLiteral("сотни")})
             QVERIFY2(!text.contains(s), qPrintable(s));
+        // The page's own parts of the shared text stay out of the window.
+        for (const QString &s :
+             {QStringLiteral("Копировать ссылку"), QStringLiteral("десятичной запятой")})
+            QVERIFY2(!text.contains(s), qPrintable(s));
     }
 };
 

@@ -50,16 +50,25 @@ function el(name: string, attrs: Record<string, string | number>, text?: string)
   return e;
 }
 
+let clips = 0; // the clip paths' ids, one per drawing
+
 export interface Frame {
   width: number;
   height: number;
   toPx(x: number): number;
   fromPx(px: number): number;
+  fromPy(py: number): number;
 }
 
-// Draws the curve into `svg` at `width` x `height` pixels; answers the frame
-// that maps the swept values to pixels, for the read-out.
-export function drawChart(svg: SVGSVGElement, curve: Curve, texts: ChartTexts, width: number, height: number): Frame {
+// How far the user has moved the curve, in the swept value and in V.
+export interface Shift {
+  x: number;
+  y: number;
+}
+
+// Draws the curve into `svg` at `width` x `height` pixels, moved by `shift`;
+// answers the frame that maps the swept values to pixels, for the read-out.
+export function drawChart(svg: SVGSVGElement, curve: Curve, texts: ChartTexts, width: number, height: number, shift: Shift = { x: 0, y: 0 }): Frame {
   svg.replaceChildren();
   svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
   svg.setAttribute('width', String(width));
@@ -79,14 +88,16 @@ export function drawChart(svg: SVGSVGElement, curve: Curve, texts: ChartTexts, w
     const px = ((x1 - x0) * RING) / Math.max(1, plotW - 2 * RING);
     const py = ((y1 - y0) * RING) / Math.max(1, plotH - 2 * RING);
     x0 -= px; x1 += px; y0 -= py; y1 += py;
+    x0 += shift.x; x1 += shift.x; y0 += shift.y; y1 += shift.y;
   }
   const toPx = (x: number) => MARGIN.left + ((x - x0) / (x1 - x0)) * plotW;
   const toPy = (y: number) => MARGIN.top + plotH - ((y - y0) / (y1 - y0)) * plotH;
   const fromPx = (px: number) => x0 + ((px - MARGIN.left) / plotW) * (x1 - x0);
+  const fromPy = (py: number) => y0 + ((MARGIN.top + plotH - py) / plotH) * (y1 - y0);
 
   svg.append(el('rect', { x: 0, y: 0, width, height, fill: '#d9d9d9' }));
   svg.append(el('rect', { x: MARGIN.left, y: MARGIN.top, width: plotW, height: plotH, fill: '#fff', stroke: '#000' }));
-  svg.append(el('text', { x: width / 2, y: 19, 'text-anchor': 'middle', class: 'chart-title' }, texts.title));
+  svg.append(el('text', { x: width / 2, y: 19, 'text-anchor': 'middle', 'font-weight': 'bold', 'font-size': 14, class: 'chart-title' }, texts.title));
   svg.append(el('text', { x: MARGIN.left + plotW / 2, y: height - 8, 'text-anchor': 'middle' }, texts.xTitle));
   svg.append(el('text', { x: 14, y: MARGIN.top + plotH / 2, 'text-anchor': 'middle', transform: `rotate(-90 14 ${MARGIN.top + plotH / 2})` }, texts.yTitle));
 
@@ -108,22 +119,29 @@ export function drawChart(svg: SVGSVGElement, curve: Curve, texts: ChartTexts, w
       labels.append(el('text', { x: MARGIN.left - 5, y: p + 4, 'text-anchor': 'end' }, comma(t.toFixed(yt.decimals))));
     }
     svg.append(grid, labels);
+    // A moved curve is cut at the plot's edges.
+    const clip = `plot-${++clips}`;
+    const clipPath = el('clipPath', { id: clip });
+    clipPath.append(el('rect', { x: MARGIN.left, y: MARGIN.top, width: plotW, height: plotH }));
+    svg.append(clipPath);
+    const plot = el('g', { 'clip-path': `url(#${clip})` });
+    svg.append(plot);
     // The points as one path of circles: one element to build and lay out,
     // where an element per point cost more than the study.
     const dots: string[] = new Array(n);
     for (let i = 0; i < n; ++i)
       dots[i] = `M${(toPx(curve.xs[i]) - DOT).toFixed(2)} ${toPy(curve.vs[i]).toFixed(2)}${DOT_ARCS}`;
-    svg.append(el('path', { class: 'points', fill: '#f00', d: dots.join('') }));
+    plot.append(el('path', { class: 'points', fill: '#f00', d: dots.join('') }));
     if (curve.optimum >= 0 && curve.optimum < n)
-      svg.append(el('circle', { class: 'optimum', cx: toPx(curve.xs[curve.optimum]), cy: toPy(curve.vs[curve.optimum]), r: RING, fill: 'none', stroke: '#0000c0', 'stroke-width': 2 }));
+      plot.append(el('circle', { class: 'optimum', cx: toPx(curve.xs[curve.optimum]), cy: toPy(curve.vs[curve.optimum]), r: RING, fill: 'none', stroke: '#0000c0', 'stroke-width': 2 }));
     if (curve.selected >= 0 && curve.selected < n) {
       const sx = toPx(curve.xs[curve.selected]);
       const sy = toPy(curve.vs[curve.selected]);
-      svg.append(el('line', { class: 'cursor', x1: sx, x2: sx, y1: MARGIN.top, y2: MARGIN.top + plotH, stroke: '#000', 'stroke-dasharray': '3 3' }));
-      svg.append(el('circle', { class: 'cursor', cx: sx, cy: sy, r: 4.5, fill: 'none', stroke: '#000', 'stroke-width': 1.5 }));
+      plot.append(el('line', { class: 'cursor', x1: sx, x2: sx, y1: MARGIN.top, y2: MARGIN.top + plotH, stroke: '#000', 'stroke-dasharray': '3 3' }));
+      plot.append(el('circle', { class: 'cursor', cx: sx, cy: sy, r: 4.5, fill: 'none', stroke: '#000', 'stroke-width': 1.5 }));
     }
   }
-  return { width, height, toPx, fromPx };
+  return { width, height, toPx, fromPx, fromPy };
 }
 
 // The index of the point whose X lies nearest `x`.

@@ -27,7 +27,29 @@ export function createDialog(): HTMLDialogElement {
   endButton = box.querySelector('#message-end')!;
   okButton.textContent = W.ok;
   endButton.textContent = T.messages.endStudy;
+  // A click beside the open box (on what it covers) comes to the box.
+  box.addEventListener('click', (e) => {
+    if (e.target !== box) return;
+    const r = box.getBoundingClientRect();
+    const inside = e.clientX >= r.left && e.clientX <= r.right && e.clientY >= r.top && e.clientY <= r.bottom;
+    if (!inside) outside?.();
+  });
   return box;
+}
+
+let outside: (() => void) | null = null;
+
+// What a click beside the open box does.
+export function onClickBeside(handler: () => void): void {
+  outside = handler;
+}
+
+// Brings the open box, if any, to the user: its first button takes the
+// focus. Answers whether a box is open.
+export function bringToFront(): boolean {
+  if (!box.open) return false;
+  okButton.focus();
+  return true;
 }
 
 // Shows one box after any still open; resolves with the button chosen.

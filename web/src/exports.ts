@@ -42,11 +42,10 @@ export function svgText(svg: SVGSVGElement): string {
   return '<?xml version="1.0" encoding="UTF-8"?>\n' + new XMLSerializer().serializeToString(copy);
 }
 
-// The chart as a PNG at twice its size on screen.
-export function pngBlob(svg: SVGSVGElement): Promise<Blob> {
+// The chart as a PNG, `scale` pixels to each of its own.
+export function pngBlob(svg: SVGSVGElement, scale: number): Promise<Blob> {
   const width = Number(svg.getAttribute('width'));
   const height = Number(svg.getAttribute('height'));
-  const scale = 2;
   return new Promise((resolve, reject) => {
     const image = new Image();
     const url = URL.createObjectURL(new Blob([svgText(svg)], { type: 'image/svg+xml' }));

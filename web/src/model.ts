@@ -52,6 +52,8 @@ export interface ParameterRow {
   letter: string;
   defaultText: string;
   editableOn: number[]; // the pages that edit it
+  low?: number; // the task's range, where it states one
+  high?: number;
 }
 
 export interface StudyRow {

@@ -51,6 +51,25 @@ function countLayoutReads() {
   window.layoutReads = { start: () => ((counting = true), (reads.length = 0)), stop: () => ((counting = false), reads.slice()) };
 }
 
+// Keeps what the worker hands the page: of the last study, whether its
+// points came as typed arrays and how many events came with them; of the
+// last tables, how many read-outs.
+function watchTheWorker() {
+  const handed = (window.handedOver = {});
+  const d = Object.getOwnPropertyDescriptor(Worker.prototype, 'onmessage');
+  Object.defineProperty(Worker.prototype, 'onmessage', {
+    ...d,
+    set(f) {
+      d.set.call(this, (e) => {
+        const v = e.data?.value;
+        if (v?.events) handed.run = { typed: v.points?.x instanceof Float32Array && v.points?.v instanceof Float32Array, events: v.events.length };
+        if (typeof v?.readouts === 'string') handed.readouts = v.readouts.split('\n').length;
+        f(e);
+      });
+    },
+  });
+}
+
 for (const name of chosen) {
   describe(name, () => {
     const held = testPage(name, { before, after });
@@ -59,30 +78,31 @@ for (const name of chosen) {
 
     test('a Compute click takes the points as typed arrays, draws one path and reads no layout', async () => {
       await page.evaluateOnNewDocument(countLayoutReads);
+      await page.evaluateOnNewDocument(watchTheWorker);
       await open(page);
       for (const kind of [0, 1, 2]) {
         await tab(page, kind + 3);
         // The chart's width comes from its ResizeObserver once shown.
         await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
         const click = await page.evaluate(async (k) => {
-          const st = window.earthing.studies[k];
-          const start = performance.now();
+          const box = document.querySelector(`#page-${k + 3} .chart-box`);
+          const drawn = box.dataset.drawn;
           window.layoutReads.start();
-          document.querySelector(`#page-${k + 3} .compute`).click();
-          while (!(st.drawnAt > start)) await new Promise((r) => setTimeout(r, 0));
+          document.querySelector(`#buttons-${k + 3} .compute`).click();
+          while (box.dataset.drawn === drawn) await new Promise((r) => setTimeout(r, 0));
           const reads = window.layoutReads.stop();
           while (document.body.classList.contains('busy')) await new Promise((r) => setTimeout(r, 10));
           const svg = document.querySelector(`#page-${k + 3} svg`);
           const paths = svg.querySelectorAll('path.points');
           return {
             reads,
-            points: st.xs.length,
-            typed: st.run.points?.x instanceof Float32Array && st.run.points?.v instanceof Float32Array,
-            events: st.run.events.length,
+            points: Number(box.dataset.points),
+            typed: window.handedOver.run.typed,
+            events: window.handedOver.run.events,
             paths: paths.length,
             circles: [...svg.querySelectorAll('circle')].map((c) => c.getAttribute('class')),
             drawn: paths[0]?.getAttribute('d').split('M').length - 1,
-            readouts: st.run.readouts.length,
+            readouts: window.handedOver.readouts,
           };
         }, kind);
         assert.deepEqual(click.reads, [], `layout read during the click on study ${kind}`);

@@ -88,6 +88,11 @@ async function tab(page, index) {
 // boxes seen, in order, as [caption, text, endable].
 async function pressAndAnswer(page, selector, endAt = -1) {
   await page.click(selector);
+  return answerBoxes(page, endAt);
+}
+
+// Answers the boxes as above, from now until the page is idle.
+function answerBoxes(page, endAt = -1) {
   return page.evaluate(async (endAt) => {
     const box = document.getElementById('message');
     const seen = [];
@@ -110,16 +115,29 @@ async function pressAndAnswer(page, selector, endAt = -1) {
   }, endAt);
 }
 
+// A study page as its chart, memos and buttons tell it.
 const studyState = (page, kind) =>
   page.evaluate((k) => {
-    const s = window.earthing.studies[k];
-    return { points: s.xs.length, computed: s.computed, summary: document.querySelectorAll('.summary')[k].value, composition: document.getElementById('composition').value };
+    const box = document.querySelector(`#page-${k + 3} .chart-box`);
+    return {
+      points: Number(box.dataset.points),
+      computed: box.dataset.state === 'computed',
+      summary: document.querySelector(`#page-${k + 3} .summary`).value,
+      composition: document.getElementById('composition').value,
+    };
   }, kind);
 
-// What an export button (0 copy, 1 CSV, 2 PNG, 3 SVG) hands to the browser
-// to save: its first three bytes, "|", and the whole as text.
-async function savedFile(page, kind, button) {
-  return page.evaluate(async (k, button) => {
+// The read-out of a study's point chosen by a key on its chart: [index, text].
+async function readOut(page, kind, key) {
+  await page.focus(`#page-${kind + 3} .chart-box`);
+  await page.keyboard.press(key);
+  return page.$eval(`#page-${kind + 3} .chart-box`, (b) => [b.getAttribute('aria-valuenow'), b.getAttribute('aria-valuetext')]);
+}
+
+// What an export button (copy, csv, png, svg) hands to the browser to save:
+// its first three bytes, "|", and the whole as text.
+async function savedFile(page, kind, action) {
+  return page.evaluate(async (k, action) => {
     let saved = null;
     const click = HTMLAnchorElement.prototype.click;
     const createObjectURL = URL.createObjectURL;
@@ -131,14 +149,14 @@ async function savedFile(page, kind, button) {
       return url;
     };
     try {
-      document.querySelectorAll('.exports')[k].querySelectorAll('button')[button].click();
+      document.querySelector(`#page-${k + 3} [data-action="${action}"]`).click();
       for (let i = 0; i < 200 && !saved; ++i) await new Promise((r) => setTimeout(r, 10));
     } finally {
       HTMLAnchorElement.prototype.click = click;
       URL.createObjectURL = createObjectURL;
     }
     return saved ? String.fromCharCode(...new Uint8Array(await saved.arrayBuffer()).slice(0, 3)) + '|' + (await saved.text()) : null;
-  }, kind, button);
+  }, kind, action);
 }
 
 for (const name of chosen) {
@@ -159,7 +177,7 @@ for (const name of chosen) {
       await open(page);
       for (const kind of [0, 1, 2]) {
         await tab(page, kind + 3);
-        const boxes = await pressAndAnswer(page, `#page-${kind + 3} .compute`);
+        const boxes = await pressAndAnswer(page, `#buttons-${kind + 3} .compute`);
         assert.deepEqual(boxes, [], 'no message box');
         const shown = await studyState(page, kind);
         const want = desktop[kind];
@@ -167,18 +185,21 @@ for (const name of chosen) {
         if (kind === 0) assert.equal(shown.composition, want.composition);
         assert.equal(shown.points, want.points.length);
         // The CSV reads back to the very floats of the desktop's points.
-        const saved = await savedFile(page, kind, 1);
+        const saved = await savedFile(page, kind, 'csv');
         assert.equal(saved.slice(0, 4), '\xef\xbb\xbf|', 'the CSV starts with a byte-order mark');
         const lines = saved.slice(4).split('\r\n').filter(Boolean);
         assert.equal(lines[0], `${texts.studies[kind].xTitle};V, куб. дм;N`);
         assert.deepEqual(lines.slice(1).map((l) => l.split(';').slice(0, 2).map(bits)), want.points);
       }
       // The chart as SVG and PNG.
-      const svg = await savedFile(page, 2, 3);
+      const svg = await savedFile(page, 2, 'svg');
       assert.match(svg, /^<\?x\|<\?xml[^]*<svg[^]*V\( F \)[^]*<\/svg>$/);
-      assert.equal((await savedFile(page, 2, 2)).slice(0, 4), '\x89PN|');
-      const optimum = await page.$eval('#page-3 .readout', () => window.earthing.studies[0].run.readouts[window.earthing.studies[0].optimum]);
-      assert.equal(optimum, 'Оптимум: L = 3,135382 м; V = 53,267372 дм³; N = 30');
+      // The title keeps its weight outside the page's styles.
+      assert.match(svg, /<text[^>]*font-weight="bold"[^>]*>V\( F \)</);
+      assert.equal((await savedFile(page, 2, 'png')).slice(0, 4), '\x89PN|');
+      assert.equal(await page.$eval('footer.status', (s) => s.textContent), `Сохранено: ${texts.studies[2].title}.png`);
+      await tab(page, 3);
+      assert.deepEqual(await readOut(page, 0, 'o'), ['129', 'Оптимум: L = 3,135382 м; V = 53,267372 дм³; N = 30']);
     });
 
     test('the keyboard alone moves between pages and reads out the points', async () => {
@@ -188,20 +209,16 @@ for (const name of chosen) {
       await page.waitForFunction(() => document.activeElement?.id === 'tab-1');
       await page.keyboard.press('End');
       await page.waitForFunction(() => document.activeElement?.id === 'tab-5');
-      await page.focus('#page-5 .compute');
+      await page.focus('#buttons-5 .compute');
       await page.keyboard.press('Enter');
-      await page.waitForFunction(() => window.earthing.studies[2].computed && !document.body.classList.contains('busy'));
-      await page.focus('#page-5 .chart-box');
-      await page.keyboard.press('o');
-      const readout = () => page.$eval('#page-5 .chart-box', (b) => [b.getAttribute('aria-valuenow'), b.getAttribute('aria-valuetext')]);
-      assert.deepEqual(await readout(), ['0', 'Оптимум: F = 0,8 м; V = 53,19293 дм³; N = 24']);
-      await page.keyboard.press('End');
-      assert.deepEqual(await readout(), ['399', 'F = 3,1940148 м; V = 53,31678 дм³; N = 23']);
+      await page.waitForSelector('#page-5 .chart-box[data-state="computed"]');
+      assert.deepEqual(await readOut(page, 2, 'o'), ['0', 'Оптимум: F = 0,8 м; V = 53,19293 дм³; N = 24']);
+      assert.deepEqual(await readOut(page, 2, 'End'), ['399', 'F = 3,1940148 м; V = 53,31678 дм³; N = 23']);
     });
 
     test('leaving the task page with L out of its limits is refused', async () => {
       await open(page);
-      await page.click('#page-0 .next');
+      await page.click('#buttons-0 .next');
       await setField(page, 'L', '20');
       const boxes = await pressAndAnswer(page, '#tab-2');
       assert.deepEqual(boxes, [['Ошибка', 'Проверьте значения L и L1', false]]);
@@ -219,10 +236,10 @@ for (const name of chosen) {
     test('a refused text gives the conversion error and changes nothing', async () => {
       await open(page);
       await tab(page, 3);
-      await pressAndAnswer(page, '#page-3 .compute');
+      await pressAndAnswer(page, '#buttons-3 .compute');
       const before = await studyState(page, 0);
       await setField(page, 'K1', 'abc');
-      const boxes = await pressAndAnswer(page, '#page-3 .compute');
+      const boxes = await pressAndAnswer(page, '#buttons-3 .compute');
       assert.deepEqual(boxes, [['earthing', "'abc' is not a valid floating point value.", false]]);
       assert.deepEqual(await studyState(page, 0), before);
     });
@@ -232,7 +249,7 @@ for (const name of chosen) {
       const expected = { 0: 1, 1: 402, 2: 401 };
       for (const kind of [0, 2]) {
         await tab(page, kind + 3);
-        const boxes = await pressAndAnswer(page, `#page-${kind + 3} .compute`);
+        const boxes = await pressAndAnswer(page, `#buttons-${kind + 3} .compute`);
         assert.equal(boxes.length, expected[kind]);
         assert.ok(boxes.every(([caption, text]) => caption === 'Ошибка' && text === UNECONOMICAL));
         // The first sizing's warning can only be acknowledged, a sweep point's can end the study.
@@ -242,20 +259,22 @@ for (const name of chosen) {
         assert.equal(shown.computed, true);
       }
       await tab(page, 4);
-      const boxes = await pressAndAnswer(page, '#page-4 .compute', 9);
+      const boxes = await pressAndAnswer(page, '#buttons-4 .compute', 9);
       assert.equal(boxes.length, 11, 'the first sizing and ten sweep points');
       const ended = await studyState(page, 1);
       // A sweep point's warning comes before its point.
       assert.equal(ended.points, 9, 'the points before the warning it was ended at');
       assert.equal(ended.computed, false);
       assert.match(ended.summary, /^Расчёт прерван пользователем: кривая построена до L1 = \S+ м \(точек: 9\)\.$/);
-      assert.equal(await page.$eval('#page-4 .exports button', (b) => b.disabled), true);
+      assert.equal(await page.$eval('#page-4 [data-action="csv"]', (b) => b.disabled), true);
+      // Its points are read out like a finished study's.
+      assert.match((await readOut(page, 1, 'End'))[1], /^L1 = \S+ м; V = \S+ дм³; N = \S+$/);
     });
 
     test('L = 0 ends in the same error texts and leaves the page as it was', async () => {
       await open(page, '#L=0');
       await tab(page, 3);
-      const boxes = await pressAndAnswer(page, '#page-3 .compute');
+      const boxes = await pressAndAnswer(page, '#buttons-3 .compute');
       assert.deepEqual(boxes, [
         ['earthing', 'log: SING error', false],
         ['earthing', 'Floating point division by zero.', false],
@@ -268,30 +287,214 @@ for (const name of chosen) {
     test('with no V up to 1 000 000 the optimum is still ringed and read out, as in the window', async () => {
       await open(page, '#I=1000000');
       await tab(page, 3);
-      await pressAndAnswer(page, '#page-3 .compute');
+      await pressAndAnswer(page, '#buttons-3 .compute');
       assert.equal(await page.$$eval('#page-3 circle.optimum', (c) => c.length), 1);
-      await page.focus('#page-3 .chart-box');
-      await page.keyboard.press('o');
-      const readout = await page.$eval('#page-3 .chart-box', (b) => [b.getAttribute('aria-valuenow'), b.getAttribute('aria-valuetext')]);
-      assert.deepEqual(readout, ['129', 'Оптимум: L = 3,135382 м; V = 1331684,2 дм³; N = 30']);
+      assert.deepEqual(await readOut(page, 0, 'o'), ['129', 'Оптимум: L = 3,135382 м; V = 1331684,2 дм³; N = 30']);
     });
 
-    test('axe-core finds no violation on any page, at desktop and phone width', async () => {
-      for (const width of [1100, 360]) {
-        await setSize(page, width, 800);
-        await open(page);
-        for (let p = 0; p < 6; ++p) {
-          if (p > 0) await tab(page, p);
-          if (p >= 3) await pressAndAnswer(page, `#page-${p} .compute`);
-          const result = await page.evaluate(async (source) => {
-            if (!window.axe) (0, eval)(source);
-            const r = await window.axe.run(document);
-            return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-          }, axeSource);
-          assert.deepEqual(result, [], `page ${p} at ${width} px`);
+    // Chromium emulates the system's dark setting; Firefox is held to the light theme.
+    const themes = name === 'chromium' ? ['light', 'dark'] : ['light'];
+    test(`axe-core finds no violation on any page or in the help, at desktop and phone width, in the ${themes.join(' and ')} theme`, async () => {
+      const axe = () =>
+        page.evaluate(async (source) => {
+          if (!window.axe) (0, eval)(source);
+          const r = await window.axe.run(document);
+          return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+        }, axeSource);
+      for (const theme of themes) {
+        if (name === 'chromium') await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: theme }]);
+        for (const width of [1100, 360]) {
+          await setSize(page, width, 800);
+          await open(page);
+          for (let p = 0; p < 6; ++p) {
+            if (p > 0) await tab(page, p);
+            if (p >= 3) await pressAndAnswer(page, `#buttons-${p} .compute`);
+            assert.deepEqual(await axe(), [], `page ${p} at ${width} px, ${theme}`);
+          }
+          await page.keyboard.press('F1');
+          await page.waitForSelector('#help[open]');
+          assert.deepEqual(await axe(), [], `the help at ${width} px, ${theme}`);
+          await page.keyboard.press('Escape');
         }
       }
+      if (name === 'chromium') {
+        assert.equal(await page.evaluate(() => getComputedStyle(document.body).backgroundColor), 'rgb(30, 30, 30)', 'the dark theme was shown');
+        await page.emulateMediaFeatures([]);
+      }
       await setSize(page, 1100, 800);
+    });
+
+    test('the focus stays where the user is after Приступить, Далее and Вычислить', async () => {
+      const focused = () => page.evaluate(() => document.activeElement?.id || document.activeElement?.className || document.activeElement?.tagName);
+      await open(page, '#R=0,5');
+      await page.focus('#buttons-0 .next');
+      await page.keyboard.press('Enter');
+      assert.equal(await focused(), 'Edit_L', 'the task page\'s first field');
+      await page.focus('#buttons-1 .next');
+      await page.keyboard.press('Enter');
+      assert.equal(await focused(), 'Edit_K1', 'the coefficient page\'s first field');
+      await page.focus('#buttons-2 .next');
+      await page.keyboard.press('Enter');
+      assert.equal(await focused(), 'composition', 'the study page\'s first control');
+      await page.focus('#buttons-3 .next');
+      await page.keyboard.press('Enter');
+      assert.equal(await focused(), 'chart-box');
+      // The study's first box has the focus while it is open, Вычислить after.
+      await page.focus('#buttons-4 .compute');
+      await page.keyboard.press('Enter');
+      await page.waitForSelector('#message[open]');
+      assert.equal(await focused(), 'message-ok');
+      await pressAndAnswer(page, '#message-ok', 0);
+      assert.equal(await focused(), 'compute');
+      await page.keyboard.press('Enter');
+      await pressAndAnswer(page, '#message-ok', 0);
+      assert.equal(await focused(), 'compute', 'a second Enter studies again');
+    });
+
+    test('Ctrl+Tab stops at a refused text; a tab click during a study brings its box forward', async () => {
+      const shown = () => page.$eval('[role="tab"][aria-selected="true"]', (t) => t.id);
+      // [field texts, keys from the V(L) page, boxes, the page then]
+      const cases = [
+        ['', ['Control', 'Tab'], [], 'tab-4'],
+        ['', ['Control', 'Shift', 'Tab'], [], 'tab-2'],
+        ['#K1=abc', ['Control', 'Tab'], [['earthing', "'abc' is not a valid floating point value.", false]], 'tab-3'],
+        ['#K1=abc', ['ArrowRight'], [['earthing', "'abc' is not a valid floating point value.", false]], 'tab-4'],
+      ];
+      for (const [hash, keys, boxes, then] of cases) {
+        await open(page, hash);
+        await pressAndAnswer(page, '#tab-3');
+        await page.focus(keys[0] === 'ArrowRight' ? '#tab-3' : '#page-3 .chart-box');
+        for (const k of keys.slice(0, -1)) await page.keyboard.down(k);
+        await page.keyboard.press(keys.at(-1));
+        for (const k of keys.slice(0, -1)) await page.keyboard.up(k);
+        assert.deepEqual(await answerBoxes(page), boxes, `${hash} ${keys.join('+')}`);
+        assert.equal(await shown(), then, `${hash} ${keys.join('+')}`);
+      }
+      // From the fields Ctrl+Tab is the browser's, as it is nothing in the
+      // window (Firefox then takes the focus to its own controls).
+      if (name === 'chromium') {
+        const before = await shown();
+        await page.focus('#Edit_L');
+        await page.keyboard.down('Control');
+        await page.keyboard.press('Tab');
+        await page.keyboard.up('Control');
+        assert.deepEqual([await answerBoxes(page), await shown()], [[], before]);
+      }
+      await open(page, '#R=0,5');
+      await tab(page, 5);
+      await page.click('#buttons-5 .compute');
+      await page.waitForSelector('#message[open]');
+      await page.focus('#tab-5').catch(() => {});
+      await page.click('#tab-0');
+      assert.equal(await page.$eval('footer.status', (s) => s.textContent), texts.web.studyRunning.replace('%1', texts.studies[2].title));
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'message-ok');
+      assert.equal(await page.evaluate(() => document.getElementById('message').open), true);
+      await pressAndAnswer(page, '#message-ok', 0);
+      assert.equal(await shown(), 'tab-5');
+    });
+
+    test('a field\'s hint stays in the status bar while the field has the focus, and F1 opens the help', async () => {
+      await open(page);
+      await page.click('#buttons-0 .next');
+      await page.focus('#Edit_Q');
+      assert.equal(await page.$eval('footer.status', (s) => s.textContent), texts.parameters[5].hint);
+      await page.focus('#tab-1');
+      assert.equal(await page.$eval('footer.status', (s) => s.textContent), '');
+      for (const [width, p] of [[1100, 5], [360, 0]]) {
+        await setSize(page, width, 800);
+        await open(page);
+        if (p) await tab(page, p);
+        assert.ok(await page.$eval('.help-button', (b) => b.offsetWidth > 0), `the help's button on page ${p}`);
+        await page.keyboard.press('F1');
+        await page.waitForSelector('#help[open]');
+        const help = await page.evaluate(() => ({
+          text: document.querySelector('#help').innerText.replace(/\s+/g, ' '),
+          focus: document.activeElement.className,
+          fits: document.querySelector('#help').getBoundingClientRect().right <= innerWidth && document.querySelector('.help-text').scrollWidth <= document.querySelector('.help-text').clientWidth,
+        }));
+        assert.equal(help.focus, 'help-text');
+        assert.ok(help.fits, `the help fits ${width} px`);
+        // The table of parameters as the window fills it, the page's own keys, none of the window's.
+        for (const s of ['L Длина вертикальных электродов м от 2,7 до 15 2,7', 'больше L', 'от 0,05 до 0,09', 'из таблицы сезонности', 'Копировать ссылку', 'Ctrl+Shift+S', 'десятичной запятой'])
+          assert.ok(help.text.includes(s), s);
+        for (const s of ['Shift+F10', 'региональных', '{{', '<!--']) assert.ok(!help.text.includes(s), s);
+        await page.keyboard.press('Escape');
+        assert.equal(await page.evaluate(() => document.getElementById('help').open), false);
+      }
+      await setSize(page, 1100, 800);
+    });
+
+    test('on a phone the fields come before Далее', async () => {
+      for (const [width, before] of [[360, true], [1100, false]]) {
+        await setSize(page, width, 800);
+        await open(page);
+        await page.click('#buttons-0 .next');
+        const order = await page.evaluate(() => Boolean(document.getElementById('Edit_K2').compareDocumentPosition(document.querySelector('#buttons-1 .next')) & Node.DOCUMENT_POSITION_FOLLOWING));
+        const shown = await page.$eval('#buttons-1 .next', (b) => b.offsetWidth > 0);
+        assert.deepEqual([order, shown], [before, true], `${width} px`);
+      }
+      await setSize(page, 1100, 800);
+    });
+
+    test('the chart moves by dragging and comes back whole; PNG at a chosen size; the keys of the exports', async () => {
+      const ticks = () => page.$$eval('#page-3 svg g text', (t) => t.map((e) => e.textContent).join(' '));
+      await open(page);
+      await tab(page, 3);
+      await pressAndAnswer(page, '#buttons-3 .compute');
+      const whole = await ticks();
+      const box = await (await page.$('#page-3 .chart-box')).boundingBox();
+      await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+      await page.mouse.down();
+      await page.mouse.move(box.x + box.width / 2 - 150, box.y + box.height / 2 + 60, { steps: 5 });
+      await page.mouse.up();
+      assert.notEqual(await ticks(), whole, 'moved');
+      // The pictures show the whole curve however the chart was moved.
+      const svg = await savedFile(page, 0, 'svg');
+      for (const t of whole.split(' ').slice(0, 8)) assert.ok(svg.includes(`>${t}<`), t);
+      await page.focus('#page-3 .chart-box');
+      await page.keyboard.down('Control');
+      await page.keyboard.press('Digit0');
+      await page.keyboard.up('Control');
+      assert.equal(await ticks(), whole, 'Ctrl+0');
+      await page.mouse.move(box.x + 50, box.y + 50);
+      await page.mouse.down();
+      await page.mouse.move(box.x + 150, box.y + 50, { steps: 5 });
+      await page.mouse.up();
+      await page.click('#page-3 [data-action="whole"]');
+      assert.equal(await ticks(), whole, 'the button');
+
+      await page.type('#png-width-0', '800');
+      await page.type('#png-height-0', '500');
+      const size = await page.evaluate(async () => {
+        let saved = null;
+        const click = HTMLAnchorElement.prototype.click;
+        const blobs = new Map();
+        const createObjectURL = URL.createObjectURL;
+        URL.createObjectURL = (blob) => { const url = createObjectURL(blob); blobs.set(url, blob); return url; };
+        HTMLAnchorElement.prototype.click = function () { saved = blobs.get(this.href); };
+        try {
+          document.querySelector('#page-3 [data-action="png"]').click();
+          for (let i = 0; i < 200 && !saved; ++i) await new Promise((r) => setTimeout(r, 10));
+        } finally {
+          HTMLAnchorElement.prototype.click = click;
+          URL.createObjectURL = createObjectURL;
+        }
+        const head = new DataView(await saved.arrayBuffer());
+        return [head.getUint32(16), head.getUint32(20)];
+      });
+      assert.deepEqual(size, [800, 500]);
+
+      await page.evaluate(() => (HTMLAnchorElement.prototype.click = function () {}));
+      await page.focus('#page-3 .chart-box');
+      await page.keyboard.down('Control');
+      await page.keyboard.down('Shift');
+      await page.keyboard.press('KeyS');
+      await page.keyboard.up('Shift');
+      await page.keyboard.up('Control');
+      assert.equal(await page.$eval('footer.status', (s) => s.textContent), `Сохранено: ${texts.studies[0].title}.csv`);
+      await page.click('.copy-link');
+      await page.waitForFunction((t) => [t.linkCopied, t.copyFailed.replace(/%1.*/, '')].some((x) => document.querySelector('footer.status').textContent.startsWith(x)), {}, texts.web);
+      assert.equal(await page.evaluate(() => location.hash), '#L=2,7&L1=5&D=0,07&D1=0,07&F=0,8&Q=210&Q1=180&I=40&R=4&K1=1,7&K2=1,4');
     });
 
     if (name === 'firefox') {
@@ -309,7 +512,7 @@ for (const name of chosen) {
         await open(page);
         for (const kind of [0, 1, 2]) {
           await tab(page, kind + 3);
-          await pressAndAnswer(page, `#page-${kind + 3} .compute`);
+          await pressAndAnswer(page, `#buttons-${kind + 3} .compute`);
         }
         const dir = mkdtempSync(join(tmpdir(), 'earthing-report-'));
         const pdf = join(dir, 'report.pdf');
@@ -384,7 +587,7 @@ for (const name of chosen) {
         await fresh.setOfflineMode(true);
         await open(fresh);
         await tab(fresh, 5);
-        assert.deepEqual(await pressAndAnswer(fresh, '#page-5 .compute'), []);
+        assert.deepEqual(await pressAndAnswer(fresh, '#buttons-5 .compute'), []);
         assert.equal((await studyState(fresh, 2)).points, 400);
         assert.deepEqual(requested, []);
         await fresh.close();

@@ -97,8 +97,8 @@ describe('the site', () => {
     await page.waitForSelector('#tab-0');
     await page.click('#tab-3');
     await page.waitForFunction(() => document.getElementById('tab-3').getAttribute('aria-selected') === 'true');
-    await page.click('#page-3 .compute');
-    await page.waitForFunction(() => window.earthing.studies[0].computed && !document.body.classList.contains('busy'), { timeout: 60000 });
-    assert.equal(await page.evaluate(() => window.earthing.studies[0].xs.length > 0), true);
+    await page.click('#buttons-3 .compute');
+    await page.waitForSelector('#page-3 .chart-box[data-state="computed"]', { timeout: 60000 });
+    assert.equal(await page.$eval('#page-3 .chart-box', (b) => Number(b.dataset.points) > 0), true);
   });
 });
