@@ -84,11 +84,17 @@ export class StudyPage {
       this.actionButtons.set(action, b);
       exportBar.append(b);
     }
-    const size = h('div', { class: 'png-size' });
+    // The PNG's size, folded away until asked for, as the window asks for it
+    // only when told to.
+    const size = h('details', { class: 'png-size' });
+    // The fields are hidden too while folded, for every browser alike.
+    const sides = h('div', { class: 'png-sides', hidden: '' });
+    size.append(h('summary', {}, W.pngSize), sides);
+    size.addEventListener('toggle', () => (sides.hidden = !size.open));
     this.pngSize = [W.pngWidth, W.pngHeight].map((label, i) => {
       const id = `png-${i ? 'height' : 'width'}-${kind}`;
       const input = h('input', { id, type: 'number', min: '16', max: '8000', step: '1', inputmode: 'numeric' });
-      size.append(h('label', { for: id }, label), input);
+      sides.append(h('label', { for: id }, label), input);
       return input;
     }) as [HTMLInputElement, HTMLInputElement];
     exportBar.append(size);

@@ -463,6 +463,7 @@ for (const name of chosen) {
       await page.click('#page-3 [data-action="whole"]');
       assert.equal(await ticks(), whole, 'the button');
 
+      await page.click('#page-3 .png-size summary');
       await page.type('#png-width-0', '800');
       await page.type('#png-height-0', '500');
       const size = await page.evaluate(async () => {
@@ -546,7 +547,7 @@ for (const name of chosen) {
           await open(page);
           await setField(page, 'L', '2,7 ');
           await tab(page, 3);
-          await pressAndAnswer(page, '#page-3 .compute');
+          await pressAndAnswer(page, '#buttons-3 .compute');
           await setField(page, 'L', '2,7');
           await page.$eval('#Edit_L', (input) => input.dispatchEvent(new Event('change', { bubbles: true })));
           await page.waitForFunction(() => document.querySelector('#report svg'));
