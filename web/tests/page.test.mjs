@@ -464,6 +464,7 @@ for (const name of chosen) {
       assert.equal(await ticks(), whole, 'the button');
 
       await page.click('#page-3 .png-size summary');
+      await page.waitForSelector('#png-width-0', { visible: true });
       await page.type('#png-width-0', '800');
       await page.type('#png-height-0', '500');
       const size = await page.evaluate(async () => {
