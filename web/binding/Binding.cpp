@@ -217,7 +217,7 @@ val Run(int kindIndex, int endAtWarning)
             // The points so far are read out as a finished study's are.
             val readouts = val::array();
             for (const VolumePoint &p : study.Points)
-                readouts.call<void>("push", PointReadout(kind, p, false, kDecimalComma));
+                readouts.call<void>("push", Text(PointReadout(kind, p, false, kDecimalComma)));
             result.set("readouts", readouts);
         } else {
             AddOptimum(result, study);
