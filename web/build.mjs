@@ -48,7 +48,8 @@ function helpHtml() {
       : p.letter === 'L1' ? W.helpAfterL
       // the seasonal coefficients: edited beside the seasonal table, not on the task page
       : row.editableOn.includes(2) && !row.editableOn.includes(1) ? W.helpSeasonal : W.helpNone;
-    const cells = [p.letter, escape(p.hint.replace(/\s+/g, ' ').trim()), p.unit || W.helpNone, range, row.defaultText];
+    // The name the help gives it, where the panel's hint keeps the exercise's slip.
+    const cells = [p.letter, escape((p.name ?? p.hint).replace(/\s+/g, ' ').trim()), p.unit || W.helpNone, range, row.defaultText];
     return `<tr>${cells.map((c) => `<td>${c}</td>`).join('')}</tr>`;
   });
   const html = body
