@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Optimum.h"
+#include "ParameterName.h"
 #include "PointsText.h"
 #include "Texts.h"
 
@@ -123,10 +124,8 @@ ReportDocument BuildReport(const ReportInput &input)
     d.date = fill(tr(texts::web::reportDate).c_str(), input.date);
     d.parametersHeading = tr(texts::web::reportParameters);
     for (std::size_t i = 0; i < kParameterCount; ++i)
-        d.parameters.push_back(
-            {texts::parameters[i].letter,
-             tr(texts::parameters[i].name ? texts::parameters[i].name : texts::parameters[i].hint),
-             input.texts[i], tr(texts::parameters[i].unit)});
+        d.parameters.push_back({texts::parameters[i].letter, tr(ParameterName(i)), input.texts[i],
+                                tr(texts::parameters[i].unit)});
     d.compositionHeading = tr(texts::web::reportComposition);
     d.composition = tr(texts::web::reportNoComposition);
     d.studiesHeading = tr(texts::web::reportStudies);

@@ -1,6 +1,7 @@
 #include "MoodleBank.h"
 
 #include "Grading.h"
+#include "ParameterName.h"
 #include "KeyReport.h"
 #include "PointsText.h"
 #include "Texts.h"
@@ -54,7 +55,7 @@ std::string QuestionText(const Answer &a, const TextLanguage &words)
                        Html(a.row.id) + "</b>.</p>\n<table>\n";
     for (std::size_t p = 0; p < kParameterCount; ++p)
         html += "<tr><td><b>" + Html(texts::parameters[p].letter) + "</b></td><td>" +
-                Html(words(texts::parameters[p].hint)) + "</td><td>" + Html(CommaText(a.row, p)) +
+                Html(words(ParameterName(p))) + "</td><td>" + Html(CommaText(a.row, p)) +
                 "</td><td>" + Html(words(texts::parameters[p].unit)) + "</td></tr>\n";
     html += "</table>\n<p>" +
             Html(words(QT_TRANSLATE_NOOP("variants",

@@ -6,6 +6,7 @@
 
 #include "Grading.h"
 #include "PageLink.h"
+#include "ParameterName.h"
 #include "PdfDocument.h"
 #include "TextTranslation.h"
 #include "Texts.h"
@@ -92,8 +93,8 @@ void DrawSheet(PdfDocument &document, const Answer &answer, const std::string &p
     }
     y = std::max(y + 30, area.top() + qrSide + 20);
 
-    // The parameters as the panel shows them: the letter, the field's hint,
-    // the text, the unit.
+    // The parameters: the letter, its name, the text as the panel reads
+    // it, the unit.
     p.setFont(PdfDocument::Font(13, true));
     p.drawText(QPointF(area.left(), y), Utf8(words(texts::pages[1].caption)));
     y += 10;
@@ -113,7 +114,7 @@ void DrawSheet(PdfDocument &document, const Answer &answer, const std::string &p
         x += letterWidth;
         p.setFont(PdfDocument::Font(10));
         DrawElided(p, QRectF(x, y, hintWidth - 10, rowHeight), Qt::AlignVCenter | Qt::AlignLeft,
-                   Utf8(words(parameter.hint)));
+                   Utf8(words(ParameterName(i))));
         x += hintWidth;
         p.setFont(PdfDocument::Font(11, true));
         DrawElided(p, QRectF(x, y, valueWidth - 6, rowHeight), Qt::AlignVCenter | Qt::AlignRight,

@@ -40,8 +40,12 @@ printf 'Вариант;L;L1;D;D1;F;Q;Q1;I;R;K1;K2\n"Петров & <Ко> ""1"""
     fail "answers --sheets: status $?"
 pdftotext "$work/own.pdf" - | grep -qF 'Вариант Петров & <Ко> "1"' ||
     fail "the identifier is not shown as written"
-pdftotext "$work/own.pdf" - | grep -qF 'Глуьина размещения полос' ||
-    fail "the parameters' names are not the window's"
+# The parameters named as the report's table names them: the exercise's
+# slip in F's hint («Глуьина») is the panel's alone.
+pdftotext "$work/own.pdf" - | grep -qF 'Глубина размещения полос' ||
+    fail "the parameters' names are not the report's"
+! pdftotext "$work/own.pdf" - | grep -qF 'Глуьина' ||
+    fail "the sheet copies the hint's slip"
 pdftoppm -r 110 -png "$work/own.pdf" "$work/own"
 zbarimg -q --raw "$work"/own-*.png >/dev/null 2>&1 && fail "a QR code without --page-url"
 
