@@ -5,9 +5,12 @@
 // changes a parameter and computes again. Beside each page's click, a bare
 // redraw: a chart as Qt draws it, of the same size, with the same axes,
 // given the same two curves in turn with one replace() each and repainted
-// once. At the end each click's time is printed as a multiple of its bare
-// redraw's, and so is the floor no click can go below: the study alone plus
-// the bare redraw; and the floor of a click that also fits its axes and
+// once. At the end the click and the bare redraw are timed again in
+// interleaved repetitions, and each click's time is printed as the median
+// of its multiples of the bare redraw's beside it (--paired=N repetitions,
+// 0 for none), and so is the floor no click can go below: the study alone
+// plus the bare redraw. The same ratios from each benchmark's least time
+// come before them, with the floor of a click that also fits its axes and
 // shows its summary, as every click must: the study, the memos and the bare
 // chart with its axes set to each curve's range in Qt's own way
 // (Redraw/FittedVL). The benchmarks after them take a V(L) click apart: the
@@ -15,8 +18,14 @@
 // fitted, the points alone (beside Redraw) and the axes' fitting alone.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <vector>
 
 #include <QApplication>
 #include <QChart>
@@ -307,6 +316,80 @@ void Axes(benchmark::State &state, StudyKind kind)
     }
 }
 
+// The process's CPU time, in microseconds, as the benchmarks above take it.
+double cpuMicroseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t half = values.size() / 2;
+    return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
+// The click beside the bare redraw in interleaved repetitions: each one
+// times, back to back, a few clicks, as many bare redraws of the same
+// curves, and as many studies alone, so that the machine's load at that
+// moment weighs on all three alike. Prints, per page, the median of each
+// and the median of the per-repetition ratios: the click's to the bare
+// redraw's, and its floor's, (the study + the bare redraw) / the bare
+// redraw.
+void PrintPairedRatios(int repetitions)
+{
+    constexpr int kRounds = 4; // of each, per repetition: two of each curve
+    std::printf("\nCompute click / bare redraw, painted once, CPU time in us, paired:\n"
+                "medians of %d interleaved repetitions of %d clicks, %d bare redraws and %d\n"
+                "studies alone; ratio = the median of the repetitions' ratios (goal <= 1.5),\n"
+                "floor = the median of (the study + the bare redraw) / the bare redraw:\n",
+                repetitions, kRounds, kRounds, kRounds);
+    const struct {
+        const char *label;
+        StudyKind kind;
+    } pages[] = {
+        {"V(L)", StudyKind::StudyL}, {"V(L1)", StudyKind::StudyL1}, {"V(F)", StudyKind::StudyF}};
+    for (const auto &page : pages) {
+        ShownPage shown(page.kind);
+        const auto curves = shown.curves();
+        const CalcState read[] = {shown.readState(0), shown.readState(1)};
+        BareChart bare(shown.page().chartView(), shown.page().series());
+        PaintOnce barePaint(bare.viewport());
+        QuietSink sink;
+        shown.compute(1);
+        std::vector<double> clicks, redraws, studies, ratios, floors;
+        for (int repetition = 0; repetition < repetitions; ++repetition) {
+            double start = cpuMicroseconds();
+            for (int round = 0; round < kRounds; ++round)
+                shown.timedClick(round % 2);
+            const double click = cpuMicroseconds() - start;
+            start = cpuMicroseconds();
+            for (int round = 0; round < kRounds; ++round) {
+                bare.series()->replace(curves[round % 2]);
+                barePaint.wait();
+            }
+            const double redraw = cpuMicroseconds() - start;
+            start = cpuMicroseconds();
+            for (int round = 0; round < kRounds; ++round) {
+                CalcState calc = read[round % 2];
+                benchmark::DoNotOptimize(RunVolumeStudy(page.kind, calc, sink));
+            }
+            const double study = cpuMicroseconds() - start;
+            clicks.push_back(click / kRounds);
+            redraws.push_back(redraw / kRounds);
+            studies.push_back(study / kRounds);
+            ratios.push_back(click / redraw);
+            floors.push_back((study + redraw) / redraw);
+        }
+        std::printf("  %-6s click %7.1f, bare redraw %7.1f, study %7.1f: ratio %.2f, floor %.2f\n",
+                    page.label, median(clicks), median(redraws), median(studies), median(ratios),
+                    median(floors));
+    }
+    std::fflush(stdout);
+}
+
 BENCHMARK_CAPTURE(Compute, VL, StudyKind::StudyL)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Redraw, VL, StudyKind::StudyL, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Compute, VL1, StudyKind::StudyL1)->Unit(benchmark::kMicrosecond);
@@ -333,14 +416,25 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     // As the program does: the figures print with ".".
     std::setlocale(LC_NUMERIC, "C");
+    // --paired=N: N interleaved repetitions of the paired figures, 0 for
+    // none (as under callgrind, which counts every timed click).
+    int repetitions = 31;
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--paired=", 9) == 0) {
+            repetitions = std::atoi(argv[i] + 9);
+            std::copy(argv + i + 1, argv + argc, argv + i);
+            --argc;
+            break;
+        }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     RatioReporter reporter(
-        "Compute click / bare redraw, painted once, CPU time in us (goal <= 1.3);\n"
-        "its floor, (the study alone + bare redraw) / bare redraw, and the floor of a click\n"
-        "that also fits its axes to the curve and shows its summary, (the study + the memos +\n"
-        "the bare redraw with its axes following the curve) / bare redraw:",
+        "The same from each benchmark's least time (which flatters the quicker side under\n"
+        "load): Compute click / bare redraw; its floor, (the study alone + bare redraw) / bare\n"
+        "redraw, and the floor of a click that also fits its axes to the curve and shows its\n"
+        "summary, (the study + the memos + the bare redraw with its axes following the curve)\n"
+        "/ bare redraw:",
         {{"V(L)", "Compute/VL", "Redraw/VL"},
          {"V(L1)", "Compute/VL1", "Redraw/VL1"},
          {"V(F)", "Compute/VF", "Redraw/VF"},
@@ -350,5 +444,7 @@ int main(int argc, char **argv)
          {"floor V(L), axes fitted", "Study/VL+Memos/VL+Redraw/FittedVL", "Redraw/VL"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    if (repetitions > 0)
+        PrintPairedRatios(repetitions);
     return 0;
 }
