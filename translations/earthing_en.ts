@@ -949,8 +949,18 @@ web/reportComposition</extracomment>
         <translation>Composition of the earthing system</translation>
     </message>
     <message>
+        <source>Вычислено: %1, %2 точка.</source>
+        <extracomment>web/computed/0</extracomment>
+        <translation>Computed: %1, %2 point.</translation>
+    </message>
+    <message>
+        <source>Вычислено: %1, %2 точки.</source>
+        <extracomment>web/computed/1</extracomment>
+        <translation>Computed: %1, %2 points.</translation>
+    </message>
+    <message>
         <source>Вычислено: %1, %2 точек.</source>
-        <extracomment>web/computed</extracomment>
+        <extracomment>web/computed/2</extracomment>
         <translation>Computed: %1, %2 points.</translation>
     </message>
     <message>

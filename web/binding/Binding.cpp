@@ -22,6 +22,7 @@
 #include "PointsText.h"
 #include "ProgramName.h"
 #include "ReportDocument.h"
+#include "RussianPlural.h"
 #include "Sizing.h"
 #include "TaskLimits.h"
 #include "VolumeStudy.h"
@@ -193,6 +194,8 @@ void AddTables(val &result, StudyKind kind, const StudyResult &study)
             PointReadout(kind, study.Points[i], static_cast<int>(i) == optimum, kDecimalComma));
     }
     result.set("readouts", readouts);
+    // The form of the noun after the number of points: «точка», «точки», «точек».
+    result.set("pointsForm", static_cast<int>(RussianPluralForm(study.Points.size())));
 }
 
 void AddOptimum(val &result, const StudyResult &study)

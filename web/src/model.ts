@@ -32,6 +32,7 @@ export interface StudyTables {
   csv: string;
   clipboard: string;
   readouts: string[];
+  pointsForm: number; // 0, 1, 2: the noun's form after the count, «точка», «точки», «точек»
 }
 
 // The tables as the module hands them over: the read-outs one text, a line each.

@@ -257,7 +257,7 @@ export class StudyPage {
         Object.assign(run, tables);
         this.readouts = tables?.readouts ?? [];
         this.computed = true;
-        status.announce(fill(W.computed, T.studies[this.kind].page, this.xs.length));
+        status.announce(fill(W.computed[tables?.pointsForm ?? 2], T.studies[this.kind].page, this.xs.length));
       } else {
         status.announce('');
       }

@@ -184,6 +184,9 @@ for (const name of chosen) {
         assert.equal(shown.summary, want.summary);
         if (kind === 0) assert.equal(shown.composition, want.composition);
         assert.equal(shown.points, want.points.length);
+        // What a screen reader is told, the noun in the form its count asks for.
+        const news = await page.waitForFunction(() => document.querySelector('[role="status"]').textContent);
+        assert.equal(await news.jsonValue(), ['Вычислено: V(L), 400 точек.', 'Вычислено: V(L1), 401 точка.', 'Вычислено: V(F), 400 точек.'][kind]);
         // The CSV reads back to the very floats of the desktop's points.
         const saved = await savedFile(page, kind, 'csv');
         assert.equal(saved.slice(0, 4), '\xef\xbb\xbf|', 'the CSV starts with a byte-order mark');
