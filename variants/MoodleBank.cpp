@@ -1,8 +1,8 @@
 #include "MoodleBank.h"
 
 #include "Grading.h"
-#include "ParameterName.h"
 #include "KeyReport.h"
+#include "ParameterName.h"
 #include "PointsText.h"
 #include "Texts.h"
 
