@@ -5,7 +5,7 @@
 //
 //   node build.mjs --model <earthing_model.js> --out <file.html>
 import { build } from 'esbuild';
-import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
+import { existsSync, readFileSync, readdirSync, writeFileSync, mkdirSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -34,12 +34,41 @@ const studies = builtModel.studies();
 const texts = JSON.parse(readFileSync(resolve(here, '../texts/texts.json'), 'utf8'));
 const escape = (s) => s.replace(/&/g, '&amp;').replace(/</g, '&lt;');
 
-// The help, from the window's text: the page's own parts in, the window's
-// out, and the table of parameters filled as the window fills it.
-function helpHtml() {
-  const source = readFileSync(resolve(here, '../texts/help.ru.html'), 'utf8');
+// Each language's texts, from the translation files the window is translated
+// with (translations/earthing_<language>.ts): every text as written in
+// Russian, with its text in the language. A text left unfinished is left out.
+const xmlText = (s) =>
+  s.replace(/&(#x[0-9a-f]+|#[0-9]+|lt|gt|quot|apos|amp);/gi, (all, e) => {
+    if (e[0] === '#') return String.fromCodePoint(e[1] === 'x' || e[1] === 'X' ? parseInt(e.slice(2), 16) : Number(e.slice(1)));
+    return { lt: '<', gt: '>', quot: '"', apos: "'", amp: '&' }[e.toLowerCase()];
+  });
+const translationsDir = resolve(here, '../translations');
+const translations = {};
+for (const file of readdirSync(translationsDir).sort()) {
+  const language = /^earthing_(\w+)\.ts$/.exec(file)?.[1];
+  if (!language) continue;
+  const table = {};
+  const ts = readFileSync(resolve(translationsDir, file), 'utf8');
+  for (const [, message] of ts.matchAll(/<message>([\s\S]*?)<\/message>/g)) {
+    const source = /<source>([^<]*)<\/source>/.exec(message);
+    const translation = /<translation>([^<]*)<\/translation>/.exec(message);
+    if (!source || !translation) continue;
+    const key = xmlText(source[1]);
+    if (!(key in table)) table[key] = xmlText(translation[1]);
+  }
+  translations[language] = table;
+}
+
+// The help in `language`, from the window's text in it (the Russian one when
+// there is none): the page's own parts in, the window's out, and the table
+// of parameters filled as the window fills it.
+function helpHtml(language) {
+  const own = resolve(here, `../texts/help.${language}.html`);
+  const source = readFileSync(existsSync(own) ? own : resolve(here, '../texts/help.ru.html'), 'utf8');
   const body = source.slice(source.indexOf('<body>') + 6, source.indexOf('</body>'));
-  const W = texts.web;
+  const table = translations[language] ?? {};
+  const tr = (text) => table[text] ?? text;
+  const W = Object.fromEntries(Object.entries(texts.web).map(([k, v]) => [k, tr(v)]));
   const fill = (t, ...args) => t.replace(/%(\d)/g, (_, d) => args[d - 1]);
   const number = (x) => String(x).replace('.', ',');
   const rows = texts.parameters.map((p, i) => {
@@ -49,7 +78,7 @@ function helpHtml() {
       // the seasonal coefficients: edited beside the seasonal table, not on the task page
       : row.editableOn.includes(2) && !row.editableOn.includes(1) ? W.helpSeasonal : W.helpNone;
     // The name the help gives it, where the panel's hint keeps the exercise's slip.
-    const cells = [p.letter, escape((p.name ?? p.hint).replace(/\s+/g, ' ').trim()), p.unit || W.helpNone, range, row.defaultText];
+    const cells = [p.letter, escape(tr(p.name ?? p.hint).replace(/\s+/g, ' ').trim()), tr(p.unit) || W.helpNone, range, row.defaultText];
     return `<tr>${cells.map((c) => `<td>${c}</td>`).join('')}</tr>`;
   });
   const html = body
@@ -72,7 +101,8 @@ const page = await build({
     __DEFAULT_TEXTS__: JSON.stringify(defaultTexts),
     __EDITABLE_ON__: JSON.stringify(editableOn),
     __STUDIES__: JSON.stringify(studies),
-    __HELP_HTML__: JSON.stringify(helpHtml()),
+    __TRANSLATIONS__: JSON.stringify(translations),
+    __HELP_HTML__: JSON.stringify(Object.fromEntries(['ru', ...Object.keys(translations)].map((l) => [l, helpHtml(l)]))),
   },
 });
 const css = await build({ ...common, entryPoints: [resolve(here, 'src/style.css')] });

@@ -25,6 +25,7 @@
 #include "RussianPlural.h"
 #include "Sizing.h"
 #include "TaskLimits.h"
+#include "TextTranslation.h"
 #include "VolumeStudy.h"
 
 using emscripten::val;
@@ -42,6 +43,9 @@ int gLastStudyKind = -1;
 // Each kind's last finished study, whose tables the page asks for after it
 // has drawn the curve: writing them costs more than the study.
 std::optional<StudyResult> gFinished[kStudyCount];
+// The language of the texts the model gives the page; Russian, as the
+// exercise writes them, until the page chooses another.
+TextLanguage gLanguage;
 // The texts the last study was computed from and the values they read as,
 // kept with each kind's finished study for the report's notes.
 FieldTexts gRunTexts;
@@ -155,8 +159,8 @@ private:
     {
         val e = Object();
         e.set("type", std::string("warning"));
-        e.set("text", Text(text));
-        e.set("caption", Text(caption));
+        e.set("text", gLanguage(text));
+        e.set("caption", gLanguage(caption));
         e.set("endable", endable);
         e.set("index", warnings_);
         Push(e);
@@ -166,7 +170,7 @@ private:
     {
         val e = Object();
         e.set("type", std::string(type));
-        e.set("text", Text(text));
+        e.set("text", gLanguage(text));
         Push(e);
     }
 
@@ -190,7 +194,7 @@ void AddTables(val &result, StudyKind kind, const StudyResult &study)
     for (std::size_t i = 0; i < study.Points.size(); ++i) {
         if (i > 0)
             readouts += '\n';
-        readouts += Text(
+        readouts += gLanguage(
             PointReadout(kind, study.Points[i], static_cast<int>(i) == optimum, kDecimalComma));
     }
     result.set("readouts", readouts);
@@ -296,8 +300,8 @@ val CheckTaskPage(val fieldTexts)
     if (const char *message = TaskLimitsMessage(gState)) {
         val e = Object();
         e.set("type", std::string("limits"));
-        e.set("text", std::string(message));
-        e.set("caption", std::string(kErrorCaption));
+        e.set("text", gLanguage(std::string(message)));
+        e.set("caption", gLanguage(std::string(kErrorCaption)));
         return e;
     }
     return val::null();
@@ -362,6 +366,7 @@ std::string Report(val fieldTexts, val computed, std::string date)
     ReportInput input;
     input.date = std::move(date);
     input.separator = kDecimalComma;
+    input.translate = [](const Message &message) { return gLanguage(message); };
     for (std::size_t i = 0; i < kParameterCount; ++i) {
         input.texts[i] = fieldTexts[i].as<std::string>();
         try {
@@ -380,6 +385,13 @@ std::string Report(val fieldTexts, val computed, std::string date)
     return ReportJson(BuildReport(input));
 }
 
+// Gives the model's texts from now on in `name` ("en"), or as the exercise
+// writes them ("ru", or a language without a table).
+void SetLanguage(std::string name)
+{
+    gLanguage = TextLanguage(name);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(earthing)
@@ -392,4 +404,5 @@ EMSCRIPTEN_BINDINGS(earthing)
     emscripten::function("endLastStudy", &EndLastStudy);
     emscripten::function("tables", &Tables);
     emscripten::function("report", &Report);
+    emscripten::function("setLanguage", &SetLanguage);
 }

@@ -1,6 +1,7 @@
 // The page's side of the worker. The worker's code, the model included, is
 // part of this file: from a page opened from disk a worker can only be made
 // from a Blob URL.
+import { LANG } from './texts';
 import type { ErrorEvent, LimitsRefusal, ModelTables, ParameterRow, Reply, Request, StudyRun, StudyTables } from './model';
 
 declare const __WORKER_SOURCE__: string;
@@ -38,7 +39,11 @@ function start(): Worker {
 }
 
 function call<T>(request: Request): Promise<T> {
-  worker ??= start();
+  if (!worker) {
+    worker = start();
+    // The model's texts in the page's language, before anything it answers.
+    if (request.op !== 'language') void call({ op: 'language', name: LANG });
+  }
   const id = nextId++;
   return new Promise<T>((resolve, reject) => {
     const times = { sent: performance.now(), answered: 0, took: 0 };

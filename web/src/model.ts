@@ -73,6 +73,7 @@ export interface EarthingModel {
   endLastStudy(warningIndex: number): StudyRun | null;
   tables(kind: number): ModelTables | null;
   report(texts: string[], computed: boolean[], date: string): string;
+  setLanguage(name: string): void;
 }
 
 // The requests the page sends to the worker that holds the model.
@@ -83,7 +84,8 @@ export type Request =
   | { op: 'run'; kind: number; texts: string[] }
   | { op: 'end'; index: number }
   | { op: 'tables'; kind: number }
-  | { op: 'report'; texts: string[]; computed: boolean[]; date: string };
+  | { op: 'report'; texts: string[]; computed: boolean[]; date: string }
+  | { op: 'language'; name: string };
 
 // took: the answer's time in the worker, ms.
 export type Reply = { id: number; ok: true; value: unknown; took: number } | { id: number; ok: false; error: string };

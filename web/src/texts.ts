@@ -1,8 +1,43 @@
-// Every text of the exercise, from the file the window's texts come from too.
+// Every text of the exercise, from the file the window's texts come from too,
+// in the page's language: the link's `lang=` first, then the browser's
+// languages, Russian, the language the texts are written in, otherwise.
 import data from '../../texts/texts.json';
 
-export const T = data;
-export const W = data.web;
+// Each language's table of translations/earthing_<language>.ts (build.mjs):
+// the Russian text with its text in the language.
+declare const __TRANSLATIONS__: Record<string, Record<string, string>>;
+
+export const SOURCE_LANGUAGE = 'ru';
+export const LANGUAGES = [SOURCE_LANGUAGE, ...Object.keys(__TRANSLATIONS__)];
+
+// The language a link and the browser's preferences ask for: the link's
+// `lang=`, when there is such a language, else the first of `preferred`
+// ("en-GB" counts as "en") there is, else Russian.
+export function chooseLanguage(hash: string, preferred: readonly string[]): string {
+  const asked = /(?:^#?|&)lang=([^&]*)/.exec(hash)?.[1];
+  if (asked && LANGUAGES.includes(asked)) return asked;
+  for (const tag of preferred) {
+    const primary = tag.toLowerCase().split('-')[0];
+    if (LANGUAGES.includes(primary)) return primary;
+  }
+  return SOURCE_LANGUAGE;
+}
+
+export const LANG = chooseLanguage(location.hash, navigator.languages ?? [navigator.language]);
+
+// `value` with each of its texts through `table`; a text without a
+// translation stays as it is.
+function translated<V>(value: V, table: Record<string, string>): V {
+  if (typeof value === 'string') return (table[value] ?? value) as V;
+  if (Array.isArray(value)) return value.map((v) => translated(v, table)) as V;
+  if (value && typeof value === 'object')
+    return Object.fromEntries(Object.entries(value).map(([k, v]) => [k, translated(v, table)])) as V;
+  return value;
+}
+
+const chosen = translated(data, __TRANSLATIONS__[LANG] ?? {});
+export const T = { ...chosen, web: { ...chosen.web, lang: LANG } };
+export const W = T.web;
 
 // A text with %1, %2, ... replaced by the arguments.
 export function fill(template: string, ...args: (string | number)[]): string {

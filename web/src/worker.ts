@@ -26,6 +26,8 @@ function answer(m: EarthingModel, r: Request): unknown {
       return m.tables(r.kind);
     case 'report':
       return m.report(r.texts, r.computed, r.date);
+    case 'language':
+      return m.setLanguage(r.name);
   }
 }
 

@@ -9,6 +9,9 @@ const options = {
   chromium: { browser: 'chrome', executablePath: '/usr/bin/chromium', headless: true, args: chromeArgs },
   firefox: { browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true, extraPrefsFirefox: { 'network.dns.disableIPv6': true } },
 };
+// The browser's language: the page follows it where the link names none.
+const languageArgs = { chromium: (l) => [`--accept-lang=${l}`], firefox: () => [] };
+const languagePrefs = { chromium: () => ({}), firefox: (l) => ({ 'intl.accept_languages': l }) };
 
 // A command the browser does not answer fails within this time instead of
 // puppeteer's three minutes.
@@ -17,12 +20,15 @@ const PROTOCOL_TIMEOUT = 60000;
 const running = new Set();
 process.once('exit', () => running.forEach((child) => child.kill('SIGKILL')));
 
-// extraPrefs: Firefox's preferences beside the usual ones.
-export async function launch(name, extraArgs = [], extraPrefs = {}) {
+// extraPrefs: Firefox's preferences beside the usual ones. The browser
+// prefers `language`: Russian, the exercise's, unless told otherwise.
+export async function launch(name, extraArgs = [], extraPrefs = {}, language = 'ru') {
   const base = options[name];
   if (!base) throw new Error(`unknown browser ${name}`);
-  const prefs = base.extraPrefsFirefox ? { extraPrefsFirefox: { ...base.extraPrefsFirefox, ...extraPrefs } } : {};
-  const browser = await puppeteer.launch({ ...base, ...prefs, args: [...(base.args ?? []), ...extraArgs], protocolTimeout: PROTOCOL_TIMEOUT });
+  const firefoxPrefs = { ...base.extraPrefsFirefox, ...languagePrefs[name](language), ...extraPrefs };
+  const prefs = base.extraPrefsFirefox ? { extraPrefsFirefox: firefoxPrefs } : {};
+  const args = [...(base.args ?? []), ...languageArgs[name](language), ...extraArgs];
+  const browser = await puppeteer.launch({ ...base, ...prefs, args, protocolTimeout: PROTOCOL_TIMEOUT });
   const child = browser.process();
   if (child) {
     running.add(child);
