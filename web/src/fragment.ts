@@ -1,5 +1,6 @@
 // The eleven field texts in the link's fragment: "#L=2,7&L1=5&...". Each
-// value is the text as typed, encoded except for its commas.
+// value is the text as typed, encoded except for its commas; the page's
+// language, when the link keeps one, after them ("&lang=en").
 
 // The longest value a link gives a field: no number is written longer. A
 // longer one is cut there and marked, so that reading it gives the box of a
@@ -7,8 +8,9 @@
 export const LINK_VALUE_LENGTH = 256;
 export const CUT_MARK = '…';
 
-export function writeFragment(letters: string[], values: string[]): string {
-  return letters.map((l, i) => `${l}=${encodeURIComponent(values[i]).replace(/%2C/gi, ',')}`).join('&');
+export function writeFragment(letters: string[], values: string[], lang?: string): string {
+  const fields = letters.map((l, i) => `${l}=${encodeURIComponent(values[i]).replace(/%2C/gi, ',')}`);
+  return [...fields, ...(lang ? [`lang=${lang}`] : [])].join('&');
 }
 
 // A value cut to LINK_VALUE_LENGTH characters, the mark after it; a

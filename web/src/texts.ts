@@ -13,8 +13,10 @@ export const LANGUAGES = [SOURCE_LANGUAGE, ...Object.keys(__TRANSLATIONS__)];
 // The language a link and the browser's preferences ask for: the link's
 // `lang=`, when there is such a language, else the first of `preferred`
 // ("en-GB" counts as "en") there is, else Russian.
+const linkLanguage = (hash: string) => /(?:^#?|&)lang=([^&]*)/.exec(hash)?.[1];
+
 export function chooseLanguage(hash: string, preferred: readonly string[]): string {
-  const asked = /(?:^#?|&)lang=([^&]*)/.exec(hash)?.[1];
+  const asked = linkLanguage(hash);
   if (asked && LANGUAGES.includes(asked)) return asked;
   for (const tag of preferred) {
     const primary = tag.toLowerCase().split('-')[0];
@@ -24,6 +26,16 @@ export function chooseLanguage(hash: string, preferred: readonly string[]): stri
 }
 
 export const LANG = chooseLanguage(location.hash, navigator.languages ?? [navigator.language]);
+// The language the link keeps when the page rewrites it: the page's, unless
+// that is Russian and the link named none.
+export const LINK_LANG = LANG !== SOURCE_LANGUAGE || linkLanguage(location.hash) !== undefined ? LANG : undefined;
+
+// A language's name in that language ("English", "Русский"), as the browser
+// names it.
+export function languageName(code: string): string {
+  const name = new Intl.DisplayNames([code], { type: 'language' }).of(code) ?? code;
+  return name.charAt(0).toLocaleUpperCase(code) + name.slice(1);
+}
 
 // `value` with each of its texts through `table`; a text without a
 // translation stays as it is.
