@@ -101,7 +101,7 @@ Replace it?</translation>
     </message>
     <message>
         <source>Параметры, формулы, исследования и клавиши графика; Esc закрывает</source>
-        <translation>Parameters, formulas, studies and the chart's keys; Esc closes</translation>
+        <translation>Parameters, formulas, studies and the chart&apos;s keys; Esc closes</translation>
     </message>
     <message>
         <source>Справка (F1)</source>
@@ -294,7 +294,7 @@ Replace it?</translation>
     </message>
     <message>
         <source>не удалось подготовить содержимое файла</source>
-        <translation>the file's contents could not be prepared</translation>
+        <translation>the file&apos;s contents could not be prepared</translation>
     </message>
     <message>
         <source>файловая система только для чтения</source>
@@ -393,7 +393,7 @@ Replace it?</translation>
     </message>
     <message>
         <source> Кольцо оптимума: в %1 пикс. от левого и в %2 пикс. от верхнего края графика.</source>
-        <translation> The optimum's ring: %1 px from the left and %2 px from the top edge of the chart.</translation>
+        <translation> The optimum&apos;s ring: %1 px from the left and %2 px from the top edge of the chart.</translation>
     </message>
     <message>
         <source>%1 от %2 до %3 м, %4 точка.</source>
@@ -459,7 +459,7 @@ Replace it?</translation>
     </message>
     <message>
         <source>Заголовок столбца: номера климатических зон 1–4</source>
-        <translation>Column heading: the climatic zones' numbers 1–4</translation>
+        <translation>Column heading: the climatic zones&apos; numbers 1–4</translation>
     </message>
     <message>
         <source>Коэфициент сезонности</source>
@@ -824,7 +824,7 @@ parameters/6/unit</extracomment>
     <message>
         <source>каждый L (м), диаметром D (м), вершины электродов </source>
         <extracomment>taskLines/1</extracomment>
-        <translation>each L (m) long and D (m) in diameter; the electrodes' tops </translation>
+        <translation>each L (m) long and D (m) in diameter; the electrodes&apos; tops </translation>
     </message>
     <message>
         <source>соединены </source>
@@ -1071,7 +1071,7 @@ web/reportComposition</extracomment>
     <message>
         <source>Предупреждение %1</source>
         <extracomment>web/warningCount</extracomment>
-        <translation>Warning %1</translation>
+        <translation type="vanished">Warning %1</translation>
     </message>
     <message>
         <source>Диаметр вертикальных электродов</source>
@@ -1082,6 +1082,86 @@ web/reportComposition</extracomment>
         <source>Глубина размещения полос</source>
         <extracomment>parameters/4/name</extracomment>
         <translation>Depth at which the strips are laid</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <extracomment>web/close</extracomment>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Копировать ссылку</source>
+        <extracomment>web/copyLink</extracomment>
+        <translation>Copy the link</translation>
+    </message>
+    <message>
+        <source>Справка (F1)</source>
+        <extracomment>web/help</extracomment>
+        <translation>Help (F1)</translation>
+    </message>
+    <message>
+        <source>больше L</source>
+        <extracomment>web/helpAfterL</extracomment>
+        <translation>greater than L</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <extracomment>web/helpName</extracomment>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <extracomment>web/helpNone</extracomment>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>от %1 до %2</source>
+        <extracomment>web/helpRange</extracomment>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>из таблицы сезонности</source>
+        <extracomment>web/helpSeasonal</extracomment>
+        <translation>from the seasonal table</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <extracomment>web/language</extracomment>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Ссылка с введёнными значениями скопирована в буфер обмена.</source>
+        <extracomment>web/linkCopied</extracomment>
+        <translation>The link with the values entered has been copied to the clipboard.</translation>
+    </message>
+    <message>
+        <source>Высота PNG, пикс.</source>
+        <extracomment>web/pngHeight</extracomment>
+        <translation>PNG height, px</translation>
+    </message>
+    <message>
+        <source>Размер изображения PNG</source>
+        <extracomment>web/pngSize</extracomment>
+        <translation>PNG image size</translation>
+    </message>
+    <message>
+        <source>Ширина PNG, пикс.</source>
+        <extracomment>web/pngWidth</extracomment>
+        <translation>PNG width, px</translation>
+    </message>
+    <message>
+        <source>Сохранено: %1</source>
+        <extracomment>web/saved</extracomment>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>Идёт расчёт %1: сначала ответьте на сообщение или дождитесь конца расчёта.</source>
+        <extracomment>web/studyRunning</extracomment>
+        <translation>The study %1 is running: answer its message first or wait for the study to end.</translation>
+    </message>
+    <message>
+        <source>Показать всю кривую</source>
+        <extracomment>web/wholeCurve</extracomment>
+        <translation>Show the whole curve</translation>
     </message>
 </context>
 <context>

@@ -1,20 +1,20 @@
 // Takes the page's pictures for the README: each of the six pages at a
 // desktop width and at a phone's 360 px, in the light and the dark theme,
 // the study pages after Compute with the optimum read out, and the help, in
-// Debian's Chromium.
-//   node screenshots.mjs <earthing.html> <folder>
+// Debian's Chromium, whose language is Russian or `language` ("en").
+//   node screenshots.mjs <earthing.html> <folder> [language]
 import { mkdirSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { close, launch } from './tests/browsers.mjs';
 
-const [pagePath, out] = process.argv.slice(2);
+const [pagePath, out, language = 'ru'] = process.argv.slice(2);
 if (!pagePath || !out) {
-  console.error('usage: node screenshots.mjs <earthing.html> <folder>');
+  console.error('usage: node screenshots.mjs <earthing.html> <folder> [language]');
   process.exit(2);
 }
 mkdirSync(out, { recursive: true });
-const browser = await launch('chromium', ['--hide-scrollbars']);
+const browser = await launch('chromium', ['--hide-scrollbars'], {}, language);
 try {
   const names = ['title', 'task', 'coefficients', 'study-L', 'study-L1', 'study-F'];
   for (const theme of ['light', 'dark']) {

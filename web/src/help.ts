@@ -1,10 +1,11 @@
 // The help: the window's help text with the page's own parts, in a box over
 // the page, opened by F1 or its button on every page.
 import { h } from './dom';
-import { W } from './texts';
+import { LANG, W } from './texts';
 
-// The help's HTML, made from the window's help text by the build.
-declare const __HELP_HTML__: string;
+// The help's HTML in each language, made from the window's help text by
+// the build.
+declare const __HELP_HTML__: Record<string, string>;
 
 export class Help {
   readonly button = h('button', { type: 'button', class: 'help-button', 'aria-keyshortcuts': 'F1' }, W.help);
@@ -13,7 +14,7 @@ export class Help {
 
   constructor() {
     const content = h('div', { class: 'help-text', tabindex: '0', role: 'document', 'aria-labelledby': 'help-title' });
-    content.innerHTML = __HELP_HTML__;
+    content.innerHTML = __HELP_HTML__[LANG];
     const title = content.querySelector('h2');
     if (title) title.id = 'help-title';
     // Each cell knows its column's heading: on a phone a table's rows stand

@@ -11,7 +11,7 @@ import { printedReport } from './report';
 import { Activity, StatusLine } from './status';
 import { StudyPage } from './study';
 import { Pages } from './tabs';
-import { fill, T, W } from './texts';
+import { fill, LANG, LANGUAGES, languageName, T, W } from './texts';
 
 // The model's defaults as the fields show them ("2,7"), the pages that edit
 // each field, and the studies in the order of their pages, put in by the build.
@@ -40,6 +40,19 @@ function seasonalTable(): HTMLElement[] {
   });
   table.append(thead, tbody);
   return [prompt, table];
+}
+
+// The page's language, each language by its own name; choosing one opens
+// the page again in it.
+function languageSwitch(choose: (lang: string) => void): HTMLSelectElement {
+  const select = h('select', { id: 'language', class: 'language', 'aria-label': W.language });
+  for (const lang of LANGUAGES) {
+    const option = h('option', { value: lang, lang }, languageName(lang));
+    option.selected = lang === LANG;
+    select.append(option);
+  }
+  select.addEventListener('change', () => choose(select.value));
+  return select;
 }
 
 function start(): void {
@@ -86,7 +99,9 @@ function start(): void {
   const help = new Help();
   const header = h('header');
   const top = h('div', { class: 'top' });
-  top.append(h('h1', {}, T.caption), help.button);
+  const controls = h('div', { class: 'top-controls' });
+  controls.append(languageSwitch((lang) => fields.reopenIn(lang)), help.button);
+  top.append(h('h1', {}, T.caption), controls);
   header.append(top, pages.tablist);
   const main = h('main');
   main.append(...pages.panels);

@@ -1,10 +1,10 @@
 // The panel of the eleven fields beside the pages, and the link that keeps
-// their texts: "#L=2,7&L1=5&...".
+// their texts: "#L=2,7&L1=5&...", and the page's language when it names one.
 import { h } from './dom';
 import { copyText } from './exports';
 import { linkKeeper, readFragment, writeFragment } from './fragment';
 import type { StatusLine } from './status';
-import { fill, T, W } from './texts';
+import { fill, LINK_LANG, T, W } from './texts';
 
 const letters = T.parameters.map((p) => p.letter);
 
@@ -14,7 +14,7 @@ export class ParameterPanel {
   private readonly rows: HTMLElement[] = [];
   private readonly fieldTexts: string[];
   // The link follows the fields, once a frame at most.
-  private readonly keepLink = linkKeeper(() => writeFragment(letters, this.fieldTexts));
+  private readonly keepLink = linkKeeper(() => writeFragment(letters, this.fieldTexts, LINK_LANG));
 
   // editableOn: for each field, the pages that let the user edit it.
   constructor(defaults: readonly string[], private readonly editableOn: readonly number[][], private readonly status: StatusLine) {
@@ -83,8 +83,14 @@ export class ParameterPanel {
     });
   }
 
-  private writeLink(): void {
-    history.replaceState(null, '', '#' + writeFragment(letters, this.fieldTexts));
+  private writeLink(lang = LINK_LANG): void {
+    history.replaceState(null, '', '#' + writeFragment(letters, this.fieldTexts, lang));
+  }
+
+  // Opens the page again in the language `lang`, the fields as they stand.
+  reopenIn(lang: string): void {
+    this.writeLink(lang);
+    location.reload();
   }
 
   private async copyLink(): Promise<void> {

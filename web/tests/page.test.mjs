@@ -115,6 +115,14 @@ function answerBoxes(page, endAt = -1) {
   }, endAt);
 }
 
+// What axe-core finds wrong with the page as it stands.
+const axeViolations = (page) =>
+  page.evaluate(async (source) => {
+    if (!window.axe) (0, eval)(source);
+    const r = await window.axe.run(document);
+    return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+  }, axeSource);
+
 // A study page as its chart, memos and buttons tell it.
 const studyState = (page, kind) =>
   page.evaluate((k) => {
@@ -298,12 +306,7 @@ for (const name of chosen) {
     // Chromium emulates the system's dark setting; Firefox is held to the light theme.
     const themes = name === 'chromium' ? ['light', 'dark'] : ['light'];
     test(`axe-core finds no violation on any page or in the help, at desktop and phone width, in the ${themes.join(' and ')} theme`, async () => {
-      const axe = () =>
-        page.evaluate(async (source) => {
-          if (!window.axe) (0, eval)(source);
-          const r = await window.axe.run(document);
-          return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-        }, axeSource);
+      const axe = () => axeViolations(page);
       for (const theme of themes) {
         if (name === 'chromium') await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: theme }]);
         for (const width of [1100, 360]) {
@@ -598,5 +601,130 @@ for (const name of chosen) {
         await fresh.close();
       });
     }
+  });
+}
+
+// --- the page in English ---
+
+// The texts the page holds that have a Cyrillic letter: its text nodes (its
+// script's aside), its attributes and its fields' values. A text marked as
+// Russian (lang="ru": the language switch's name of Russian) is so on purpose.
+const cyrillicTexts = (page) =>
+  page.evaluate(() => {
+    const found = new Set();
+    const marked = (el) => {
+      const holder = el.closest('[lang]');
+      return holder !== null && holder !== document.documentElement && holder.lang === 'ru';
+    };
+    const walker = document.createTreeWalker(document, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT);
+    for (let n = walker.nextNode(); n; n = walker.nextNode()) {
+      const el = n.nodeType === Node.TEXT_NODE ? n.parentElement : n;
+      if (el.closest('script, style') || marked(el)) continue;
+      const texts = n.nodeType === Node.TEXT_NODE ? [n.data] : [...n.attributes].map((a) => a.value);
+      if (n.nodeType !== Node.TEXT_NODE && typeof n.value === 'string') texts.push(n.value);
+      for (const t of texts) if (/[\u0400-\u04ff]/.test(t)) found.add(t.trim().slice(0, 100));
+    }
+    return [...found];
+  });
+
+const CYRILLIC = /[\u0400-\u04ff]/;
+// The numbers of a text, as written: "2,7", "3.135382", "3", ...
+const numbers = (text) => text.match(/\d+(?:[,.]\d+)?/g) ?? [];
+
+for (const name of chosen) {
+  describe(`${name}, preferring English`, () => {
+    let browser;
+    let page;
+    before(async () => {
+      browser = await launch(name, [], {}, 'en-US');
+      page = await browser.newPage();
+      await setSize(page, 1100, 800);
+    });
+    after(() => close(browser));
+
+    test('every page, box, the help and the report are in English', async () => {
+      // R = 0,5: the uneconomical warnings, one of them ends V(L1).
+      await open(page, '#R=0,5');
+      assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+      const boxes = [];
+      for (let p = 1; p < 6; ++p) {
+        await tab(page, p);
+        if (p >= 3) boxes.push(...(await pressAndAnswer(page, `#buttons-${p} .compute`, p === 4 ? 2 : -1)));
+      }
+      // A refused text and the task page's limits.
+      await setField(page, 'K1', 'abc');
+      boxes.push(...(await pressAndAnswer(page, '#buttons-5 .compute')));
+      await setField(page, 'K1', '1,7');
+      await tab(page, 1);
+      await setField(page, 'L', '20');
+      boxes.push(...(await pressAndAnswer(page, '#tab-2')));
+      assert.deepEqual([...new Set(boxes.map((b) => `${b[0]}: ${b[1]}`))], [
+        'Error: For the data you entered the earthing system is uneconomical',
+        "earthing: 'abc' is not a valid floating point value.",
+        'Error: Check the values of L and L1',
+      ]);
+      await page.keyboard.press('F1');
+      await page.waitForSelector('#help[open]');
+      assert.deepEqual(await cyrillicTexts(page), []);
+      await page.keyboard.press('Escape');
+      if (name === 'chromium') {
+        const dir = mkdtempSync(join(tmpdir(), 'earthing-report-'));
+        const pdf = join(dir, 'report.pdf');
+        writeFileSync(pdf, await page.pdf({ format: 'A4' }));
+        const text = execFileSync('pdftotext', [pdf, '-'], { encoding: 'utf8' });
+        assert.match(text, /V\( F \)/);
+        assert.doesNotMatch(text, CYRILLIC);
+      }
+    });
+
+    test('the figures, written with the decimal comma, are those of the Russian page', async () => {
+      const figures = async (lang) => {
+        await open(page, `#lang=${lang}`);
+        let all = await page.$eval('#Edit_L', (f) => f.value);
+        for (const kind of [0, 1, 2]) {
+          await tab(page, kind + 3);
+          await pressAndAnswer(page, `#buttons-${kind + 3} .compute`);
+          const { summary, composition } = await studyState(page, kind);
+          all += ` ${composition} ${summary} ${(await readOut(page, kind, 'o'))[1]}`;
+        }
+        return all;
+      };
+      const english = await figures('en');
+      assert.doesNotMatch(english, CYRILLIC);
+      assert.deepEqual(numbers(english), numbers(await figures('ru')));
+    });
+
+    test('the link keeps lang= after typing; the switch changes the language and keeps the fields', async () => {
+      const hash = () => page.evaluate(() => location.hash);
+      await open(page, '#lang=ru');
+      assert.equal(await page.evaluate(() => document.documentElement.lang), 'ru');
+      await setField(page, 'L', '3');
+      await page.waitForFunction(() => location.hash.includes('L=3&'));
+      assert.match(await hash(), /^#L=3&.*&lang=ru$/);
+      await Promise.all([page.waitForNavigation(), page.select('#language', 'en')]);
+      await page.waitForSelector('#tab-0');
+      assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+      assert.equal(await page.$eval('#Edit_L', (f) => f.value), '3');
+      await setField(page, 'D', '0,08');
+      await page.waitForFunction(() => location.hash.includes('D=0,08&'));
+      assert.match(await hash(), /^#L=3&.*&lang=en$/);
+    });
+
+    test('axe-core finds no violation on any page or in the help, in English', async () => {
+      for (const width of [1100, 360]) {
+        await setSize(page, width, 800);
+        await open(page);
+        for (let p = 0; p < 6; ++p) {
+          if (p > 0) await tab(page, p);
+          if (p >= 3) await pressAndAnswer(page, `#buttons-${p} .compute`);
+          assert.deepEqual(await axeViolations(page), [], `page ${p} at ${width} px`);
+        }
+        await page.keyboard.press('F1');
+        await page.waitForSelector('#help[open]');
+        assert.deepEqual(await axeViolations(page), [], `the help at ${width} px`);
+        await page.keyboard.press('Escape');
+      }
+      await setSize(page, 1100, 800);
+    });
   });
 }
