@@ -7,7 +7,7 @@ import { message } from './dialog';
 import { focusLost, h } from './dom';
 import type { StudyEvent, StudyRun } from './model';
 import type { Activity, StatusLine } from './status';
-import { fill, T, W } from './texts';
+import { countForm, fill, T, W } from './texts';
 
 export interface StudyContext {
   texts(): string[]; // the eleven field texts now
@@ -257,7 +257,7 @@ export class StudyPage {
         Object.assign(run, tables);
         this.readouts = tables?.readouts ?? [];
         this.computed = true;
-        status.announce(fill(W.computed[tables?.pointsForm ?? 2], T.studies[this.kind].page, this.xs.length));
+        status.announce(fill(W.computed[countForm(this.xs.length, tables?.pointsForm ?? 2)], T.studies[this.kind].page, this.xs.length));
       } else {
         status.announce('');
       }

@@ -51,6 +51,16 @@ const chosen = translated(data, __TRANSLATIONS__[LANG] ?? {});
 export const T = { ...chosen, web: { ...chosen.web, lang: LANG } };
 export const W = T.web;
 
+// Which of a counting text's three forms (Russian's: «1 точка», «2 точки»,
+// «5 точек») a count takes in the page's language: in Russian `russian`, the
+// form the exercise's rule gives; in another language the form its own rule
+// names, "one", "few", or any other as the third.
+export function countForm(count: number, russian: number): number {
+  if (LANG === SOURCE_LANGUAGE) return russian;
+  const form = new Intl.PluralRules(LANG).select(count);
+  return form === 'one' ? 0 : form === 'few' ? 1 : 2;
+}
+
 // A text with %1, %2, ... replaced by the arguments.
 export function fill(template: string, ...args: (string | number)[]): string {
   return template.replace(/%(\d)/g, (all, d: string) => {

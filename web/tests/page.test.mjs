@@ -678,6 +678,7 @@ for (const name of chosen) {
     });
 
     test('the figures, written with the decimal comma, are those of the Russian page', async () => {
+      const news = [];
       const figures = async (lang) => {
         await open(page, `#lang=${lang}`);
         let all = await page.$eval('#Edit_L', (f) => f.value);
@@ -686,11 +687,14 @@ for (const name of chosen) {
           await pressAndAnswer(page, `#buttons-${kind + 3} .compute`);
           const { summary, composition } = await studyState(page, kind);
           all += ` ${composition} ${summary} ${(await readOut(page, kind, 'o'))[1]}`;
+          news.push(await page.$eval('[role="status"]', (s) => s.textContent));
         }
         return all;
       };
       const english = await figures('en');
       assert.doesNotMatch(english, CYRILLIC);
+      // The noun after a count in the form English gives it, not Russian's.
+      assert.deepEqual(news, ['Computed: V(L), 400 points.', 'Computed: V(L1), 401 points.', 'Computed: V(F), 400 points.']);
       assert.deepEqual(numbers(english), numbers(await figures('ru')));
     });
 
