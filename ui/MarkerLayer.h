@@ -4,10 +4,16 @@
 // makes an item of every point, each clipped and painted on its own, which
 // costs most of a repaint for a study's few hundred points; this layer paints
 // the same circles, with the same pen and brush at the same positions, in one
-// pass. The series stays in the chart, hidden, for its points, its axes and
-// everything that reads them.
+// pass, a circle without an outline stamped from a copy drawn once for its
+// place within a pixel (to a 64th of one: a pixel on a circle's edge may come
+// out otherwise than the series draws it, a few in a chart). The series
+// stays in the chart, hidden, for its points, its axes and everything that
+// reads them.
 
+#include <QBitArray>
+#include <QBrush>
 #include <QGraphicsObject>
+#include <QImage>
 
 class QChart;
 class QScatterSeries;
@@ -22,10 +28,32 @@ public:
     QPainterPath shape() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
+    // Draws every circle on its own, as the series' items do: for a test
+    // to compare the stamped circles with.
+    void setReferenceDrawing(bool reference)
+    {
+        referenceDrawing_ = reference;
+        update();
+    }
+
 private:
     void followPlotArea();
+    // The stamps of circles of `diameter` in the series' brush, emptied
+    // when either has changed.
+    void prepareStamps(qreal diameter);
+    // Where in stamps_ the circle is that starts offset / 64 and offset % 64
+    // 64ths of a pixel right of and below a pixel's corner.
+    QRect stampCell(int offset) const;
 
     QChart *chart_;
     QScatterSeries *series_;
     QRectF plot_; // the plot area, in the chart's coordinates
+    bool referenceDrawing_ = false;
+    // One circle at each 64th of a pixel across and down, side by side in
+    // cells stampSide_ pixels square; stamped_ marks those drawn.
+    QImage stamps_;
+    QBitArray stamped_;
+    QBrush stampBrush_;
+    qreal stampDiameter_ = 0;
+    int stampSide_ = 0;
 };

@@ -7,7 +7,9 @@
 // Mouse events take the window system's road, as a user's do.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include <QChart>
@@ -298,10 +300,14 @@ private slots:
                                                       .arg(plot.height())));
     }
 
-    // The study's points are painted by one item over their hidden series:
-    // the chart looks as the series would draw it, pixel for pixel, the
-    // optimum's ring on top, also with the curve panned partly out of the
-    // plot area.
+    // The study's points are painted by one item over their hidden series,
+    // each circle stamped from one drawn to a 64th of a pixel: the chart
+    // looks as the series would draw it, the optimum's ring on top, also
+    // with the curve panned partly out of the plot area. Drawn to the pixel,
+    // a stamp and the circle it stands for differ only where a circle's edge
+    // passes within that 64th of a pixel's centre: a few pixels on the edge
+    // of a circle, red in one and background in the other. The layer's
+    // drawing of each circle on its own is the series' own, pixel for pixel.
     void pointsLookAsTheSeriesDrawsThem_data()
     {
         QTest::addColumn<int>("page");
@@ -324,10 +330,10 @@ private slots:
         QChartView *view = views[page - 3];
         view->chart()->scroll(pan.x(), pan.y());
         QCoreApplication::processEvents();
-        QImage drawn = view->grab().toImage();
+        QImage stamped = view->grab().toImage();
         if (window.isValid()) {
             resize(window);
-            drawn = view->grab().toImage();
+            stamped = view->grab().toImage();
         }
 
         MarkerLayer *layer = nullptr;
@@ -335,6 +341,9 @@ private slots:
             if (auto *found = dynamic_cast<MarkerLayer *>(item))
                 layer = found;
         QVERIFY(layer);
+        layer->setReferenceDrawing(true);
+        QCoreApplication::processEvents();
+        const QImage drawn = view->grab().toImage();
         auto *series = static_cast<QScatterSeries *>(view->chart()->series().value(0));
         QVERIFY(!series->isVisible());
         layer->hide();
@@ -342,13 +351,26 @@ private slots:
         series->replace(series->points()); // a hidden series' items keep old places
         QCoreApplication::processEvents();
         const QImage own = view->grab().toImage();
-
-        int red = 0;
-        for (int y = 0; y < drawn.height(); ++y)
-            for (int x = 0; x < drawn.width(); ++x)
-                red += drawn.pixel(x, y) == qRgb(255, 0, 0);
-        QVERIFY2(red > 100, qPrintable(QString::number(red)));
         QCOMPARE(drawn, own);
+
+        const QRgb red = qRgb(255, 0, 0);
+        int redPixels = 0, differing = 0, maxChannel = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb a = drawn.pixel(x, y), b = stamped.pixel(x, y);
+                redPixels += a == red;
+                if (a == b)
+                    continue;
+                ++differing;
+                maxChannel =
+                    std::max({maxChannel, std::abs(qRed(a) - qRed(b)),
+                              std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                QVERIFY2(a == red || b == red, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            }
+        QVERIFY2(redPixels > 100, qPrintable(QString::number(redPixels)));
+        qInfo("%d of %d red pixels differ, by up to %d in a channel", differing, redPixels,
+              maxChannel);
+        QVERIFY2(differing * 200 <= redPixels, qPrintable(QString::number(differing)));
     }
 
     // After a very large window, the page at the design size is as it is
