@@ -1,5 +1,7 @@
 #include "RussianPlural.h"
 
+#include <cstring>
+
 PluralForm RussianPluralForm(unsigned long long count)
 {
     const unsigned long long lastTwo = count % 100;
@@ -15,4 +17,11 @@ PluralForm RussianPluralForm(unsigned long long count)
     default:
         return PluralForm::Many;
     }
+}
+
+PluralForm PluralFormIn(const char *language, unsigned long long count)
+{
+    if (std::strcmp(language, "ru") == 0)
+        return RussianPluralForm(count);
+    return count == 1 ? PluralForm::One : PluralForm::Many;
 }

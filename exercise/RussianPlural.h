@@ -8,3 +8,8 @@
 enum class PluralForm { One, Few, Many };
 
 PluralForm RussianPluralForm(unsigned long long count);
+
+// The form for `language` ("ru", "en", as the translations name them): the
+// Russian rule in Russian; elsewhere One for 1 and Many for any other count,
+// as English has it («1 point», «401 points»).
+PluralForm PluralFormIn(const char *language, unsigned long long count);

@@ -20,6 +20,7 @@
 #include "PointsText.h"
 #include "ResultsStore.h"
 #include "RussianPlural.h"
+#include "Translation.h"
 
 namespace {
 
@@ -195,7 +196,8 @@ void StudyChart::updateDescription()
         const char *const forms[] = {QT_TR_NOOP("%1 от %2 до %3 м, %4 точка."),
                                      QT_TR_NOOP("%1 от %2 до %3 м, %4 точки."),
                                      QT_TR_NOOP("%1 от %2 до %3 м, %4 точек.")};
-        text += tr(forms[static_cast<int>(RussianPluralForm(count))])
+        const QByteArray language = LanguageInUse().toLatin1();
+        text += tr(forms[static_cast<int>(PluralFormIn(language.constData(), count))])
                     .arg(QLatin1String(Study(kind_).letter))
                     .arg(fromUtf8(FloatText(shown.Points.front().X, separator)))
                     .arg(fromUtf8(FloatText(shown.Points.back().X, separator)))

@@ -84,6 +84,11 @@ QString InstallTranslations(QCoreApplication &application)
     return languageInUse;
 }
 
+QString LanguageInUse()
+{
+    return languageInUse;
+}
+
 QString HelpPagePath()
 {
     const QString path = QStringLiteral(":/texts/help.%1.html").arg(languageInUse);

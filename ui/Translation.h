@@ -33,6 +33,10 @@ std::string TranslatedPointsTable(StudyKind kind, const std::vector<VolumePoint>
 // Returns the language in use, as "ru".
 QString InstallTranslations(QCoreApplication &application);
 
+// The language whose texts the program shows, as "ru": Russian until
+// InstallTranslations has installed another.
+QString LanguageInUse();
+
 // The help page in the language in use: texts/help.<language>.html, where the
 // build has one, otherwise the Russian one.
 QString HelpPagePath();

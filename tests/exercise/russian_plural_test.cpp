@@ -22,3 +22,22 @@ TEST(RussianPlural, FormsAfterANumber)
         EXPECT_EQ(RussianPluralForm(c.count), c.form);
     }
 }
+
+// Russian by its own rule; English, the other language shipped, by one
+// against many.
+TEST(RussianPlural, FormsInEachLanguage)
+{
+    const struct {
+        const char *language;
+        unsigned long long count;
+        PluralForm form;
+    } cases[] = {
+        {"ru", 1, PluralForm::One},    {"ru", 401, PluralForm::One},  {"ru", 402, PluralForm::Few},
+        {"en", 1, PluralForm::One},    {"en", 0, PluralForm::Many},   {"en", 21, PluralForm::Many},
+        {"en", 401, PluralForm::Many}, {"en", 402, PluralForm::Many},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.count));
+        EXPECT_EQ(PluralFormIn(c.language, c.count), c.form);
+    }
+}

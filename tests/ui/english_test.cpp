@@ -52,6 +52,10 @@ private slots:
             const QString summary = page->summary()->toPlainText();
             QCOMPARE(numbersOf(summary).join(u' '),
                      numbersOf(QString::fromStdString(Text(result.Summary))).join(u' '));
+            // The chart's description counts its points with the English noun.
+            QVERIFY2(page->chartView()->accessibleDescription().contains(
+                         QStringLiteral(", %1 points.").arg(result.Points.size())),
+                     qPrintable(page->chartView()->accessibleDescription()));
             if (page->composition())
                 QCOMPARE(page->composition()->toPlainText(),
                          QStringLiteral("The earthing system consists of 24 vertical electrodes "
