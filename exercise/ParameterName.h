@@ -10,7 +10,7 @@
 
 #include "Texts.h"
 
-inline const char *ParameterName(std::size_t index)
+constexpr const char *ParameterName(std::size_t index)
 {
     const auto &parameter = texts::parameters[index];
     return parameter.name ? parameter.name : parameter.hint;

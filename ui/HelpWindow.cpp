@@ -2,41 +2,18 @@
 
 #include <QAction>
 #include <QFile>
-#include <QLocale>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "ParameterFields.h"
-#include "TaskLimits.h"
+#include "HelpTable.h"
+#include "NumberSettings.h"
 #include "Translation.h"
 
 namespace {
 
 constexpr QSize kHelpSize(640, 560);
-
-// A number of the parameter table as the panel writes it, with the user's
-// decimal separator.
-QString number(double value)
-{
-    QLocale locale = QLocale::system();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'g', 6);
-}
-
-QString rangeOf(const ParameterField &field)
-{
-    const QString letter = QString::fromUtf8(field.parameter.letter);
-    for (const TaskRange &r : kTaskRanges)
-        if (letter == QString::fromUtf8(r.letter))
-            return HelpWindow::tr("от %1 до %2").arg(number(r.low), number(r.high));
-    if (letter == QStringLiteral("L1"))
-        return HelpWindow::tr("больше L");
-    if (field.group == FieldGroup::Seasonal)
-        return HelpWindow::tr("из таблицы сезонности");
-    return QStringLiteral("—");
-}
 
 } // namespace
 
@@ -45,14 +22,9 @@ QString HelpText()
     QFile file(HelpPagePath());
     if (!file.open(QIODevice::ReadOnly))
         return HelpWindow::tr("Текст справки не найден.");
-    QString rows;
-    for (const ParameterField &f : kParameterFields) {
-        rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>\n")
-                    .arg(QString::fromUtf8(f.parameter.letter),
-                         ExerciseText(f.name).simplified().toHtmlEscaped(),
-                         *f.unit ? ExerciseText(f.unit) : QStringLiteral("—"), rangeOf(f),
-                         DefaultText(f));
-    }
+    const QString rows = QString::fromStdString(
+        HelpParameterRows([](const char *text) { return ExerciseText(text).toStdString(); },
+                          RegionalDecimalSeparator()));
     return QString::fromUtf8(file.readAll()).replace(QStringLiteral("{{parameters}}"), rows);
 }
 

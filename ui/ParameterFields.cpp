@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "ParameterName.h"
 #include "PointsText.h"
 #include "Texts.h"
 
@@ -13,13 +14,7 @@ namespace {
 constexpr ParameterField Row(std::size_t i, const char *edit, const char *letter)
 {
     const texts::ParametersRow &t = texts::parameters[i];
-    return {edit,
-            letter,
-            kParameterTable[i],
-            t.hint,
-            kFieldGroups[i],
-            t.unit,
-            t.name ? t.name : t.hint};
+    return {edit, letter, kParameterTable[i], t.hint, kFieldGroups[i], t.unit, ParameterName(i)};
 }
 
 } // namespace

@@ -66,25 +66,14 @@ function helpHtml(language) {
   const own = resolve(here, `../texts/help.${language}.html`);
   const source = readFileSync(existsSync(own) ? own : resolve(here, '../texts/help.ru.html'), 'utf8');
   const body = source.slice(source.indexOf('<body>') + 6, source.indexOf('</body>'));
-  const table = translations[language] ?? {};
-  const tr = (text) => table[text] ?? text;
-  const W = Object.fromEntries(Object.entries(texts.web).map(([k, v]) => [k, tr(v)]));
-  const fill = (t, ...args) => t.replace(/%(\d)/g, (_, d) => args[d - 1]);
-  const number = (x) => String(x).replace('.', ',');
-  const rows = texts.parameters.map((p, i) => {
-    const row = parameters[i];
-    const range = row.low !== undefined ? fill(W.helpRange, number(row.low), number(row.high))
-      : p.letter === 'L1' ? W.helpAfterL
-      // the seasonal coefficients: edited beside the seasonal table, not on the task page
-      : row.editableOn.includes(2) && !row.editableOn.includes(1) ? W.helpSeasonal : W.helpNone;
-    // The name the help gives it, where the panel's hint keeps the exercise's slip.
-    const cells = [p.letter, escape(tr(p.name ?? p.hint).replace(/\s+/g, ' ').trim()), tr(p.unit) || W.helpNone, range, row.defaultText];
-    return `<tr>${cells.map((c) => `<td>${c}</td>`).join('')}</tr>`;
-  });
+  // The table of parameters, as the window's help fills it.
+  builtModel.setLanguage(language);
+  const rows = builtModel.helpRows();
+  builtModel.setLanguage('ru');
   const html = body
     .replace(/<!--window-->[^]*?<!--\/window-->/g, '')
     .replace(/<!--page\b([^]*?)page-->/g, '$1')
-    .replace('{{parameters}}', rows.join('\n'));
+    .replace('{{parameters}}', rows);
   if (/<!--|\{\{/.test(html)) throw new Error('build.mjs: a part of the help is left unmarked');
   return html;
 }

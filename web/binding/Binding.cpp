@@ -15,6 +15,7 @@
 
 #include "ErrorDisplay.h"
 #include "Errors.h"
+#include "HelpTable.h"
 #include "Optimum.h"
 #include "Pages.h"
 #include "ParameterTable.h"
@@ -392,6 +393,14 @@ void SetLanguage(std::string name)
     gLanguage = TextLanguage(name);
 }
 
+// The help's table of the parameters in the language set, the numbers with
+// the page's comma.
+std::string HelpRows()
+{
+    return HelpParameterRows([](const char *text) { return gLanguage(std::string(text)); },
+                             kDecimalComma);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(earthing)
@@ -405,4 +414,5 @@ EMSCRIPTEN_BINDINGS(earthing)
     emscripten::function("tables", &Tables);
     emscripten::function("report", &Report);
     emscripten::function("setLanguage", &SetLanguage);
+    emscripten::function("helpRows", &HelpRows);
 }
