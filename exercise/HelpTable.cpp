@@ -4,6 +4,7 @@
 #include "Pages.h"
 #include "ParameterName.h"
 #include "ParameterTable.h"
+#include "PlainText.h"
 #include "PointsText.h"
 #include "TaskLimits.h"
 #include "Texts.h"
@@ -34,23 +35,6 @@ std::string Escaped(std::string_view text)
     return out;
 }
 
-// Runs of white space as one space, none at the ends: the hints carry the
-// exercise's double spaces.
-std::string Simplified(std::string_view text)
-{
-    std::string out;
-    for (char c : text) {
-        const bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r';
-        if (!space)
-            out += c;
-        else if (!out.empty() && out.back() != ' ')
-            out += ' ';
-    }
-    if (!out.empty() && out.back() == ' ')
-        out.pop_back();
-    return out;
-}
-
 // A bound of a range with six significant digits, as "2,7" or "0,05".
 std::string Number(double value, std::string_view separator)
 {
@@ -58,15 +42,6 @@ std::string Number(double value, std::string_view separator)
     if (const std::size_t point = text.find('.'); point != std::string::npos)
         text.replace(point, 1, separator);
     return text;
-}
-
-std::string Filled(std::string format, const std::string &first, const std::string &second)
-{
-    if (const std::size_t at = format.find("%1"); at != std::string::npos)
-        format.replace(at, 2, first);
-    if (const std::size_t at = format.find("%2"); at != std::string::npos)
-        format.replace(at, 2, second);
-    return format;
 }
 
 } // namespace
@@ -80,8 +55,8 @@ std::string HelpParameterRows(const std::function<std::string(const char *)> &tr
         const std::string_view letter = parameter.letter;
         std::string range;
         if (const TaskRange *r = TaskRangeOf(letter))
-            range = Filled(translate(texts::web::helpRange), Number(r->low, separator),
-                           Number(r->high, separator));
+            range = Filled(translate(texts::web::helpRange),
+                           {Number(r->low, separator), Number(r->high, separator)});
         else if (letter == "L1")
             range = translate(texts::web::helpAfterL);
         else if (kFieldGroups[i] == FieldGroup::Seasonal)

@@ -7,6 +7,7 @@
 
 #include "Optimum.h"
 #include "ParameterName.h"
+#include "PlainText.h"
 #include "PointsText.h"
 #include "Texts.h"
 
@@ -18,15 +19,6 @@ const ReportChartFrame kReportChartFrame{529.2, 265.1, 8.25, {12, 6, 3, 6}};
 
 namespace {
 
-// "Исследование %1" with `title` for %1.
-std::string fill(const char *format, const std::string &argument)
-{
-    std::string text = format;
-    if (const std::size_t at = text.find("%1"); at != std::string::npos)
-        text.replace(at, 2, argument);
-    return text;
-}
-
 // The title lines, each as `tr` gives it, as one line, runs of white space
 // made one space.
 std::string subtitle(const std::function<std::string(const std::string &)> &tr)
@@ -36,16 +28,7 @@ std::string subtitle(const std::function<std::string(const std::string &)> &tr)
         joined += *line ? tr(line) : std::string();
         joined += ' ';
     }
-    std::string text;
-    for (const char c : joined) {
-        const bool space = c == ' ' || c == '\n' || c == '\t';
-        if (space && (text.empty() || text.back() == ' '))
-            continue;
-        text += space ? ' ' : c;
-    }
-    if (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    return text;
+    return Simplified(joined);
 }
 
 bool sameValue(const std::optional<float> &a, const std::optional<float> &b)
@@ -80,7 +63,7 @@ std::string ChangedFieldsNote(const FieldTexts &thenTexts, const FieldValues &th
             changed += "; ";
         changed += std::string(kParameterTable[i].letter) + " = " + thenTexts[i];
     }
-    return changed.empty() ? std::string() : fill(format, changed);
+    return changed.empty() ? std::string() : Filled(format, {changed});
 }
 
 ReportChart MakeReportChart(StudyKind kind, const StudyResult &result, int optimum,
@@ -121,7 +104,7 @@ ReportDocument BuildReport(const ReportInput &input)
     d.title = tr(texts::caption);
     d.separator = input.separator;
     d.subtitle = subtitle(tr);
-    d.date = fill(tr(texts::web::reportDate).c_str(), input.date);
+    d.date = Filled(tr(texts::web::reportDate), {input.date});
     d.parametersHeading = tr(texts::web::reportParameters);
     for (std::size_t i = 0; i < kParameterCount; ++i)
         d.parameters.push_back({texts::parameters[i].letter, tr(ParameterName(i)), input.texts[i],
@@ -132,7 +115,7 @@ ReportDocument BuildReport(const ReportInput &input)
     for (const ReportStudyInput &s : input.studies) {
         ReportStudy study;
         study.title = "V(" + std::string(Study(s.kind).letter) + ")";
-        study.heading = fill(tr(texts::web::reportStudy).c_str(), study.title);
+        study.heading = Filled(tr(texts::web::reportStudy), {study.title});
         study.computed = s.result != nullptr;
         if (!s.result) {
             study.heading += ": " + tr(texts::web::notComputed);
