@@ -1,6 +1,7 @@
 // A study's curve as SVG: round ticks with decimal commas, the points in
-// red, the optimum ringed, the point being read out marked. Drawn afresh
-// from the points whenever they or the chart's width change.
+// red, the optimum ringed, the point being read out marked. Drawn again
+// from the points whenever they or the chart's width change, into the
+// elements of the drawing before.
 
 export interface Curve {
   xs: number[];
@@ -43,14 +44,98 @@ export function roundTicks(lo: number, hi: number, count: number): { ticks: numb
   return { ticks, decimals };
 }
 
-function el(name: string, attrs: Record<string, string | number>, text?: string): SVGElement {
-  const e = document.createElementNS(NS, name);
-  for (const [k, v] of Object.entries(attrs)) e.setAttribute(k, String(v));
-  if (text !== undefined) e.textContent = text;
-  return e;
+// An element of a chart kept from one drawing to the next, with the values
+// its attributes and text were last given: a drawing changes only what
+// moved, so that the browser restyles and lays out only that.
+class Part {
+  private readonly values: Record<string, string> = {};
+  private text: string | undefined;
+
+  constructor(readonly e: SVGElement) {}
+
+  set(attrs: Record<string, string | number>): this {
+    for (const k in attrs) {
+      const v = String(attrs[k]);
+      if (this.values[k] !== v) this.e.setAttribute(k, (this.values[k] = v));
+    }
+    return this;
+  }
+
+  say(text: string): this {
+    if (this.text !== text) {
+      const node = this.e.firstChild as Text | null;
+      if (node) node.data = text;
+      else this.e.textContent = text;
+      this.text = text;
+    }
+    return this;
+  }
 }
 
-let clips = 0; // the clip paths' ids, one per drawing
+const part = (name: string, attrs: Record<string, string | number> = {}) => new Part(document.createElementNS(NS, name)).set(attrs);
+
+let clips = 0; // the clip paths' ids, one per chart
+
+// The elements of one chart, in their order in it.
+class ChartParts {
+  readonly ground = part('rect', { x: 0, y: 0 });
+  readonly plotArea = part('rect');
+  readonly title = part('text');
+  readonly xTitle = part('text');
+  readonly yTitle = part('text');
+  readonly grid = part('g', { stroke: '#ccc', 'stroke-width': 1 });
+  readonly labels = part('g', { 'font-size': 11 });
+  readonly lines: Part[] = [];
+  readonly ticks: Part[] = [];
+  // A moved curve is cut at the plot's edges.
+  readonly clip = part('clipPath', { id: `plot-${++clips}` });
+  readonly clipArea = part('rect');
+  readonly plot = part('g', { 'clip-path': `url(#${this.clip.e.id})` });
+  readonly points = part('path', { class: 'points', fill: '#f00' });
+  readonly optimum = part('circle', { class: 'optimum' });
+  readonly cursorLine = part('line', { class: 'cursor' });
+  readonly cursorDot = part('circle', { class: 'cursor' });
+  private shownCurve: boolean | undefined; // whether the chart holds a curve
+  private shownMarks = ''; // which marks the curve has
+
+  constructor(readonly svg: SVGSVGElement) {
+    this.clip.e.append(this.clipArea.e);
+  }
+
+  // Puts in the curve's elements, the optimum's ring and the read-out's
+  // marks, or takes them out, as they are wanted; the rest stay.
+  show(curve: boolean, optimum: boolean, cursor: boolean): void {
+    if (curve !== this.shownCurve) {
+      this.shownCurve = curve;
+      const top = [this.ground, this.plotArea, this.title, this.xTitle, this.yTitle];
+      if (curve) top.push(this.grid, this.labels, this.clip, this.plot);
+      this.svg.replaceChildren(...top.map((p) => p.e));
+    }
+    const key = `${+optimum}${+cursor}`;
+    if (key === this.shownMarks) return;
+    this.shownMarks = key;
+    const marks = [this.optimum, this.cursorLine, this.cursorDot];
+    marks.forEach((p) => p.e.remove());
+    if (this.points.e.parentNode !== this.plot.e) this.plot.e.prepend(this.points.e);
+    this.plot.e.append(...marks.filter((p) => (p === this.optimum ? optimum : cursor)).map((p) => p.e));
+  }
+
+  // The grid's first `lineCount` lines and its first `tickCount` labels,
+  // made or taken out as the count changes.
+  sized(lineCount: number, tickCount: number): void {
+    fit(this.grid.e, this.lines, lineCount, 'line');
+    fit(this.labels.e, this.ticks, tickCount, 'text');
+  }
+}
+
+function fit(group: SVGElement, pool: Part[], count: number, name: string): void {
+  while (pool.length < count) pool.push(part(name));
+  const held = group.childElementCount;
+  if (held > count) for (let i = held; i > count; --i) group.lastElementChild!.remove();
+  else for (let i = held; i < count; ++i) group.append(pool[i].e);
+}
+
+const charts = new WeakMap<SVGSVGElement, ChartParts>();
 
 export interface Frame {
   width: number;
@@ -66,22 +151,36 @@ export interface Shift {
   y: number;
 }
 
+function range(values: ArrayLike<number>): [number, number] {
+  let lo = Infinity;
+  let hi = -Infinity;
+  for (let i = 0; i < values.length; ++i) {
+    const v = values[i];
+    if (v < lo) lo = v;
+    if (v > hi) hi = v;
+  }
+  return [lo, hi];
+}
+
 // Draws the curve into `svg` at `width` x `height` pixels, moved by `shift`;
 // answers the frame that maps the swept values to pixels, for the read-out.
+// The chart's elements stay from one drawing to the next: only their
+// places and texts change.
 export function drawChart(svg: SVGSVGElement, curve: Curve, texts: ChartTexts, width: number, height: number, shift: Shift = { x: 0, y: 0 }): Frame {
-  svg.replaceChildren();
-  svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
-  svg.setAttribute('width', String(width));
-  svg.setAttribute('height', String(height));
+  let c = charts.get(svg);
+  if (!c) charts.set(svg, (c = new ChartParts(svg)));
+  if (svg.getAttribute('width') !== String(width) || svg.getAttribute('height') !== String(height)) {
+    svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
+    svg.setAttribute('width', String(width));
+    svg.setAttribute('height', String(height));
+  }
   const plotW = Math.max(10, width - MARGIN.left - MARGIN.right);
   const plotH = Math.max(10, height - MARGIN.top - MARGIN.bottom);
   const n = curve.xs.length;
   let x0 = 0, x1 = 1, y0 = 0, y1 = 1;
   if (n > 0) {
-    x0 = Math.min(...curve.xs);
-    x1 = Math.max(...curve.xs);
-    y0 = Math.min(...curve.vs);
-    y1 = Math.max(...curve.vs);
+    [x0, x1] = range(curve.xs);
+    [y0, y1] = range(curve.vs);
     if (!(x1 > x0)) { x0 -= 0.5; x1 += 0.5; }
     if (!(y1 > y0)) { const p = Math.abs(y0) > 0 ? Math.abs(y0) * 0.01 : 1; y0 -= p; y1 += p; }
     // Room for the optimum's ring at every edge.
@@ -95,51 +194,50 @@ export function drawChart(svg: SVGSVGElement, curve: Curve, texts: ChartTexts, w
   const fromPx = (px: number) => x0 + ((px - MARGIN.left) / plotW) * (x1 - x0);
   const fromPy = (py: number) => y0 + ((MARGIN.top + plotH - py) / plotH) * (y1 - y0);
 
-  svg.append(el('rect', { x: 0, y: 0, width, height, fill: '#d9d9d9' }));
-  svg.append(el('rect', { x: MARGIN.left, y: MARGIN.top, width: plotW, height: plotH, fill: '#fff', stroke: '#000' }));
-  svg.append(el('text', { x: width / 2, y: 19, 'text-anchor': 'middle', 'font-weight': 'bold', 'font-size': 14, class: 'chart-title' }, texts.title));
-  svg.append(el('text', { x: MARGIN.left + plotW / 2, y: height - 8, 'text-anchor': 'middle' }, texts.xTitle));
-  svg.append(el('text', { x: 14, y: MARGIN.top + plotH / 2, 'text-anchor': 'middle', transform: `rotate(-90 14 ${MARGIN.top + plotH / 2})` }, texts.yTitle));
+  const hasOptimum = n > 0 && curve.optimum >= 0 && curve.optimum < n;
+  const hasCursor = n > 0 && curve.selected >= 0 && curve.selected < n;
+  c.show(n > 0, hasOptimum, hasCursor);
+  c.ground.set({ width, height, fill: '#d9d9d9' });
+  c.plotArea.set({ x: MARGIN.left, y: MARGIN.top, width: plotW, height: plotH, fill: '#fff', stroke: '#000' });
+  c.title.set({ x: width / 2, y: 19, 'text-anchor': 'middle', 'font-weight': 'bold', 'font-size': 14, class: 'chart-title' }).say(texts.title);
+  c.xTitle.set({ x: MARGIN.left + plotW / 2, y: height - 8, 'text-anchor': 'middle' }).say(texts.xTitle);
+  c.yTitle.set({ x: 14, y: MARGIN.top + plotH / 2, 'text-anchor': 'middle', transform: `rotate(-90 14 ${MARGIN.top + plotH / 2})` }).say(texts.yTitle);
+  if (n === 0) return { width, height, toPx, fromPx, fromPy };
 
-  if (n > 0) {
-    const grid = el('g', { stroke: '#ccc', 'stroke-width': 1 });
-    const labels = el('g', { 'font-size': 11 });
-    const xt = roundTicks(x0, x1, Math.max(2, Math.floor(plotW / 70)));
-    for (const t of xt.ticks) {
-      const p = toPx(t);
-      if (p < MARGIN.left - 0.5 || p > MARGIN.left + plotW + 0.5) continue;
-      grid.append(el('line', { x1: p, x2: p, y1: MARGIN.top, y2: MARGIN.top + plotH }));
-      labels.append(el('text', { x: p, y: MARGIN.top + plotH + 15, 'text-anchor': 'middle' }, comma(t.toFixed(xt.decimals))));
-    }
-    const yt = roundTicks(y0, y1, Math.max(2, Math.floor(plotH / 40)));
-    for (const t of yt.ticks) {
-      const p = toPy(t);
-      if (p < MARGIN.top - 0.5 || p > MARGIN.top + plotH + 0.5) continue;
-      grid.append(el('line', { x1: MARGIN.left, x2: MARGIN.left + plotW, y1: p, y2: p }));
-      labels.append(el('text', { x: MARGIN.left - 5, y: p + 4, 'text-anchor': 'end' }, comma(t.toFixed(yt.decimals))));
-    }
-    svg.append(grid, labels);
-    // A moved curve is cut at the plot's edges.
-    const clip = `plot-${++clips}`;
-    const clipPath = el('clipPath', { id: clip });
-    clipPath.append(el('rect', { x: MARGIN.left, y: MARGIN.top, width: plotW, height: plotH }));
-    svg.append(clipPath);
-    const plot = el('g', { 'clip-path': `url(#${clip})` });
-    svg.append(plot);
-    // The points as one path of circles: one element to build and lay out,
-    // where an element per point cost more than the study.
-    const dots: string[] = new Array(n);
-    for (let i = 0; i < n; ++i)
-      dots[i] = `M${(toPx(curve.xs[i]) - DOT).toFixed(2)} ${toPy(curve.vs[i]).toFixed(2)}${DOT_ARCS}`;
-    plot.append(el('path', { class: 'points', fill: '#f00', d: dots.join('') }));
-    if (curve.optimum >= 0 && curve.optimum < n)
-      plot.append(el('circle', { class: 'optimum', cx: toPx(curve.xs[curve.optimum]), cy: toPy(curve.vs[curve.optimum]), r: RING, fill: 'none', stroke: '#0000c0', 'stroke-width': 2 }));
-    if (curve.selected >= 0 && curve.selected < n) {
-      const sx = toPx(curve.xs[curve.selected]);
-      const sy = toPy(curve.vs[curve.selected]);
-      plot.append(el('line', { class: 'cursor', x1: sx, x2: sx, y1: MARGIN.top, y2: MARGIN.top + plotH, stroke: '#000', 'stroke-dasharray': '3 3' }));
-      plot.append(el('circle', { class: 'cursor', cx: sx, cy: sy, r: 4.5, fill: 'none', stroke: '#000', 'stroke-width': 1.5 }));
-    }
+  // The grid's lines and labels, the X axis's first.
+  const lines: Record<string, number>[] = [];
+  const labels: [Record<string, string | number>, string][] = [];
+  const xt = roundTicks(x0, x1, Math.max(2, Math.floor(plotW / 70)));
+  for (const t of xt.ticks) {
+    const p = toPx(t);
+    if (p < MARGIN.left - 0.5 || p > MARGIN.left + plotW + 0.5) continue;
+    lines.push({ x1: p, x2: p, y1: MARGIN.top, y2: MARGIN.top + plotH });
+    labels.push([{ x: p, y: MARGIN.top + plotH + 15, 'text-anchor': 'middle' }, comma(t.toFixed(xt.decimals))]);
+  }
+  const yt = roundTicks(y0, y1, Math.max(2, Math.floor(plotH / 40)));
+  for (const t of yt.ticks) {
+    const p = toPy(t);
+    if (p < MARGIN.top - 0.5 || p > MARGIN.top + plotH + 0.5) continue;
+    lines.push({ x1: MARGIN.left, x2: MARGIN.left + plotW, y1: p, y2: p });
+    labels.push([{ x: MARGIN.left - 5, y: p + 4, 'text-anchor': 'end' }, comma(t.toFixed(yt.decimals))]);
+  }
+  c.sized(lines.length, labels.length);
+  lines.forEach((line, i) => c.lines[i].set(line));
+  labels.forEach(([attrs, text], i) => c.ticks[i].set(attrs).say(text));
+  c.clipArea.set({ x: MARGIN.left, y: MARGIN.top, width: plotW, height: plotH });
+  // The points as one path of circles: one element to build and lay out,
+  // where an element per point cost more than the study.
+  let dots = '';
+  for (let i = 0; i < n; ++i)
+    dots += `M${(toPx(curve.xs[i]) - DOT).toFixed(2)} ${toPy(curve.vs[i]).toFixed(2)}${DOT_ARCS}`;
+  c.points.set({ d: dots });
+  if (hasOptimum)
+    c.optimum.set({ cx: toPx(curve.xs[curve.optimum]), cy: toPy(curve.vs[curve.optimum]), r: RING, fill: 'none', stroke: '#0000c0', 'stroke-width': 2 });
+  if (hasCursor) {
+    const sx = toPx(curve.xs[curve.selected]);
+    const sy = toPy(curve.vs[curve.selected]);
+    c.cursorLine.set({ x1: sx, x2: sx, y1: MARGIN.top, y2: MARGIN.top + plotH, stroke: '#000', 'stroke-dasharray': '3 3' });
+    c.cursorDot.set({ cx: sx, cy: sy, r: 4.5, fill: 'none', stroke: '#000', 'stroke-width': 1.5 });
   }
   return { width, height, toPx, fromPx, fromPy };
 }

@@ -199,13 +199,15 @@ export class StudyPage {
   private async runStudy(): Promise<void> {
     const { activity, status } = this.ctx;
     if (activity.running) return;
+    // The study is asked for first: the page shows that it runs while the
+    // worker computes.
+    const asked = (async () => model.run(this.kind, this.ctx.texts()))();
     activity.set(true, this.title);
     status.announce(W.computing);
     this.box.dataset.state = 'running';
     let state = '';
     try {
-      const texts = this.ctx.texts();
-      const run = await model.run(this.kind, texts);
+      const run = await asked;
       let ended: StudyRun | null = null;
       // The points come apart from the events; each event says how many
       // came before it.

@@ -1,7 +1,8 @@
 // What a Compute click and a keystroke cost the page's thread, held by its
 // structure (the times are web/bench.mjs's): the points come from the worker
 // as typed arrays and are drawn as one path, a click reads no layout from
-// the click to its drawn curve, the link is written once a frame however
+// the click to its drawn curve, a new curve moves the chart's elements
+// rather than building them again, the link is written once a frame however
 // many keystrokes fall in it, and a link's over-long value is cut on load.
 //
 //   EARTHING_PAGE=<earthing.html> node --test tests/click.test.mjs
@@ -112,6 +113,64 @@ for (const name of chosen) {
         assert.equal(click.drawn, click.points, 'one circle of the path a point');
         assert.deepEqual(click.circles, ['optimum'], 'no circle but the optimum\'s ring');
         assert.equal(click.readouts, click.points);
+      }
+    });
+
+    test('a new curve moves the chart\'s elements and changes their texts, it does not rebuild them', async () => {
+      await open(page);
+      await tab(page, 3);
+      const changes = await page.evaluate(async () => {
+        const box = document.querySelector('#page-3 .chart-box');
+        const svg = box.querySelector('svg');
+        const q = document.getElementById('Edit_Q');
+        const compute = async (value) => {
+          q.value = value;
+          q.dispatchEvent(new Event('input', { bubbles: true }));
+          const drawn = box.dataset.drawn;
+          document.querySelector('#buttons-3 .compute').click();
+          while (box.dataset.drawn === drawn) await new Promise((r) => setTimeout(r, 0));
+          while (document.body.classList.contains('busy')) await new Promise((r) => setTimeout(r, 10));
+        };
+        const count = () => ({ lines: svg.querySelectorAll('g > line').length, labels: svg.querySelectorAll('g > text').length });
+        await compute('210');
+        const out = [];
+        // V's range, so its labels, change from curve to curve; the last
+        // one is the first again.
+        for (const value of ['400', '90', '210']) {
+          const before = count();
+          const kept = [...svg.querySelectorAll('*')];
+          const labels = [...svg.querySelectorAll('g > text')].map((t) => t.textContent).join(' ');
+          const added = [];
+          const removed = [];
+          const observer = new MutationObserver((records) => {
+            for (const r of records) {
+              added.push(...[...r.addedNodes].map((n) => n.nodeName));
+              removed.push(...[...r.removedNodes].map((n) => n.nodeName));
+            }
+          });
+          observer.observe(svg, { childList: true, subtree: true });
+          await compute(value);
+          observer.disconnect();
+          const after = count();
+          out.push({
+            value,
+            added,
+            removed,
+            grown: Math.max(0, after.lines - before.lines) + Math.max(0, after.labels - before.labels),
+            shrunk: Math.max(0, before.lines - after.lines) + Math.max(0, before.labels - after.labels),
+            lost: kept.filter((e) => !e.isConnected).length,
+            labelsChanged: labels !== [...svg.querySelectorAll('g > text')].map((t) => t.textContent).join(' '),
+          });
+        }
+        return out;
+      });
+      assert.ok(changes.some((c) => c.labelsChanged), 'the labels changed');
+      for (const c of changes) {
+        // Only the grid's lines and labels come and go, as their count changes.
+        assert.equal(c.added.length, c.grown, `Q=${c.value}: added ${c.added}`);
+        assert.equal(c.removed.length, c.shrunk, `Q=${c.value}: removed ${c.removed}`);
+        assert.ok([...c.added, ...c.removed].every((n) => n === 'line' || n === 'text'), `Q=${c.value}: ${c.added} ${c.removed}`);
+        assert.equal(c.lost, c.shrunk, `Q=${c.value}: no other element replaced`);
       }
     });
 
