@@ -1,6 +1,7 @@
 #include "Sizing.h"
 
 #include "Extended.h"
+#include "QuickStep.h"
 
 namespace {
 
@@ -210,26 +211,30 @@ public:
 };
 
 #if EARTHING_SOFT_EXTENDED
-// The search step's terms that stay the same through a sizing, widened
-// once. On the software type each widening and each product is a few dozen
-// instructions; the x87 unit loads them for nothing, and holding them as
-// extended values only lengthens its step, so there they are widened where
-// they are used, as in CalculateEarthing.
-struct StepTerms {
-    Unchecked Ah = ExtRep(), Gh = ExtRep(), Rv = ExtRep(), RvRh = ExtRep(), RhEtaV = ExtRep();
-};
-
-StepTerms WidenedStepTerms(const Resistances &r, const Utilisation &u)
+// StripFactor and SystemResistance, in one, on doubles where that is sure
+// to give the same floats (QuickStep.h), else by the extended formulas. On
+// the software type each extended operation is a few dozen instructions.
+float QuickSystemResistance(const Resistances &r, const Utilisation &u, float N, WarningSink &sink)
 {
-    return {Unchecked(u.Ah), Unchecked(u.Gh), Unchecked(r.Rv), Unchecked(r.Rv) * r.Rh,
-            Unchecked(r.Rh) * u.EtaV};
+    float EtaH;
+    if (!quick_step::StripFactor(u.Ah, u.Gh, N, EtaH)) [[unlikely]]
+        EtaH = StripFactor<Unchecked>(u, N, sink);
+    float Rsys;
+    if (!quick_step::SystemResistance(r.Rv, r.Rh, u.EtaV, EtaH, N, Rsys)) [[unlikely]]
+        Rsys = SystemResistance<Unchecked>(r, u, EtaH, N);
+    return Rsys;
 }
 
-// StripFactor and SystemResistance, in one, over the widened terms.
-float WidenedSystemResistance(const StepTerms &t, float N, WarningSink &sink)
+// StepMultiplier and NextN, in one, the same way.
+float QuickNextN(float Rsys, float R, float N)
 {
-    const float EtaH = f32(t.Ah - (t.Gh / Unchecked(ln(f64(Unchecked(kOne) + N), sink))));
-    return f32(t.RvRh / ((t.Rv * EtaH) + (t.RhEtaV * N)));
+    std::int32_t M;
+    if (!quick_step::StepMultiplier(N, M)) [[unlikely]]
+        M = StepMultiplier<Unchecked>(N);
+    float next;
+    if (!quick_step::NextN(M, Rsys, R, N, next)) [[unlikely]]
+        next = NextN<Unchecked>(M, Rsys, R, N);
+    return next;
 }
 #endif
 
@@ -238,9 +243,6 @@ struct Lane {
     CalcState s;
     Resistances r;
     Utilisation u;
-#if EARTHING_SOFT_EXTENDED
-    StepTerms t;
-#endif
     bool searching;
 };
 
@@ -266,9 +268,6 @@ void CalculateEarthingAhead(const CalcState &state, float CalcState::*swept, con
             lane.r = RodAndStrip<Unchecked>(lane.s, stop);
             NotingSink terms(stop);
             lane.u = UtilisationTerms<Unchecked>(lane.s, terms);
-#if EARTHING_SOFT_EXTENDED
-            lane.t = WidenedStepTerms(lane.r, lane.u);
-#endif
             lane.searching = true;
             ++searching;
         } catch (...) { // a report or an error: sized in its turn
@@ -283,7 +282,7 @@ void CalculateEarthingAhead(const CalcState &state, float CalcState::*swept, con
             SizingAhead &result = out[j];
             try {
 #if EARTHING_SOFT_EXTENDED
-                const float Rsys = WidenedSystemResistance(lane.t, s.N, stop);
+                const float Rsys = QuickSystemResistance(lane.r, lane.u, s.N, stop);
 #else
                 const float EtaH = StripFactor<Unchecked>(lane.u, s.N, stop);
                 const float Rsys = SystemResistance<Unchecked>(lane.r, lane.u, EtaH, s.N);
@@ -295,7 +294,11 @@ void CalculateEarthingAhead(const CalcState &state, float CalcState::*swept, con
                 } else if (Ext(s.R) < 0.0f) {
                     result = {SizingAhead::Uneconomical, s.N};
                 } else {
+#if EARTHING_SOFT_EXTENDED
+                    s.N = QuickNextN(Rsys, s.R, s.N);
+#else
                     s.N = NextN<Unchecked>(StepMultiplier<Unchecked>(s.N), Rsys, s.R, s.N);
+#endif
                     if (Ext(s.N) > kMaxRods)
                         result = {SizingAhead::Uneconomical, s.N};
                     else

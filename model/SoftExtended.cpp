@@ -1023,3 +1023,37 @@ SoftExtended SoftLog(double x)
     // (w2 w1) 2^(scale + 64), w0 below it: its exponent for RoundPack is scale + 191.
     return RoundPack(log.negative, log.scale + 191, {log.w.w2, log.w.w1}, log.w.w0 != 0);
 }
+
+namespace {
+
+// The table's logarithms as doubles, each within 2^-52.5 of its value.
+constexpr auto kLogReciprocalDouble = [] {
+    std::array<double, 512> t{};
+    for (unsigned i = 0; i < 512; ++i)
+        t[i] = static_cast<double>(kLogReciprocal[i].hi) * 0x1p-64;
+    return t;
+}();
+
+} // namespace
+
+bool SoftLogDouble(double x, double &log)
+{
+    // x = 2^e m, 1 <= m < 2, 1 <= e <= 15, and the last 18 bits of m's
+    // fraction clear, so that m r below is exact (35 + 18 bits).
+    const auto bits = BitCast<std::uint64_t>(x);
+    const auto field = static_cast<unsigned>(bits >> 52); // the sign bit clear
+    if (field - 1024 > 14 || (bits & 0x3FFFF) != 0)
+        return false;
+    const unsigned i = static_cast<unsigned>(bits >> 43) & 511;
+    const double m = BitCast<double>((bits & 0xFFFFFFFFFFFFFu) | 0x3FF0000000000000u);
+    // 0 <= z < 2^-9 + 2^-17, exact: m r 2^-18 lies between 1 and 2.
+    const double z = m * (kReciprocal[i] * 0x1p-18) - 1;
+    // ln(1 + z) to z^5 / 5, within z^6 / 6 < 2^-56.5 of it; its roundings
+    // add less than 2^-61. The sum's three roundings and ln 2's: at most
+    // 2^-50, 2^-54 and 2^-50 (15 times 2^-54), with the table's 2^-52.5,
+    // 2^-48.3 in all.
+    const double p = z + z * z * (-0.5 + z * (1.0 / 3 + z * (-0.25 + z * 0.2)));
+    constexpr double kLn2Double = 0x1.62e42fefa39efp-1;
+    log = static_cast<int>(field - 1023) * kLn2Double + (kLogReciprocalDouble[i] + p);
+    return true;
+}

@@ -1,0 +1,250 @@
+// The search step on doubles (QuickStep.h) against the extended formulas it
+// stands for, computed on the software type: wherever it gives a result, it
+// is the formula's, bit for bit. Besides random operands of the studies'
+// range and beyond it, each draw puts some results next to a point halfway
+// between two floats (or next to an integer, for the truncation), at
+// distances around the bound where the shortcut starts to decline.
+//
+// The DISABLED_ tests are the long runs, tens of millions of operands:
+//   model_tests --gtest_also_run_disabled_tests --gtest_filter='QuickStep.*'
+
+#include "QuickStep.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <utility>
+
+#include "BitCast.h"
+#include "SoftExtended.h"
+
+namespace {
+
+using X = SoftExtended;
+
+X F(float v)
+{
+    return X::FromFloat(v);
+}
+
+float ReferenceStripFactor(float Ah, double Gh, float N)
+{
+    return (F(Ah) - X::FromDouble(Gh) / SoftLog((F(1.0f) + F(N)).ToDouble())).ToFloat();
+}
+
+float ReferenceSystemResistance(float Rv, float Rh, float EtaV, float EtaH, float N)
+{
+    return ((F(Rv) * F(Rh)) / ((F(Rv) * F(EtaH)) + ((F(Rh) * F(EtaV)) * F(N)))).ToFloat();
+}
+
+std::int32_t ReferenceStepMultiplier(float N)
+{
+    const X kStepFraction(0x3FFA, 0xA3D70A3D70A3D70Au); // 0.04L
+    return 2 * static_cast<std::int32_t>((kStepFraction * F(N)).TruncToInt64()) + 1;
+}
+
+float ReferenceNextN(std::int32_t M, float Rsys, float R, float N)
+{
+    return (((X::FromInt64(M) * F(Rsys)) / F(R)) + (F(N) + F(1.0f))).ToFloat();
+}
+
+std::uint32_t Bits(float x)
+{
+    return BitCast<std::uint32_t>(x);
+}
+
+class Draw {
+public:
+    explicit Draw(std::uint64_t seed) : random_(seed) {}
+
+    double Real(double low, double high)
+    {
+        return std::uniform_real_distribution<double>(low, high)(random_);
+    }
+    int Below(int n) { return static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }
+    float Sign() { return Below(2) ? -1.0f : 1.0f; }
+
+    // A number of rods as the search meets them, now and then one beyond.
+    float N()
+    {
+        switch (Below(8)) {
+        case 0: // whole numbers, multiples of 25 among them (0.04 N next to an integer)
+            return static_cast<float>(Below(4) ? 25 * (1 + Below(4)) : 1 + Below(100));
+        case 1: // up to the logarithm's end and past it
+            return static_cast<float>(std::exp2(Real(0, 17)));
+        case 2: // below the search's start, either sign
+            return Sign() * static_cast<float>(Real(0, 1));
+        default:
+            return static_cast<float>(Real(1, 101));
+        }
+    }
+
+    // A float the formulas take as a factor or a resistance: mostly the
+    // studies' magnitudes, sometimes any, either sign.
+    float Factor(double low, double high)
+    {
+        if (Below(8) == 0)
+            return Sign() * static_cast<float>(std::exp2(Real(-60, 60)));
+        return static_cast<float>(Real(low, high));
+    }
+
+    // value moved to a point halfway between the floats next to it, then off
+    // it by 2^-30 to 2^-60 of it, either way, in two cases of three.
+    double NearHalfway(double value)
+    {
+        if (Below(3) == 0 || !std::isnormal(value))
+            return value;
+        const float f = static_cast<float>(value);
+        const double halfway = (static_cast<double>(f) + std::nextafter(f, 2 * f)) / 2;
+        return halfway * (1 + Sign() * std::exp2(-Real(30, 60)));
+    }
+
+private:
+    std::mt19937_64 random_;
+};
+
+// Runs `one` on `samples` draws: it tells whether the shortcut took its
+// draw and, if so, whether it gave the formula's result. None may differ,
+// and most of the draws, of the studies' range, are taken.
+template <class One>
+void CheckDraws(std::uint64_t seed, long samples, One one)
+{
+    Draw draw(seed);
+    long taken = 0, differed = 0;
+    for (long k = 0; k < samples; ++k) {
+        const auto [quick, same] = one(draw);
+        taken += quick;
+        differed += quick && !same;
+    }
+    EXPECT_EQ(differed, 0);
+    EXPECT_GT(taken, samples / 2);
+}
+
+void CheckStripFactor(long samples)
+{
+    CheckDraws(1, samples, [](Draw &draw) {
+        const float Ah = draw.Factor(0.3, 0.8), N = draw.N();
+        // Gh so that Ah - Gh / ln(1 + N) lands where NearHalfway puts it.
+        const double L = std::log(static_cast<double>(N) + 1);
+        const double t = draw.NearHalfway(draw.Real(0.2, 1.6));
+        const double Gh = draw.Below(8) ? (Ah - t) * L : draw.Sign() * draw.Real(0, 2);
+        float quick = 0;
+        const bool taken = quick_step::StripFactor(Ah, Gh, N, quick);
+        return std::pair{taken, Bits(quick) == Bits(ReferenceStripFactor(Ah, Gh, N))};
+    });
+}
+
+void CheckSystemResistance(long samples)
+{
+    CheckDraws(2, samples, [](Draw &draw) {
+        const float Rv = draw.Factor(1, 100), Rh = draw.Factor(1, 100);
+        const float EtaV = draw.Factor(0.3, 0.8), N = draw.N();
+        // Now and then the factor that cancels the denominator's other term.
+        float EtaH = draw.Factor(0.3, 1.2);
+        if (draw.Below(8) == 0)
+            EtaH = static_cast<float>(-(static_cast<double>(Rh) * EtaV * N) / Rv);
+        float quick = 0;
+        const bool taken = quick_step::SystemResistance(Rv, Rh, EtaV, EtaH, N, quick);
+        return std::pair{taken,
+                         Bits(quick) == Bits(ReferenceSystemResistance(Rv, Rh, EtaV, EtaH, N))};
+    });
+}
+
+void CheckStepMultiplier(long samples)
+{
+    CheckDraws(3, samples, [](Draw &draw) {
+        const float N = draw.Below(16) ? draw.N() : draw.Sign() * draw.Factor(0, 1);
+        std::int32_t quick = 0;
+        const bool taken = quick_step::StepMultiplier(N, quick);
+        return std::pair{taken, quick == ReferenceStepMultiplier(N)};
+    });
+}
+
+void CheckNextN(long samples)
+{
+    CheckDraws(4, samples, [](Draw &draw) {
+        const float N = draw.N(), R = draw.Factor(0.5, 10), Rsys = draw.Factor(0.5, 60);
+        // The step's multipliers, and now and then one whose product with
+        // Rsys has more bits than a double holds.
+        const std::int32_t M = draw.Below(8) ? 1 + 2 * draw.Below(5) : 1 + 2 * draw.Below(1 << 29);
+        float quick = 0;
+        const bool taken = quick_step::NextN(M, Rsys, R, N, quick);
+        return std::pair{taken, Bits(quick) == Bits(ReferenceNextN(M, Rsys, R, N))};
+    });
+}
+
+// SoftLogDouble within 2^-48 of the correctly rounded logarithm at x = 1 + N
+// for the floats N from `first` on, every `stride`-th one, up to 2^16 - 1.
+void CheckLogarithm(float first, std::uint32_t stride)
+{
+    long checked = 0, off = 0;
+    for (std::uint32_t b = Bits(first); BitCast<float>(b) < 65535.0f; b += stride) {
+        const double x = static_cast<double>(BitCast<float>(b)) + 1;
+        double log = 0;
+        ASSERT_TRUE(SoftLogDouble(x, log)) << x;
+        const double error = (SoftLog(x) - X::FromDouble(log)).ToDouble();
+        off += !(std::fabs(error) <= 0x1p-48);
+        ++checked;
+    }
+    EXPECT_EQ(off, 0) << "of " << checked;
+}
+
+TEST(QuickStep, StripFactorIsTheExtendedFormulas)
+{
+    CheckStripFactor(300000);
+}
+
+TEST(QuickStep, SystemResistanceIsTheExtendedFormulas)
+{
+    CheckSystemResistance(300000);
+}
+
+TEST(QuickStep, StepMultiplierIsTheExtendedFormulas)
+{
+    CheckStepMultiplier(300000);
+    // 0.04 N for N a multiple of 25 lies just below an integer in extended
+    // precision and rounds to it in double: the shortcut must decline.
+    std::int32_t M = 0;
+    for (const float N : {25.0f, 50.0f, 75.0f, 100.0f})
+        EXPECT_FALSE(quick_step::StepMultiplier(N, M)) << N;
+}
+
+TEST(QuickStep, NextNIsTheExtendedFormulas)
+{
+    CheckNextN(300000);
+}
+
+TEST(QuickStep, LogarithmIsWithinItsBound)
+{
+    // Every 97th float, and the first ones after each power of two, where
+    // the table's steps begin.
+    CheckLogarithm(1.0f, 97);
+    for (float p = 1; p < 32768; p *= 2)
+        CheckLogarithm(p, 1 << 14);
+
+    const double declined[] = {1.999999999999999,
+                               65536,
+                               -3,
+                               3 + 0x1p-40,
+                               0, // outside
+                               std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN()};
+    for (const double x : declined) {
+        double log = 0;
+        EXPECT_FALSE(SoftLogDouble(x, log)) << x;
+    }
+}
+
+TEST(QuickStep, DISABLED_LongRun)
+{
+    CheckStripFactor(30000000);
+    CheckSystemResistance(30000000);
+    CheckStepMultiplier(30000000);
+    CheckNextN(30000000);
+    CheckLogarithm(1.0f, 1); // every float N the search can take, and beyond
+}
+
+} // namespace
