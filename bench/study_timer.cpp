@@ -1,14 +1,17 @@
 // Times each volume study on the panel's defaults, in the build it is built
 // in (the x87 hardware, the software extended type, or WebAssembly under
 // node, where Google Benchmark is not at hand): one line per study with its
-// name and the least time of one study in milliseconds, for scripts/wasm-bench.
+// name, the least time of one study and the median, in milliseconds, for
+// scripts/wasm-bench.
 //
-//   study_timer [seconds]      seconds per study (1); the least of the runs counts
+//   study_timer [seconds]      seconds per study (1), as many runs as fit
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "ParameterTable.h"
 #include "QuietSink.h"
@@ -30,7 +33,7 @@ int main(int argc, char **argv)
     }
     for (StudyKind kind : kinds) {
         QuietSink sink;
-        double least = 1e300;
+        std::vector<double> times;
         const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                                          std::chrono::duration<double>(seconds));
         do {
@@ -39,10 +42,11 @@ int main(int argc, char **argv)
             const StudyResult result = RunVolumeStudy(kind, state, sink);
             const std::chrono::duration<double, std::milli> took = Clock::now() - start;
             checksum += result.Optimum;
-            if (took.count() < least)
-                least = took.count();
+            times.push_back(took.count());
         } while (Clock::now() < end);
-        std::printf("%s %.3f\n", names[static_cast<int>(kind)], least);
+        std::sort(times.begin(), times.end());
+        std::printf("%s %.3f %.3f\n", names[static_cast<int>(kind)], times.front(),
+                    times[times.size() / 2]);
     }
     return checksum == 0 ? 1 : 0; // the studies found their optima
 }
