@@ -34,3 +34,35 @@ std::string TextLanguage::operator()(const Message &message) const
         arguments.push_back((*this)(argument));
     return FillFormat((*this)(std::string(message.Format())), arguments);
 }
+
+std::string TextLanguage::operator()(const std::string &format,
+                                     std::initializer_list<std::string_view> arguments) const
+{
+    const std::string translated = (*this)(format);
+    std::string out;
+    for (std::size_t i = 0; i < translated.size(); ++i) {
+        const char next = i + 1 < translated.size() ? translated[i + 1] : '\0';
+        const std::size_t n = static_cast<std::size_t>(next - '1');
+        if (translated[i] == '%' && next >= '1' && next <= '9' && n < arguments.size()) {
+            out += arguments.begin()[n];
+            ++i;
+        } else {
+            out += translated[i];
+        }
+    }
+    return out;
+}
+
+bool InSomeLanguage(std::string_view text, const std::string &source)
+{
+    static const std::vector<TextLanguage> languages = [] {
+        std::vector<TextLanguage> all;
+        for (const std::string &name : TextLanguage::names())
+            all.emplace_back(name);
+        return all;
+    }();
+    for (const TextLanguage &language : languages)
+        if (text == language(source))
+            return true;
+    return false;
+}

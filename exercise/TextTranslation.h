@@ -8,6 +8,7 @@
 // translated in turn (the numbers stay as the model wrote them). The window
 // looks the same texts up in Qt's translation of the same files.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,10 +29,19 @@ public:
     std::string operator()(const std::string &text) const;
     // A message of the model.
     std::string operator()(const Message &message) const;
+    // A format of a face's own in the language, its "%1", "%2", ... each
+    // replaced by that argument, in one pass (an argument's own "%2" stays):
+    // ("вариант «%1» встречается дважды", {"7"}).
+    std::string operator()(const std::string &format,
+                           std::initializer_list<std::string_view> arguments) const;
 
 private:
     std::unordered_map<std::string_view, const char *> texts_;
 };
+
+// Whether `text` is the text `source` in some language there is, "ru" too:
+// a heading or a word of a table that any language's command wrote.
+bool InSomeLanguage(std::string_view text, const std::string &source);
 
 // Marks a text of a face's own for the translation files, where lupdate
 // finds it; it stands for the text itself.

@@ -1250,5 +1250,666 @@ web/reportComposition</extracomment>
         <source>Варианты: листы заданий</source>
         <translation>Variants: task sheets</translation>
     </message>
+    <message>
+        <source>слишком мал</source>
+        <translation>too small</translation>
+    </message>
+    <message>
+        <source>достаточен</source>
+        <translation>sufficient</translation>
+    </message>
+    <message>
+        <source>Сообщение</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Состав</source>
+        <translation>Composition</translation>
+    </message>
+    <message>
+        <source>Диаметр</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <source>Проверка задания</source>
+        <translation>Task check</translation>
+    </message>
+    <message>
+        <source>%1: N</source>
+        <translation>%1: N</translation>
+    </message>
+    <message>
+        <source>%1: итог</source>
+        <translation>%1: summary</translation>
+    </message>
+    <message>
+        <source>%1: предупреждений</source>
+        <translation>%1: warnings</translation>
+    </message>
+    <message>
+        <source>%1: ошибка</source>
+        <translation>%1: error</translation>
+    </message>
+    <message>
+        <source>Варианты</source>
+        <translation>Variants</translation>
+    </message>
+    <message>
+        <source>после %1 нужно значение</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>%1: пустое имя файла</source>
+        <translation>%1: empty file name</translation>
+    </message>
+    <message>
+        <source>%1 не принимает значения</source>
+        <translation>%1 takes no value</translation>
+    </message>
+    <message>
+        <source>%1: язык — %2, а дано «%3»</source>
+        <translation>%1: the language is one of %2, not “%3”</translation>
+    </message>
+    <message>
+        <source>%1: ожидается целое неотрицательное число, а дано «%2»</source>
+        <translation>%1: a whole number of 0 or more is expected, not “%2”</translation>
+    </message>
+    <message>
+        <source>%1: число потоков от 1 до 1024</source>
+        <translation>%1: the number of threads is from 1 to 1024</translation>
+    </message>
+    <message>
+        <source>%1: ожидается доля от 0 до 1, например 0,001, а дано «%2»</source>
+        <translation>%1: a fraction from 0 to 1 is expected, such as 0,001, not “%2”</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>не задана команда: answers, make или check</source>
+        <translation>no command given: answers, make or check</translation>
+    </message>
+    <message>
+        <source>%1: %2 только для %3</source>
+        <translation>%1: %2 is for %3 only</translation>
+    </message>
+    <message>
+        <source>answers: нужен ровно один файл вариантов</source>
+        <translation>answers: exactly one file of variants is needed</translation>
+    </message>
+    <message>
+        <source>make: нужно число вариантов</source>
+        <translation>make: the number of variants is needed</translation>
+    </message>
+    <message>
+        <source>make: число вариантов — целое от 1 до 100000, а дано «%1»</source>
+        <translation>make: the number of variants is a whole number from 1 to 100000, not “%1”</translation>
+    </message>
+    <message>
+        <source>make: нужен --seed S (одно и то же S даёт те же варианты)</source>
+        <translation>make: --seed S is needed (the same S gives the same variants)</translation>
+    </message>
+    <message>
+        <source>check: нужны два файла: ключ и сданные числа</source>
+        <translation>check: two files are needed: the key and the figures handed in</translation>
+    </message>
+    <message>
+        <source>check: из параметров принимаются только -o, --tolerance и --lang</source>
+        <translation>check: the only options taken are -o, --tolerance and --lang</translation>
+    </message>
+    <message>
+        <source>неизвестная команда «%1»: answers, make или check</source>
+        <translation>unknown command “%1”: answers, make or check</translation>
+    </message>
+    <message>
+        <source>--charts только вместе с --pdf</source>
+        <translation>--charts only together with --pdf</translation>
+    </message>
+    <message>
+        <source>%1 и %2 называют один и тот же файл</source>
+        <translation>%1 and %2 name the same file</translation>
+    </message>
+    <message>
+        <source>%1: %2 из %3</source>
+        <translation>%1: %2 of %3</translation>
+    </message>
+    <message>
+        <source>ошибка чтения</source>
+        <translation>read error</translation>
+    </message>
+    <message>
+        <source>не удалось прочитать файл «%1»: %2</source>
+        <translation>could not read the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Ключ PDF</source>
+        <translation>PDF key</translation>
+    </message>
+    <message>
+        <source>Листы заданий</source>
+        <translation>Task sheets</translation>
+    </message>
+    <message>
+        <source>вариантов без всех чисел ключа, не вошедших в банк вопросов: %1</source>
+        <translation>variants without all of the key&apos;s figures, left out of the question bank: %1</translation>
+    </message>
+    <message>
+        <source>не удалось записать на стандартный вывод</source>
+        <translation>could not write to standard output</translation>
+    </message>
+    <message>
+        <source>не прочитано строк: %1 из %2</source>
+        <translation>rows not read: %1 of %2</translation>
+    </message>
+    <message>
+        <source>удалось составить только %1 из %2 различных вариантов (проверено %3); расширьте диапазоны или снимите --fix</source>
+        <translation>only %1 of %2 distinct variants could be made (%3 tried); widen the ranges or drop --fix</translation>
+    </message>
+    <message>
+        <source>check: стандартный ввод может быть только одним из файлов</source>
+        <translation>check: standard input can be only one of the files</translation>
+    </message>
+    <message>
+        <source>сдано работ: %1 из %2; верных чисел: %3 из %4</source>
+        <translation>works handed in: %1 of %2; figures right: %3 of %4</translation>
+    </message>
+    <message>
+        <source>; строк не проверено: %1</source>
+        <translation>; rows not graded: %1</translation>
+    </message>
+    <message>
+        <source>Использование:
+  earthing-variants answers ФАЙЛ [--json] [-o ВЫХОД] [--pdf КЛЮЧ.pdf [--charts]]
+                    [--sheets ЛИСТЫ.pdf] [--moodle БАНК.xml] [--form ФОРМА.csv]
+                    [--page-url АДРЕС] [--lang ЯЗЫК]
+  earthing-variants make ЧИСЛО --seed S [-o ВЫХОД] [--range X=a..b]... [--fix X=v]...
+                    [--pdf КЛЮЧ.pdf] [--sheets ЛИСТЫ.pdf] [--moodle БАНК.xml]
+                    [--form ФОРМА.csv] [--page-url АДРЕС] [--lang ЯЗЫК]
+  earthing-variants check КЛЮЧ.csv СДАНО.csv [--tolerance R] [-o ВЫХОД] [--lang ЯЗЫК]
+</source>
+        <translation>Usage:
+  earthing-variants answers FILE [--json] [-o OUTPUT] [--pdf KEY.pdf [--charts]]
+                    [--sheets SHEETS.pdf] [--moodle BANK.xml] [--form FORM.csv]
+                    [--page-url ADDRESS] [--lang LANGUAGE]
+  earthing-variants make COUNT --seed S [-o OUTPUT] [--range X=a..b]... [--fix X=v]...
+                    [--pdf KEY.pdf] [--sheets SHEETS.pdf] [--moodle BANK.xml]
+                    [--form FORM.csv] [--page-url ADDRESS] [--lang LANGUAGE]
+  earthing-variants check KEY.csv HANDED-IN.csv [--tolerance R] [-o OUTPUT] [--lang LANGUAGE]
+</translation>
+    </message>
+    <message>
+        <source>Варианты лабораторной работы «Исследование и расчёт рабочего заземления»
+для группы студентов и ключ ответов к ним.
+</source>
+        <translation>Variants of the laboratory exercise “Study and design of a working earthing
+system” for a class of students, and their answer key.
+</translation>
+    </message>
+    <message>
+        <source>answers ФАЙЛ   Ответы для таблицы вариантов (CSV; «-» — стандартный ввод).
+               Первая строка — заголовок: столбец с обозначением варианта и
+               столбцы L, L1, D, D1, F, Q, Q1, I, R, K1, K2 в любом порядке.
+               Поля разделены «;», «,» или табуляцией (определяется по
+               заголовку или по строке «sep=;» перед ним), числа — с
+               десятичной запятой или точкой. Файл в UTF-8 (с меткой BOM или
+               без) или в Windows-1251.
+               Для каждого варианта: N и состав системы, проверка диаметра,
+               для V(L), V(L1) и V(F) — оптимум (значение, V, N), итог,
+               число предупреждений и текст ошибки, если она была. Каждый
+               вариант считается так, как его посчитал бы студент: заново
+               запущенная программа, исследования в порядке страниц.
+</source>
+        <translation>answers FILE   The answers for a table of variants (CSV; “-”: standard input).
+               The first row is the header: a column naming the variants and
+               the columns L, L1, D, D1, F, Q, Q1, I, R, K1, K2 in any order.
+               Fields are separated by “;”, “,” or a tab (found from the
+               header or from a line “sep=;” before it), numbers have a
+               decimal comma or point. The file is in UTF-8 (with a byte-order
+               mark or without) or in Windows-1251.
+               For each variant: N and the composition of the system, the
+               diameter check, and for V(L), V(L1) and V(F) the optimum (the
+               value, V, N), the summary, the number of warnings and the
+               error&apos;s text, if there was one. Each variant is computed as a
+               student would compute it: a freshly started program, the
+               studies in the order of the pages.
+</translation>
+    </message>
+    <message>
+        <source>make ЧИСЛО     Составить ЧИСЛО различных вариантов. Одно и то же --seed даёт
+               одни и те же варианты. L, L1, D, D1, F — в пределах задания,
+               K1 и K2 — из таблицы коэффициентов сезонности для одной зоны,
+               из столбца, ближайшего к длине электрода (L, L1; при равном
+               расстоянии — более короткого), Q, Q1, I, R — в учебных
+               диапазонах. Каждый вариант проходит проверку задания,
+               расчёт и три исследования без единого окна сообщения (ни
+               ошибки, ни предупреждения о диаметре, ни о неэкономичности),
+               и в нём не меньше двух вертикальных электродов.
+</source>
+        <translation>make COUNT     Make COUNT distinct variants. The same --seed gives the same
+               variants. L, L1, D, D1, F within the task&apos;s limits, K1 and K2
+               from the table of seasonal coefficients for one zone, from the
+               column nearest the electrode&apos;s length (L, L1; on a tie, the
+               shorter), Q, Q1, I, R in teaching ranges. Every variant passes
+               the task&apos;s check, the computation and the three studies
+               without a single message box (no error, no warning about the
+               diameter or an uneconomical system), and has at least two
+               vertical electrodes.
+</translation>
+    </message>
+    <message>
+        <source>check КЛЮЧ.csv СДАНО.csv
+               Проверить числа, которые сдали студенты, по ключу, который
+               записал answers. СДАНО.csv — таблица, как для answers: столбец
+               с обозначением варианта («Вариант» или первый другой) и любые
+               из столбцов ключа с теми же заголовками: «N», «V(L): Lopt, м»,
+               «V(L): V, куб. дм», «V(L1): L1opt, м», «V(L1): V, куб. дм»,
+               «V(F): Fopt, м», «V(F): V, куб. дм». Для каждого варианта
+               ключа и каждого числа — сданное, ключ и оценка, затем сколько
+               верно у студента и по каждому числу.
+               Правило: число студента (с запятой или точкой) верно, если
+               отличается от 32-битного значения ключа не больше чем на
+               половину единицы своего последнего записанного разряда и в нём
+               не меньше трёх значащих цифр; иначе неверно («мало значащих
+               цифр», если их меньше трёх). N должно совпасть. Для ключа
+               3,135382: «3,14» и «3,135» верно, «3,13» неверно, «3,1» — мало
+               значащих цифр; для 0,8: «0,800» верно, «0,8» — мало цифр.
+               --tolerance R заменяет правило относительной погрешностью R:
+               верно, если |число − ключ| ≤ R·ключ (--tolerance 0,001).
+               Строка, которую нельзя прочитать (нет варианта в ключе, вариант
+               сдан второй раз, не число), сообщается как «файл:строка:столбец»
+               и считается несданной.
+</source>
+        <translation>check KEY.csv HANDED-IN.csv
+               Grade the figures the students handed in against the key that
+               answers wrote. HANDED-IN.csv is a table as for answers: a
+               column naming the variant (“Variant” or the first other one)
+               and any of the key&apos;s columns under the same headings: “N”,
+               “V(L): Lopt, m”, “V(L): V, dm³”, “V(L1): L1opt, m”,
+               “V(L1): V, dm³”, “V(F): Fopt, m”, “V(F): V, dm³” (or the Russian
+               ones). For each variant of the key and each figure: the figure
+               handed in, the key&apos;s and the grade, then how many the student
+               got right, and how many per figure.
+               The rule: a student&apos;s figure (with a comma or a point) is
+               right if it differs from the key&apos;s 32-bit value by at most half
+               a unit of its own last written digit and has at least three
+               significant digits; wrong otherwise (“too few significant
+               digits” when it has fewer than three). N must be equal. For a
+               key of 3,135382: “3,14” and “3,135” are right, “3,13” is wrong,
+               “3,1” has too few significant digits; for 0,8: “0,800” is
+               right, “0,8” has too few digits.
+               --tolerance R puts a relative tolerance R in the rule&apos;s place:
+               right if |figure − key| ≤ R·key (--tolerance 0,001).
+               A row that cannot be read (a variant not in the key, a variant
+               handed in a second time, not a number) is reported as
+               “file:line:column” and counted as not handed in.
+</translation>
+    </message>
+    <message>
+        <source>Параметры:
+  --json             ответы в JSON (по умолчанию CSV в UTF-8 с меткой BOM,
+                     «;» между полями, числа с десятичной запятой)
+  -o, --output ВЫХОД записать в файл, а не на стандартный вывод; все файлы
+                     запуска заменяют прежние вместе или никак
+  --pdf КЛЮЧ.pdf     ключ для преподавателя: таблица, по строке на вариант
+                     (обозначение, параметры, N, оптимум и наименьший V
+                     каждого исследования), группа — на нескольких страницах
+  --charts           с --pdf: вместо таблицы отчёт каждого варианта с тремя
+                     графиками, каждый вариант с новой страницы
+  --sheets ЛИСТЫ.pdf листы заданий для студентов, по странице на вариант:
+                     обозначение варианта, строка для фамилии, одиннадцать
+                     параметров с названиями и единицами, как в окне, что
+                     сдать (числа под заголовками, которые читает check), и
+                     с --page-url QR-код ссылки на вариант для телефона
+  --form ФОРМА.csv   таблица, в которую собрать числа студентов для check:
+                     по строке на вариант, столбцы «Вариант», «Студент» и
+                     заголовки чисел ключа, пустые
+  --moodle БАНК.xml  банк вопросов Moodle (формат Moodle XML): по вопросу
+                     «Вложенные ответы» (Cloze) на вариант, параметры в тексте,
+                     поля NUMERICAL для N, оптимумов и наименьших V со
+                     значением ключа (с точкой) и допуском в половину
+                     единицы четвёртой значащей цифры
+  --page-url АДРЕС   добавить к каждому варианту ссылку на страницу работы в
+                     браузере с его параметрами (после «#», на сервер они не
+                     уходят)
+  --lang ЯЗЫК        язык всего, что пишет команда: таблиц, ключа PDF, листов
+                     заданий, банка вопросов, сообщений и этой справки; ru
+                     (по умолчанию) или язык перевода программы, например
+                     en; числа в любом языке с запятой
+  --seed S           зерно выбора вариантов (целое число)
+  --range X=a..b     диапазон параметра X, например --range Q=50..500
+                     (по умолчанию L=2,7..15 L1=3..30 D=0,05..0,09
+                     D1=0,05..0,09 F=0,8..3 Q=50..500 Q1=50..500 I=10..100
+                     R=2..10)
+  --fix X=v          закрепить значение параметра X, например --fix R=4
+  --tolerance R      check: относительная погрешность вместо правила
+                     последнего разряда
+  -j, --jobs N       число потоков (по умолчанию — все ядра)
+  -h, --help         эта справка
+  --version          версия программы
+</source>
+        <translation>Options:
+  --json             the answers in JSON (by default CSV in UTF-8 with a
+                     byte-order mark, “;” between fields, numbers with a
+                     decimal comma)
+  -o, --output OUTPUT
+                     write to a file instead of standard output; all the
+                     files of a run replace the old ones together or not at all
+  --pdf KEY.pdf      the key for the teacher: a table, a row per variant
+                     (its name, parameters, N, each study&apos;s optimum and least
+                     V), the class on as many pages as it takes
+  --charts           with --pdf: each variant&apos;s report with its three charts
+                     instead of the table, each variant on a new page
+  --sheets SHEETS.pdf
+                     the students&apos; task sheets, a page per variant: the
+                     variant&apos;s name, a line for the name, the eleven
+                     parameters with their names and units as in the window,
+                     what to hand in (the figures under the headings check
+                     reads), and with --page-url a QR code of the variant&apos;s
+                     link for a phone
+  --form FORM.csv    a table to collect the students&apos; figures in for check:
+                     a row per variant, the columns “Variant”, “Student” and
+                     the headings of the key&apos;s figures, empty
+  --moodle BANK.xml  a Moodle question bank (the Moodle XML format): an
+                     “Embedded answers” (Cloze) question per variant, its
+                     parameters in the text, NUMERICAL fields for N, the
+                     optima and the least V with the key&apos;s value (with a
+                     point) and a tolerance of half a unit of the fourth
+                     significant digit
+  --page-url ADDRESS add to each variant a link to the exercise&apos;s page in a
+                     browser with its parameters (after “#”, they are not
+                     sent to the server)
+  --lang LANGUAGE    the language of everything the command writes: the
+                     tables, the PDF key, the task sheets, the question bank,
+                     the messages and this help; ru (the default) or a
+                     language the program is translated into, such as en;
+                     numbers have a comma in every language
+  --seed S           the seed of the choice of variants (a whole number)
+  --range X=a..b     the range of parameter X, such as --range Q=50..500
+                     (by default L=2,7..15 L1=3..30 D=0,05..0,09
+                     D1=0,05..0,09 F=0,8..3 Q=50..500 Q1=50..500 I=10..100
+                     R=2..10)
+  --fix X=v          fix the value of parameter X, such as --fix R=4
+  --tolerance R      check: a relative tolerance instead of the rule of the
+                     last digit
+  -j, --jobs N       the number of threads (by default, every core)
+  -h, --help         this help
+  --version          the program&apos;s version
+</translation>
+    </message>
+    <message>
+        <source>Коды возврата: 0 — все строки прочитаны (варианты составлены); 2 — часть
+строк не прочитана (они отмечены в ответах, причины — в стандартном потоке
+ошибок со строкой и столбцом); 1 — файл не прочитан или отвергнут (пуст,
+повторяются обозначения вариантов, не текст), не удалось составить или
+записать; 64 — ошибка в параметрах команды.
+</source>
+        <translation>Exit status: 0, every row read (the variants made); 2, some rows not read
+(they are marked in the answers, the reasons are on standard error with
+their line and column); 1, the file not read or refused (empty, variant
+names repeated, not text), nothing could be made or written; 64, an error in
+the command&apos;s arguments.
+</translation>
+    </message>
+    <message>
+        <source>Примеры:
+  earthing-variants make 30 --seed 2026 -o группа.csv --sheets листы.pdf \
+                    --page-url https://example.org/earthing/earthing.html
+  earthing-variants answers группа.csv -o ключ.csv --pdf ключ.pdf --form сдано.csv
+  earthing-variants check ключ.csv сдано.csv -o оценки.csv
+  earthing-variants answers группа.csv --moodle банк.xml -o ключ.csv
+</source>
+        <translation>Examples:
+  earthing-variants make 30 --seed 2026 -o class.csv --sheets sheets.pdf --lang en \
+                    --page-url https://example.org/earthing/earthing.html
+  earthing-variants answers class.csv -o key.csv --pdf key.pdf --form handed-in.csv --lang en
+  earthing-variants check key.csv handed-in.csv -o grades.csv --lang en
+  earthing-variants answers class.csv --moodle bank.xml -o key.csv --lang en
+</translation>
+    </message>
+    <message>
+        <source>Подробнее: %1 --help</source>
+        <translation>More: %1 --help --lang en</translation>
+    </message>
+    <message>
+        <source>%1: эта сборка не умеет писать PDF</source>
+        <translation>%1: this build cannot write PDF</translation>
+    </message>
+    <message>
+        <source>L1 должно быть больше %1 м (L1 &gt; L)</source>
+        <translation>L1 must be greater than %1 m (L1 &gt; L)</translation>
+    </message>
+    <message>
+        <source>%1 вне пределов задания (%2…%3 м)</source>
+        <translation>%1 outside the task&apos;s limits (%2…%3 m)</translation>
+    </message>
+    <message>
+        <source>ожидается X=значение, а дано «%1»</source>
+        <translation>X=value is expected, not “%1”</translation>
+    </message>
+    <message>
+        <source>нет параметра «%1»; параметры: L, L1, D, D1, F, Q, Q1, I, R, K1, K2</source>
+        <translation>no parameter “%1”; the parameters: L, L1, D, D1, F, Q, Q1, I, R, K1, K2</translation>
+    </message>
+    <message>
+        <source>%1 берётся из таблицы коэффициентов сезонности; его можно только закрепить (--fix)</source>
+        <translation>%1 comes from the table of seasonal coefficients; it can only be fixed (--fix)</translation>
+    </message>
+    <message>
+        <source>ожидается %1=a..b с числами вида 50 или 0,05, а дано «%2»</source>
+        <translation>%1=a..b is expected, with numbers such as 50 or 0,05, not “%2”</translation>
+    </message>
+    <message>
+        <source>в «%1» начало больше конца</source>
+        <translation>in “%1” the start is greater than the end</translation>
+    </message>
+    <message>
+        <source>верно</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>неверно</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>неверно: мало значащих цифр</source>
+        <translation>wrong: too few significant digits</translation>
+    </message>
+    <message>
+        <source>не сдано</source>
+        <translation>not handed in</translation>
+    </message>
+    <message>
+        <source>нет в ключе</source>
+        <translation>not in the key</translation>
+    </message>
+    <message>
+        <source>это не ключ, который пишет answers: в заголовке нет столбцов «Вариант», «N» и оптимумов исследований</source>
+        <translation>this is not a key that answers writes: the header has no columns “Variant”, “N” and the studies&apos; optima</translation>
+    </message>
+    <message>
+        <source>в ключе нет ни одного посчитанного варианта</source>
+        <translation>the key has no computed variant</translation>
+    </message>
+    <message>
+        <source>заголовок: %1</source>
+        <translation>header: %1</translation>
+    </message>
+    <message>
+        <source>в заголовке нет столбца с обозначением варианта (например, «Вариант»)</source>
+        <translation>the header has no column naming the variants (such as “Variant”)</translation>
+    </message>
+    <message>
+        <source>в заголовке нет ни одного числа ключа (например, «N» или «V(L): Lopt, м»)</source>
+        <translation>the header has none of the key&apos;s figures (such as “N” or “V(L): Lopt, m”)</translation>
+    </message>
+    <message>
+        <source>нет обозначения варианта</source>
+        <translation>no variant named</translation>
+    </message>
+    <message>
+        <source>варианта «%1» в ключе нет</source>
+        <translation>variant “%1” is not in the key</translation>
+    </message>
+    <message>
+        <source>вариант «%1» уже сдан в строке %2; эта строка не проверяется</source>
+        <translation>variant “%1” is already handed in on line %2; this row is not graded</translation>
+    </message>
+    <message>
+        <source>%1: «%2» не десятичное число</source>
+        <translation>%1: “%2” is not a decimal number</translation>
+    </message>
+    <message>
+        <source>лишнее поле: в заголовке столько столбцов нет</source>
+        <translation>a field too many: the header has not that many columns</translation>
+    </message>
+    <message>
+        <source>Студент</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>%1: ключ</source>
+        <translation>%1: key</translation>
+    </message>
+    <message>
+        <source>%1: оценка</source>
+        <translation>%1: grade</translation>
+    </message>
+    <message>
+        <source>Верно</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Итого верно</source>
+        <translation>Right in all</translation>
+    </message>
+    <message>
+        <source>не удалось составить документ</source>
+        <translation>could not make the document</translation>
+    </message>
+    <message>
+        <source>не удалось составить ключ</source>
+        <translation>could not make the key</translation>
+    </message>
+    <message>
+        <source>часть пути — не папка</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>нет прав доступа</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>файловая система доступна только для чтения</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>this is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>не удалось составить листы заданий</source>
+        <translation>could not make the task sheets</translation>
+    </message>
+    <message>
+        <source>Строка</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Прочитан</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Ссылка</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>табуляция</source>
+        <translation>tab</translation>
+    </message>
+    <message>
+        <source>запятая «,»</source>
+        <translation>comma “,”</translation>
+    </message>
+    <message>
+        <source>точка с запятой «;»</source>
+        <translation>semicolon “;”</translation>
+    </message>
+    <message>
+        <source>файл в кодировке UTF-16; сохраните его как CSV в UTF-8 или Windows-1251</source>
+        <translation>the file is in UTF-16; save it as CSV in UTF-8 or Windows-1251</translation>
+    </message>
+    <message>
+        <source>это не текстовый файл</source>
+        <translation>this is not a text file</translation>
+    </message>
+    <message>
+        <source>файл помечен как UTF-8, но содержит недопустимые для UTF-8 байты</source>
+        <translation>the file is marked as UTF-8 but holds bytes that UTF-8 does not allow</translation>
+    </message>
+    <message>
+        <source>%1: кодировка Windows-1251</source>
+        <translation>%1: encoding Windows-1251</translation>
+    </message>
+    <message>
+        <source>это не текст в UTF-8 или Windows-1251</source>
+        <translation>this is not text in UTF-8 or Windows-1251</translation>
+    </message>
+    <message>
+        <source>файл пуст</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>%1: разделитель полей — %2</source>
+        <translation>%1: field separator: %2</translation>
+    </message>
+    <message>
+        <source>кавычка не закрыта: поле, начатое кавычкой «&quot;», должно ею и кончаться</source>
+        <translation>quote not closed: a field that starts with a quote “&quot;” must end with one</translation>
+    </message>
+    <message>
+        <source>столбец %1 назван в заголовке дважды</source>
+        <translation>column %1 is named twice in the header</translation>
+    </message>
+    <message>
+        <source>столбец «%1» не читается: варианты обозначены столбцом «%2»</source>
+        <translation>column “%1” is not read: the variants are named by column “%2”</translation>
+    </message>
+    <message>
+        <source>в заголовке нет столбца %1</source>
+        <translation>the header has no column %1</translation>
+    </message>
+    <message>
+        <source>в файле нет ни одного варианта</source>
+        <translation>the file holds no variant</translation>
+    </message>
+    <message>
+        <source>вариант «%1» встречается дважды, в строках %2 и %3</source>
+        <translation>variant “%1” occurs twice, on lines %2 and %3</translation>
+    </message>
+    <message>
+        <source>нет столбца %1</source>
+        <translation>no column %1</translation>
+    </message>
 </context>
 </TS>

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "Grading.h"
 #include "PageLink.h"
 #include "PointsText.h"
+#include "TableWords.h"
 
 namespace {
 
@@ -11,7 +13,9 @@ constexpr const char *kUtf8Mark = "\xEF\xBB\xBF";
 
 const char *DiameterText(int tooSmall)
 {
-    return tooSmall < 0 ? "" : tooSmall ? "слишком мал" : "достаточен";
+    return tooSmall < 0 ? ""
+           : tooSmall   ? QT_TRANSLATE_NOOP("variants", "слишком мал")
+                        : QT_TRANSLATE_NOOP("variants", "достаточен");
 }
 
 std::string JsonString(std::string_view text)
@@ -69,21 +73,30 @@ std::size_t UnreadCount(const std::vector<Answer> &answers)
 }
 
 std::string AnswersCsv(const std::vector<Answer> &answers, std::string_view decimalSeparator,
-                       std::string_view pageUrl)
+                       std::string_view pageUrl, const TextLanguage &words)
 {
     const TableFormat format = CsvFormat(decimalSeparator);
-    std::vector<std::string> header = {"Вариант", "Строка", "Прочитан", "Сообщение"};
+    std::vector<std::string> header = {words(kIdHeading), words(kLineHeading), words(kReadHeading),
+                                       words(QT_TRANSLATE_NOOP("variants", "Сообщение"))};
     for (const ParameterDefinition &p : kParameterTable)
         header.push_back(p.letter);
-    header.insert(header.end(), {"N", "Состав", "Диаметр", "Проверка задания"});
-    for (StudyKind kind : kPageOrder) {
-        const std::string study = std::string(StudyRowOf(kind).title) + ": ";
-        header.insert(header.end(),
-                      {study + Study(kind).letter + "opt, м", study + "V, куб. дм", study + "N",
-                       study + "итог", study + "предупреждений", study + "ошибка"});
+    header.insert(header.end(), {"N", words(QT_TRANSLATE_NOOP("variants", "Состав")),
+                                 words(QT_TRANSLATE_NOOP("variants", "Диаметр")),
+                                 words(QT_TRANSLATE_NOOP("variants", "Проверка задания"))});
+    // Each study's optimum and V under the headings check reads, then the rest.
+    static_assert(kGradedFigureCount == 1 + 2 * kStudyCount);
+    const char *const columns[] = {QT_TRANSLATE_NOOP("variants", "%1: N"),
+                                   QT_TRANSLATE_NOOP("variants", "%1: итог"),
+                                   QT_TRANSLATE_NOOP("variants", "%1: предупреждений"),
+                                   QT_TRANSLATE_NOOP("variants", "%1: ошибка")};
+    for (std::size_t k = 0; k < kPageOrder.size(); ++k) {
+        header.push_back(words(kGradedFigures[1 + 2 * k]));
+        header.push_back(words(kGradedFigures[2 + 2 * k]));
+        for (const char *column : columns)
+            header.push_back(words(column, {StudyRowOf(kPageOrder[k]).title}));
     }
     if (!pageUrl.empty())
-        header.push_back("Ссылка");
+        header.push_back(words(kLinkHeading));
 
     std::string out = kUtf8Mark + TableLine(header, format);
     const auto number = [&](bool present, float value) {
@@ -91,14 +104,15 @@ std::string AnswersCsv(const std::vector<Answer> &answers, std::string_view deci
     };
     for (const Answer &a : answers) {
         std::vector<std::string> fields = {a.row.id, std::to_string(a.row.line),
-                                           a.row.read ? "да" : "нет", a.row.message};
+                                           words(a.row.read ? kYes : kNo), a.row.message};
         for (std::size_t p = 0; p < kParameterCount; ++p)
             fields.push_back(a.row.read ? CommaText(a.row, p) : "");
-        fields.insert(fields.end(), {a.sized ? FloatText(a.N, decimalSeparator) : "", a.composition,
-                                     DiameterText(a.diameterTooSmall), a.taskCheck});
+        fields.insert(fields.end(),
+                      {a.sized ? FloatText(a.N, decimalSeparator) : "", words(a.compositionMessage),
+                       words(DiameterText(a.diameterTooSmall)), words(a.taskCheck)});
         for (const StudyAnswer &s : a.studies) {
             fields.insert(fields.end(), {number(s.hasOptimum, s.optimum), number(s.hasOptimum, s.V),
-                                         number(s.hasOptimum, s.N), s.summary,
+                                         number(s.hasOptimum, s.N), words(s.summaryMessage),
                                          a.row.read ? std::to_string(s.warnings) : "", s.error});
         }
         if (!pageUrl.empty())
@@ -108,7 +122,8 @@ std::string AnswersCsv(const std::vector<Answer> &answers, std::string_view deci
     return out;
 }
 
-std::string AnswersJson(const std::vector<Answer> &answers, std::string_view pageUrl)
+std::string AnswersJson(const std::vector<Answer> &answers, std::string_view pageUrl,
+                        const TextLanguage &words)
 {
     std::string out = "{\n  \"variants\": [";
     for (std::size_t i = 0; i < answers.size(); ++i) {
@@ -125,11 +140,12 @@ std::string AnswersJson(const std::vector<Answer> &answers, std::string_view pag
             out += std::string(p ? ", " : "") + JsonString(kParameterTable[p].letter) + ": " +
                    JsonString(a.row.texts[p]);
         out += "}, \"N\": " + (a.sized ? JsonNumber(a.N) : "null") +
-               ", \"composition\": " + JsonNullable(a.composition) + ", \"diameterTooSmall\": " +
+               ", \"composition\": " + JsonNullable(words(a.compositionMessage)) +
+               ", \"diameterTooSmall\": " +
                (a.diameterTooSmall < 0 ? "null"
                 : a.diameterTooSmall   ? "true"
                                        : "false") +
-               ", \"taskCheck\": " + JsonNullable(a.taskCheck) + ", \"studies\": [";
+               ", \"taskCheck\": " + JsonNullable(words(a.taskCheck)) + ", \"studies\": [";
         for (std::size_t k = 0; k < kPageOrder.size(); ++k) {
             const StudyAnswer &s = a.studies[k];
             out += std::string(k ? ", " : "") +
@@ -137,7 +153,7 @@ std::string AnswersJson(const std::vector<Answer> &answers, std::string_view pag
                    ", \"optimum\": " + (s.hasOptimum ? JsonNumber(s.optimum) : "null") +
                    ", \"V\": " + (s.hasOptimum ? JsonNumber(s.V) : "null") +
                    ", \"N\": " + (s.hasOptimum ? JsonNumber(s.N) : "null") +
-                   ", \"summary\": " + JsonNullable(s.summary) +
+                   ", \"summary\": " + JsonNullable(words(s.summaryMessage)) +
                    ", \"warnings\": " + std::to_string(s.warnings) +
                    ", \"error\": " + JsonNullable(s.error) + "}";
         }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Answers.h"
+#include "TextTranslation.h"
 
 // Exit statuses.
 inline constexpr int kExitOk = 0;         // every row read (answers); the variants made (make)
@@ -43,8 +44,8 @@ struct CommandEnvironment {
     std::function<std::string()> readStandardInput; // for the file name "-"
 };
 
-// The Russian help text.
-std::string HelpText();
+// The help text, in Russian unless `words` has another language.
+std::string HelpText(const TextLanguage &words = TextLanguage());
 
 // Runs the command with `arguments` (without the program's name).
 int RunCommand(const std::vector<std::string> &arguments, CommandEnvironment &environment);

@@ -11,6 +11,7 @@
 #include "ParameterTexts.h"
 #include "PointsText.h"
 #include "Seasonal.h"
+#include "TableWords.h"
 #include "TaskLimits.h"
 
 namespace {
@@ -84,21 +85,22 @@ std::string UnitsText(std::int64_t k, int decimals)
 
 // Which of the task's limits a value of parameter `index` breaks, or "".
 // L1 only has to exceed L, which is at least L's lower limit.
-std::string BeyondLimits(int index, float value)
+std::string BeyondLimits(int index, float value, const TextLanguage &words)
 {
     const std::string_view letter = kParameterTable[index].letter;
     const double v = value;
     if (letter == "L1") {
         const double rodLow = TaskRangeOf("L")->low;
-        return v > rodLow ? ""
-                          : "L1 должно быть больше " + FloatText(static_cast<float>(rodLow), ",") +
-                                " м (L1 > L)";
+        return v > rodLow
+                   ? ""
+                   : words(QT_TRANSLATE_NOOP("variants", "L1 должно быть больше %1 м (L1 > L)"),
+                           {FloatText(static_cast<float>(rodLow), ",")});
     }
     const TaskRange *limit = TaskRangeOf(letter);
     if (limit && !(v >= limit->low && v <= limit->high))
-        return std::string(letter) + " вне пределов задания (" +
-               FloatText(static_cast<float>(limit->low), ",") + "…" +
-               FloatText(static_cast<float>(limit->high), ",") + " м)";
+        return words(QT_TRANSLATE_NOOP("variants", "%1 вне пределов задания (%2…%3 м)"),
+                     {letter, FloatText(static_cast<float>(limit->low), ","),
+                      FloatText(static_cast<float>(limit->high), ",")});
     return {};
 }
 
@@ -118,15 +120,18 @@ void DrawRange(std::string_view letter, double &low, double &high)
 }
 
 // Splits "X=rest"; the letter's index, or a message.
-std::string SplitSetting(std::string_view setting, int &index, std::string_view &rest)
+std::string SplitSetting(std::string_view setting, int &index, std::string_view &rest,
+                         const TextLanguage &words)
 {
     const std::size_t equals = setting.find('=');
     if (equals == std::string_view::npos)
-        return "ожидается X=значение, а дано «" + std::string(setting) + "»";
+        return words(QT_TRANSLATE_NOOP("variants", "ожидается X=значение, а дано «%1»"), {setting});
     index = IndexOf(setting.substr(0, equals));
     if (index < 0)
-        return "нет параметра «" + std::string(setting.substr(0, equals)) +
-               "»; параметры: L, L1, D, D1, F, Q, Q1, I, R, K1, K2";
+        return words(QT_TRANSLATE_NOOP("variants",
+                                       "нет параметра «%1»; параметры: L, L1, D, D1, F, Q, Q1, I, "
+                                       "R, K1, K2"),
+                     {setting.substr(0, equals)});
     rest = setting.substr(equals + 1);
     return {};
 }
@@ -201,44 +206,51 @@ MakeOptions DefaultMakeOptions()
     return o;
 }
 
-std::string SetRange(MakeOptions &options, std::string_view setting)
+std::string SetRange(MakeOptions &options, std::string_view setting, const TextLanguage &words)
 {
     int index;
     std::string_view rest;
-    if (std::string message = SplitSetting(setting, index, rest); !message.empty())
+    if (std::string message = SplitSetting(setting, index, rest, words); !message.empty())
         return "--range: " + message;
     ParameterChoice &c = options.choices[index];
     const std::string letter = kParameterTable[index].letter;
     if (c.seasonal)
-        return "--range: " + letter +
-               " берётся из таблицы коэффициентов сезонности; его можно только закрепить (--fix)";
+        return "--range: " +
+               words(QT_TRANSLATE_NOOP("variants",
+                                       "%1 берётся из таблицы коэффициентов "
+                                       "сезонности; его можно только закрепить (--fix)"),
+                     {letter});
     const std::size_t dots = rest.find("..");
     std::int64_t low, high;
     int lowDecimals, highDecimals;
     if (dots == std::string_view::npos || !ParseDecimal(rest.substr(0, dots), low, lowDecimals) ||
         !ParseDecimal(rest.substr(dots + 2), high, highDecimals))
-        return "--range: ожидается " + letter + "=a..b с числами вида 50 или 0,05, а дано «" +
-               std::string(setting) + "»";
+        return "--range: " +
+               words(QT_TRANSLATE_NOOP("variants",
+                                       "ожидается %1=a..b с числами вида 50 или 0,05, а дано «%2»"),
+                     {letter, setting});
     // The defaults' decimals at least, so that a range "2..10" keeps the grid.
     const int defaultDecimals = DefaultMakeOptions().choices[index].decimals;
     const int decimals = std::max({lowDecimals, highDecimals, defaultDecimals});
     low = Scaled(low, lowDecimals, decimals);
     high = Scaled(high, highDecimals, decimals);
     if (low > high)
-        return "--range: в «" + std::string(setting) + "» начало больше конца";
+        return "--range: " +
+               words(QT_TRANSLATE_NOOP("variants", "в «%1» начало больше конца"), {setting});
     for (std::int64_t bound : {low, high})
-        if (std::string beyond = BeyondLimits(index, ReadParameterText(UnitsText(bound, decimals)));
+        if (std::string beyond =
+                BeyondLimits(index, ReadParameterText(UnitsText(bound, decimals)), words);
             !beyond.empty())
             return "--range: " + beyond;
     c = {false, "", low, high, decimals, false};
     return {};
 }
 
-std::string SetFix(MakeOptions &options, std::string_view setting)
+std::string SetFix(MakeOptions &options, std::string_view setting, const TextLanguage &words)
 {
     int index;
     std::string_view rest;
-    if (std::string message = SplitSetting(setting, index, rest); !message.empty())
+    if (std::string message = SplitSetting(setting, index, rest, words); !message.empty())
         return "--fix: " + message;
     float value;
     std::string separator;
@@ -247,7 +259,7 @@ std::string SetFix(MakeOptions &options, std::string_view setting)
     } catch (const Exception &e) {
         return "--fix: " + std::string(kParameterTable[index].letter) + ": " + e.message();
     }
-    if (std::string beyond = BeyondLimits(index, value); !beyond.empty())
+    if (std::string beyond = BeyondLimits(index, value, words); !beyond.empty())
         return "--fix: " + beyond;
     ParameterChoice &c = options.choices[index];
     c.fixed = true;
@@ -297,14 +309,15 @@ MadeVariants MakeVariants(const MakeOptions &options, unsigned threads,
     return made;
 }
 
-std::string VariantsCsv(const std::vector<Answer> &variants, std::string_view pageUrl)
+std::string VariantsCsv(const std::vector<Answer> &variants, std::string_view pageUrl,
+                        const TextLanguage &words)
 {
     const TableFormat format = CsvFormat(",");
-    std::vector<std::string> header = {"Вариант"};
+    std::vector<std::string> header = {words(kIdHeading)};
     for (const ParameterDefinition &p : kParameterTable)
         header.push_back(p.letter);
     if (!pageUrl.empty())
-        header.push_back("Ссылка");
+        header.push_back(words(kLinkHeading));
     std::string out = "\xEF\xBB\xBF" + TableLine(header, format);
     for (const Answer &a : variants) {
         std::vector<std::string> fields = {a.row.id};

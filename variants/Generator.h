@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "Answers.h"
+#include "TextTranslation.h"
 #include "VariantTable.h"
 
 // How one parameter is chosen: a fixed text, or a value k / 10^decimals with
@@ -61,9 +62,12 @@ MakeOptions DefaultMakeOptions();
 // Applies "--range X=a..b" (`setting` is "X=a..b") or "--fix X=v" (`setting` is
 // "X=v"). Returns an empty string, or the message of a usage error: an
 // unknown letter, a text the panel would refuse, a range of L, L1, D, D1 or
-// F beyond the task page's limits, a range for K1 or K2.
-std::string SetRange(MakeOptions &options, std::string_view setting);
-std::string SetFix(MakeOptions &options, std::string_view setting);
+// F beyond the task page's limits, a range for K1 or K2; in `words`'
+// language.
+std::string SetRange(MakeOptions &options, std::string_view setting,
+                     const TextLanguage &words = TextLanguage());
+std::string SetFix(MakeOptions &options, std::string_view setting,
+                   const TextLanguage &words = TextLanguage());
 
 struct MadeVariants {
     std::vector<Answer> answers; // the variants made, with their answers
@@ -80,5 +84,7 @@ MadeVariants MakeVariants(const MakeOptions &options, unsigned threads = 0,
 
 // The variants as a CSV table that ReadVariantTable reads back: UTF-8 with a
 // byte-order mark, ";" between fields, the texts with a decimal comma, an
-// identifier column "Вариант" first and a link last when `pageUrl` is given.
-std::string VariantsCsv(const std::vector<Answer> &variants, std::string_view pageUrl);
+// identifier column first and a link last when `pageUrl` is given, their
+// headings in `words`' language.
+std::string VariantsCsv(const std::vector<Answer> &variants, std::string_view pageUrl,
+                        const TextLanguage &words = TextLanguage());

@@ -8,13 +8,11 @@
 
 #include "Errors.h"
 #include "PointsText.h"
+#include "TableWords.h"
 #include "TextTable.h"
 #include "VariantTable.h"
 
 namespace {
-
-constexpr const char *kIdHeading = QT_TRANSLATE_NOOP("variants", "Вариант");
-constexpr const char *kReadHeading = "Прочитан";
 
 // A non-negative integer of any size, for comparing a decimal text with a
 // binary float exactly: 32-bit limbs, least significant first.
@@ -135,21 +133,12 @@ double TextValue(const DecimalText &text)
 }
 
 // The column headed `heading`, in the language of the exercise's texts or in
-// that of a translation (the sheets and forms of --lang).
-int ColumnOfHeading(const TextRecord &header, std::string_view heading)
+// that of a translation (the keys, sheets and forms of --lang).
+int ColumnOfHeading(const TextRecord &header, const char *heading)
 {
-    static const std::vector<TextLanguage> languages = [] {
-        std::vector<TextLanguage> all;
-        for (const std::string &name : TextLanguage::names())
-            all.emplace_back(name);
-        return all;
-    }();
-    for (std::size_t c = 0; c < header.fields.size(); ++c) {
-        const std::string text(Trimmed(header.fields[c].text));
-        for (const TextLanguage &language : languages)
-            if (text == language(std::string(heading)))
-                return static_cast<int>(c);
-    }
+    for (std::size_t c = 0; c < header.fields.size(); ++c)
+        if (InSomeLanguage(Trimmed(header.fields[c].text), heading))
+            return static_cast<int>(c);
     return -1;
 }
 
@@ -205,22 +194,22 @@ const char *VerdictText(Verdict verdict)
 {
     switch (verdict) {
     case Verdict::Right:
-        return "верно";
+        return QT_TRANSLATE_NOOP("variants", "верно");
     case Verdict::Wrong:
-        return "неверно";
+        return QT_TRANSLATE_NOOP("variants", "неверно");
     case Verdict::TooFewDigits:
-        return "неверно: мало значащих цифр";
+        return QT_TRANSLATE_NOOP("variants", "неверно: мало значащих цифр");
     case Verdict::NotHandedIn:
-        return "не сдано";
+        return QT_TRANSLATE_NOOP("variants", "не сдано");
     case Verdict::NotInKey:
-        return "нет в ключе";
+        return QT_TRANSLATE_NOOP("variants", "нет в ключе");
     }
     return "";
 }
 
 Grading GradeHandedIn(std::string_view keyBytes, const std::string &keyName,
                       std::string_view handedInBytes, const std::string &handedInName,
-                      std::optional<double> relative)
+                      std::optional<double> relative, const TextLanguage &words)
 {
     Grading grading;
     const auto refuse = [&](const std::string &name, const std::string &why) {
@@ -231,7 +220,7 @@ Grading GradeHandedIn(std::string_view keyBytes, const std::string &keyName,
     };
 
     // The key: the variants read, with their figures.
-    const TextTable key = ReadTextTable(keyBytes, keyName);
+    const TextTable key = ReadTextTable(keyBytes, keyName, words);
     if (key.refused)
         return refuse(keyName, key.refusal);
     const TextRecord &keyHeader = key.records.front();
@@ -241,8 +230,10 @@ Grading GradeHandedIn(std::string_view keyBytes, const std::string &keyName,
     for (std::size_t f = 0; f < kGradedFigureCount; ++f)
         keyColumns[f] = ColumnOfHeading(keyHeader, kGradedFigures[f]);
     if (keyId < 0 || std::count(keyColumns.begin(), keyColumns.end(), -1) > 0)
-        return refuse(keyName, "это не ключ, который пишет answers: в заголовке нет столбцов "
-                               "«Вариант», «N» и оптимумов исследований");
+        return refuse(keyName,
+                      words(QT_TRANSLATE_NOOP(
+                          "variants", "это не ключ, который пишет answers: в заголовке "
+                                      "нет столбцов «Вариант», «N» и оптимумов исследований")));
     std::vector<std::string> order;
     std::map<std::string, KeyRow> keyRows;
     for (std::size_t r = 1; r < key.records.size(); ++r) {
@@ -253,7 +244,7 @@ Grading GradeHandedIn(std::string_view keyBytes, const std::string &keyName,
                        : std::string();
         };
         if (record.unclosedQuote || field(keyId).empty() ||
-            (keyRead >= 0 && field(keyRead) != "да"))
+            (keyRead >= 0 && !InSomeLanguage(field(keyRead), kYes)))
             continue;
         KeyRow row;
         for (std::size_t f = 0; f < kGradedFigureCount; ++f)
@@ -262,17 +253,19 @@ Grading GradeHandedIn(std::string_view keyBytes, const std::string &keyName,
             order.push_back(field(keyId));
     }
     if (order.empty())
-        return refuse(keyName, "в ключе нет ни одного посчитанного варианта");
+        return refuse(keyName, words(QT_TRANSLATE_NOOP(
+                                   "variants", "в ключе нет ни одного посчитанного варианта")));
 
     // The students' table: which columns hold which figures.
-    const TextTable handed = ReadTextTable(handedInBytes, handedInName);
+    const TextTable handed = ReadTextTable(handedInBytes, handedInName, words);
     grading.notes = key.notes;
     grading.notes.insert(grading.notes.end(), handed.notes.begin(), handed.notes.end());
     if (handed.refused)
         return refuse(handedInName, handed.refusal);
     const TextRecord &header = handed.records.front();
     if (header.unclosedQuote)
-        return refuse(handedInName, "заголовок: " + UnclosedQuoteText());
+        return refuse(handedInName, words(QT_TRANSLATE_NOOP("variants", "заголовок: %1"),
+                                          {UnclosedQuoteText(words)}));
     std::array<int, kGradedFigureCount> columnOf;
     for (std::size_t f = 0; f < kGradedFigureCount; ++f) {
         columnOf[f] = ColumnOfHeading(header, kGradedFigures[f]);
@@ -285,10 +278,12 @@ Grading GradeHandedIn(std::string_view keyBytes, const std::string &keyName,
             idColumn = c;
     if (idColumn < 0)
         return refuse(handedInName,
-                      "в заголовке нет столбца с обозначением варианта (например, «Вариант»)");
+                      words(QT_TRANSLATE_NOOP("variants", "в заголовке нет столбца с обозначением "
+                                                          "варианта (например, «Вариант»)")));
     if (grading.figures.empty())
-        return refuse(handedInName, "в заголовке нет ни одного числа ключа (например, «N» или "
-                                    "«V(L): Lopt, м»)");
+        return refuse(handedInName,
+                      words(QT_TRANSLATE_NOOP("variants", "в заголовке нет ни одного числа ключа "
+                                                          "(например, «N» или «V(L): Lopt, м»)")));
 
     std::map<std::string, GradedVariant> graded;
     for (std::size_t r = 1; r < handed.records.size(); ++r) {
@@ -300,21 +295,23 @@ Grading GradeHandedIn(std::string_view keyBytes, const std::string &keyName,
         };
         const std::string id = idColumn < columns ? Trimmed(record.fields[idColumn].text) : "";
         if (record.unclosedQuote) {
-            bad(record.unclosedQuote - 1, UnclosedQuoteText());
+            bad(record.unclosedQuote - 1, UnclosedQuoteText(words));
             continue;
         }
         if (id.empty()) {
-            bad(idColumn, "нет обозначения варианта");
+            bad(idColumn, words(QT_TRANSLATE_NOOP("variants", "нет обозначения варианта")));
             continue;
         }
         const auto inKey = keyRows.find(id);
         if (inKey == keyRows.end()) {
-            bad(idColumn, "варианта «" + id + "» в ключе нет");
+            bad(idColumn, words(QT_TRANSLATE_NOOP("variants", "варианта «%1» в ключе нет"), {id}));
             continue;
         }
         if (graded.count(id)) {
-            bad(idColumn, "вариант «" + id + "» уже сдан в строке " +
-                              std::to_string(graded[id].line) + "; эта строка не проверяется");
+            bad(idColumn, words(QT_TRANSLATE_NOOP(
+                                    "variants",
+                                    "вариант «%1» уже сдан в строке %2; эта строка не проверяется"),
+                                {id, std::to_string(graded[id].line)}));
             continue;
         }
         GradedVariant variant{id, record.line, {}, 0};
@@ -328,8 +325,9 @@ Grading GradeHandedIn(std::string_view keyBytes, const std::string &keyName,
                 figure.verdict = Verdict::NotHandedIn;
             } else if (const std::optional<DecimalText> text = ReadDecimalText(figure.given);
                        !text) {
-                bad(columnOf[f], std::string(kGradedFigures[f]) + ": «" + figure.given +
-                                     "» не десятичное число");
+                bad(columnOf[f],
+                    words(QT_TRANSLATE_NOOP("variants", "%1: «%2» не десятичное число"),
+                          {words(kGradedFigures[f]), figure.given}));
                 readable = false;
                 break;
             } else if (figure.key.empty()) {
@@ -343,7 +341,8 @@ Grading GradeHandedIn(std::string_view keyBytes, const std::string &keyName,
         }
         for (int c = static_cast<int>(header.fields.size()); c < columns && readable; ++c)
             if (!Trimmed(record.fields[c].text).empty()) {
-                bad(c, "лишнее поле: в заголовке столько столбцов нет");
+                bad(c, words(QT_TRANSLATE_NOOP("variants",
+                                               "лишнее поле: в заголовке столько столбцов нет")));
                 readable = false;
             }
         if (readable)
@@ -369,11 +368,13 @@ Grading GradeHandedIn(std::string_view keyBytes, const std::string &keyName,
     return grading;
 }
 
-std::string HandInForm(const std::vector<Answer> &answers)
+std::string HandInForm(const std::vector<Answer> &answers, const TextLanguage &words)
 {
     const TableFormat format = CsvFormat(",");
-    std::vector<std::string> header = {kIdHeading, "Студент"};
-    header.insert(header.end(), std::begin(kGradedFigures), std::end(kGradedFigures));
+    std::vector<std::string> header = {words(kIdHeading),
+                                       words(QT_TRANSLATE_NOOP("variants", "Студент"))};
+    for (const char *figure : kGradedFigures)
+        header.push_back(words(figure));
     std::string out = "\xEF\xBB\xBF" + TableLine(header, format);
     for (const Answer &a : answers)
         if (a.row.read) {
@@ -384,34 +385,39 @@ std::string HandInForm(const std::vector<Answer> &answers)
     return out;
 }
 
-std::string GradesCsv(const Grading &grading)
+std::string GradesCsv(const Grading &grading, const TextLanguage &words)
 {
     const TableFormat format = CsvFormat(",");
-    std::vector<std::string> header = {kIdHeading, "Строка"};
+    std::vector<std::string> header = {words(kIdHeading), words(kLineHeading)};
     for (std::size_t f : grading.figures) {
-        const std::string heading = kGradedFigures[f];
-        header.insert(header.end(), {heading, heading + ": ключ", heading + ": оценка"});
+        const std::string heading = words(kGradedFigures[f]);
+        header.insert(header.end(),
+                      {heading, words(QT_TRANSLATE_NOOP("variants", "%1: ключ"), {heading}),
+                       words(QT_TRANSLATE_NOOP("variants", "%1: оценка"), {heading})});
     }
-    header.push_back("Верно");
+    header.push_back(words(QT_TRANSLATE_NOOP("variants", "Верно")));
     std::string out = "\xEF\xBB\xBF" + TableLine(header, format);
-    const std::string of = " из ";
+    const auto of = [&](std::size_t part, std::size_t whole) {
+        return words(QT_TRANSLATE_NOOP("variants", "%1 из %2"),
+                     {std::to_string(part), std::to_string(whole)});
+    };
     for (const GradedVariant &v : grading.variants) {
         std::vector<std::string> fields = {v.id, v.line ? std::to_string(v.line) : ""};
         for (const GradedFigure &figure : v.figures)
-            fields.insert(fields.end(), {figure.given, figure.key, VerdictText(figure.verdict)});
-        fields.push_back(std::to_string(v.right) + of + std::to_string(v.figures.size()));
+            fields.insert(fields.end(),
+                          {figure.given, figure.key, words(VerdictText(figure.verdict))});
+        fields.push_back(of(static_cast<std::size_t>(v.right), v.figures.size()));
         out += TableLine(fields, format);
     }
-    std::vector<std::string> total = {"Итого верно", ""};
+    std::vector<std::string> total = {words(QT_TRANSLATE_NOOP("variants", "Итого верно")), ""};
     for (int right : grading.rightPerFigure)
-        total.insert(
-            total.end(),
-            {"", "", std::to_string(right) + of + std::to_string(grading.variants.size())});
+        total.insert(total.end(),
+                     {"", "", of(static_cast<std::size_t>(right), grading.variants.size())});
     int all = 0;
     for (int right : grading.rightPerFigure)
         all += right;
-    total.push_back(std::to_string(all) + of +
-                    std::to_string(grading.variants.size() * grading.figures.size()));
+    total.push_back(
+        of(static_cast<std::size_t>(all), grading.variants.size() * grading.figures.size()));
     out += TableLine(total, format);
     return out;
 }

@@ -52,7 +52,8 @@ std::optional<DecimalText> ReadDecimalText(std::string_view text);
 Verdict GradeFigure(const DecimalText &text, float key, bool integer,
                     std::optional<double> relative);
 
-// How a verdict is written in the grades.
+// How a verdict is written in the grades, in Russian (a text of the
+// translation files).
 const char *VerdictText(Verdict verdict);
 
 struct GradedFigure {
@@ -79,18 +80,21 @@ struct Grading {
 };
 
 // Grades the table `handedIn` (the content of the file `handedInName`)
-// against the key `key` (of the file `keyName`).
+// against the key `key` (of the file `keyName`); either may have its
+// headings in any language there is, the messages are in `words`' language.
 Grading GradeHandedIn(std::string_view key, const std::string &keyName, std::string_view handedIn,
-                      const std::string &handedInName, std::optional<double> relative);
+                      const std::string &handedInName, std::optional<double> relative,
+                      const TextLanguage &words = TextLanguage());
 
 // The grades as CSV, the exercise's way (UTF-8 with a byte-order mark, ";",
 // CR LF): a row per variant of the key with, for each figure, the student's
 // text, the key's and the verdict, and the number right; then a row of the
 // number right per figure.
-std::string GradesCsv(const Grading &grading);
+std::string GradesCsv(const Grading &grading, const TextLanguage &words = TextLanguage());
 
 // A table to collect the figures in, which check reads: a row per read
 // variant of `answers` with its identifier, an empty column for the
 // student's name and one under each figure's heading; CSV the exercise's
 // way.
-std::string HandInForm(const std::vector<Answer> &answers);
+std::string HandInForm(const std::vector<Answer> &answers,
+                       const TextLanguage &words = TextLanguage());

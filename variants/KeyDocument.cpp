@@ -26,12 +26,12 @@ std::string WriteKeyDocument(const std::vector<Answer> &answers, const DocumentR
         if (!key.add(KeyReport(answer, ",", date, language),
                      {VariantName(answer, language),
                       language(QT_TRANSLATE_NOOP("variants", "%1 · страница %2 из %3")), true}))
-            return "не удалось составить документ";
+            return language(QT_TRANSLATE_NOOP("variants", "не удалось составить документ"));
         if (progress)
             progress(++done);
     }
     if (!key.finish())
-        return "не удалось составить документ";
+        return language(QT_TRANSLATE_NOOP("variants", "не удалось составить документ"));
     document.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     return {};
 }

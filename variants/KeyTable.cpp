@@ -144,6 +144,6 @@ std::string WriteKeyTable(const std::vector<Answer> &answers, const DocumentRequ
                        .arg(pages));
     }
     if (!pdf.finish(document))
-        return "не удалось составить ключ";
+        return words(QT_TRANSLATE_NOOP("variants", "не удалось составить ключ"));
     return {};
 }

@@ -66,34 +66,37 @@ SaveCalls RegisteringCalls()
     return calls;
 }
 
-std::string FailureText(const std::string &path, const SaveFailure &failure)
+std::string FailureText(const std::string &path, const SaveFailure &failure,
+                        const TextLanguage &words)
 {
     if (failure.step == SaveFailure::NoName)
-        return SaveFailureText(path, failure);
-    return "Не удалось сохранить файл «" + path + "»: " + SystemErrorText(failure.error) + ".";
+        return SaveFailureText(path, failure); // never: the command refuses an empty name
+    return words(QT_TRANSLATE_NOOP("Saving", "Не удалось сохранить файл «%1»: %2."),
+                 {path, SystemErrorText(failure.error, words)});
 }
 
 } // namespace
 
-std::string SystemErrorText(int error)
+// The texts the window's saving shares are in its context.
+std::string SystemErrorText(int error, const TextLanguage &words)
 {
     switch (error) {
     case ENOENT:
-        return "нет такого файла или папки";
+        return words(QT_TRANSLATE_NOOP("Saving", "нет такого файла или папки"));
     case ENOTDIR:
-        return "часть пути — не папка";
+        return words(QT_TRANSLATE_NOOP("variants", "часть пути — не папка"));
     case EACCES:
     case EPERM:
-        return "нет прав доступа";
+        return words(QT_TRANSLATE_NOOP("variants", "нет прав доступа"));
     case EROFS:
-        return "файловая система доступна только для чтения";
+        return words(QT_TRANSLATE_NOOP("variants", "файловая система доступна только для чтения"));
     case ENOSPC:
     case EDQUOT:
-        return "на диске нет места";
+        return words(QT_TRANSLATE_NOOP("variants", "на диске нет места"));
     case EISDIR:
-        return "это папка, а не файл";
+        return words(QT_TRANSLATE_NOOP("variants", "это папка, а не файл"));
     case ENAMETOOLONG:
-        return "слишком длинное имя файла";
+        return words(QT_TRANSLATE_NOOP("variants", "слишком длинное имя файла"));
     default:
         return std::strerror(error);
     }
@@ -123,19 +126,20 @@ void PreparedFile::Abandon()
     file_.reset();
 }
 
-std::string PreparedFile::Commit()
+std::string PreparedFile::Commit(const TextLanguage &words)
 {
     if (!file_)
         return {};
     const bool committed = file_->commit();
     Unregister(std::exchange(temporary_, nullptr));
     const std::string error =
-        committed ? std::string() : FailureText(file_->path(), file_->failure());
+        committed ? std::string() : FailureText(file_->path(), file_->failure(), words);
     file_.reset();
     return error;
 }
 
-std::string PrepareFile(const std::string &path, std::string_view content, PreparedFile &prepared)
+std::string PrepareFile(const std::string &path, std::string_view content, PreparedFile &prepared,
+                        const TextLanguage &words)
 {
     prepared.Abandon();
     prepared.calls_ = std::make_unique<SaveCalls>(RegisteringCalls());
@@ -143,7 +147,7 @@ std::string PrepareFile(const std::string &path, std::string_view content, Prepa
     prepared.file_ = std::make_unique<WholeFile>(path, content, prepared.calls_.get());
     prepared.temporary_ = std::exchange(tMadeTemporary, nullptr);
     if (prepared.file_->failed()) {
-        const std::string error = FailureText(path, prepared.file_->failure());
+        const std::string error = FailureText(path, prepared.file_->failure(), words);
         prepared.Abandon();
         return error;
     }

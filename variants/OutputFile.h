@@ -13,13 +13,15 @@
 #include <string>
 #include <string_view>
 
+#include "TextTranslation.h"
 #include "WholeFile.h"
 
 // The reason of a failed file operation with the system's error number
-// `error`, in Russian for the common ones ("нет такого файла или папки",
-// "нет прав доступа", "файловая система доступна только для чтения", "на
-// диске нет места", "это папка, а не файл"), the system's text otherwise.
-std::string SystemErrorText(int error);
+// `error`, in `words`' language for the common ones ("нет такого файла или
+// папки", "нет прав доступа", "файловая система доступна только для
+// чтения", "на диске нет места", "это папка, а не файл"), the system's text
+// otherwise.
+std::string SystemErrorText(int error, const TextLanguage &words = TextLanguage());
 
 // One file prepared and not yet committed (exercise/WholeFile.h does the
 // saving), known to the interrupt handler meanwhile. Destroying it abandons
@@ -34,23 +36,25 @@ public:
     ~PreparedFile();
 
     // Replaces the target by the prepared content (or writes it to the
-    // device). Returns an empty string, or the message for the user.
-    std::string Commit();
+    // device). Returns an empty string, or the message for the user, in
+    // `words`' language.
+    std::string Commit(const TextLanguage &words = TextLanguage());
     // Removes the temporary file; the target stays as it was.
     void Abandon();
 
 private:
     friend std::string PrepareFile(const std::string &path, std::string_view content,
-                                   PreparedFile &prepared);
+                                   PreparedFile &prepared, const TextLanguage &words);
     std::unique_ptr<SaveCalls> calls_; // the file's system calls, which it points to
     std::unique_ptr<WholeFile> file_;
     char *temporary_ = nullptr; // the temporary file's name, as the handler knows it
 };
 
 // Prepares `content` for `path` into `prepared`. Returns an empty string, or
-// the message for the user, in Russian, naming the file and the reason;
-// nothing is left on the disk then.
-std::string PrepareFile(const std::string &path, std::string_view content, PreparedFile &prepared);
+// the message for the user, in `words`' language, naming the file and the
+// reason; nothing is left on the disk then.
+std::string PrepareFile(const std::string &path, std::string_view content, PreparedFile &prepared,
+                        const TextLanguage &words = TextLanguage());
 
 // Prepares and commits one file.
 std::string WriteFileWhole(const std::string &path, std::string_view content);

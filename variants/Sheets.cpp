@@ -179,6 +179,6 @@ std::string WriteSheets(const std::vector<Answer> &answers, const DocumentReques
             progress(++done);
     }
     if (!pdf.finish(document))
-        return "не удалось составить листы заданий";
+        return words(QT_TRANSLATE_NOOP("variants", "не удалось составить листы заданий"));
     return {};
 }

@@ -165,15 +165,15 @@ char DetectSeparator(std::string_view text)
     return commas > 0 ? ',' : ';';
 }
 
-std::string SeparatorName(char separator)
+std::string SeparatorName(char separator, const TextLanguage &words)
 {
     switch (separator) {
     case '\t':
-        return "табуляция";
+        return words(QT_TRANSLATE_NOOP("variants", "табуляция"));
     case ',':
-        return "запятая «,»";
+        return words(QT_TRANSLATE_NOOP("variants", "запятая «,»"));
     default:
-        return "точка с запятой «;»";
+        return words(QT_TRANSLATE_NOOP("variants", "точка с запятой «;»"));
     }
 }
 
@@ -205,7 +205,7 @@ bool Windows1251ToUtf8(std::string_view bytes, std::string &out)
     return true;
 }
 
-TextTable ReadTextTable(std::string_view bytes, const std::string &name)
+TextTable ReadTextTable(std::string_view bytes, const std::string &name, const TextLanguage &words)
 {
     TextTable table;
     const auto refuse = [&](const std::string &why) {
@@ -216,25 +216,30 @@ TextTable ReadTextTable(std::string_view bytes, const std::string &name)
     };
 
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
-        return refuse("файл в кодировке UTF-16; сохраните его как CSV в UTF-8 или Windows-1251");
+        return refuse(words(QT_TRANSLATE_NOOP(
+            "variants",
+            "файл в кодировке UTF-16; сохраните его как CSV в UTF-8 или Windows-1251")));
     if (bytes.find('\0') != std::string_view::npos)
-        return refuse("это не текстовый файл");
+        return refuse(words(QT_TRANSLATE_NOOP("variants", "это не текстовый файл")));
     std::string text;
     if (bytes.starts_with("\xEF\xBB\xBF")) {
         bytes.remove_prefix(3);
         if (!IsUtf8(bytes))
-            return refuse("файл помечен как UTF-8, но содержит недопустимые для UTF-8 байты");
+            return refuse(words(QT_TRANSLATE_NOOP(
+                "variants", "файл помечен как UTF-8, но содержит недопустимые для UTF-8 байты")));
         text = bytes;
     } else if (IsUtf8(bytes)) {
         text = bytes;
     } else if (Windows1251ToUtf8(bytes, text)) {
-        table.notes.push_back(name + ": кодировка Windows-1251");
+        table.notes.push_back(
+            words(QT_TRANSLATE_NOOP("variants", "%1: кодировка Windows-1251"), {name}));
     } else {
-        return refuse("это не текст в UTF-8 или Windows-1251");
+        return refuse(
+            words(QT_TRANSLATE_NOOP("variants", "это не текст в UTF-8 или Windows-1251")));
     }
     for (char c : text)
         if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n')
-            return refuse("это не текстовый файл");
+            return refuse(words(QT_TRANSLATE_NOOP("variants", "это не текстовый файл")));
 
     // A spreadsheet may name the separator in a first line "sep=;".
     std::string_view body = text;
@@ -251,8 +256,9 @@ TextTable ReadTextTable(std::string_view bytes, const std::string &name)
     }
     table.records = SplitRecords(body, separator, firstLine);
     if (table.records.empty())
-        return refuse("файл пуст");
-    table.notes.push_back(name + ": разделитель полей — " + SeparatorName(separator));
+        return refuse(words(QT_TRANSLATE_NOOP("variants", "файл пуст")));
+    table.notes.push_back(words(QT_TRANSLATE_NOOP("variants", "%1: разделитель полей — %2"),
+                                {name, SeparatorName(separator, words)}));
     return table;
 }
 
@@ -261,7 +267,8 @@ std::string Place(const std::string &name, int line, int column)
     return name + ":" + std::to_string(line) + ":" + std::to_string(column);
 }
 
-std::string UnclosedQuoteText()
+std::string UnclosedQuoteText(const TextLanguage &words)
 {
-    return "кавычка не закрыта: поле, начатое кавычкой «\"», должно ею и кончаться";
+    return words(QT_TRANSLATE_NOOP(
+        "variants", "кавычка не закрыта: поле, начатое кавычкой «\"», должно ею и кончаться"));
 }

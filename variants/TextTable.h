@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "TextTranslation.h"
+
 // A field of the table, and the line it starts on.
 struct TextField {
     std::string text;
@@ -34,8 +36,10 @@ struct TextTable {
 
 // Decodes and splits `bytes`, the content of the file `name` (for the
 // notes). A file with NUL bytes, other control characters or UTF-16 is
-// refused as not text, and so is an empty one.
-TextTable ReadTextTable(std::string_view bytes, const std::string &name);
+// refused as not text, and so is an empty one. The notes and the refusal
+// are in `words`' language.
+TextTable ReadTextTable(std::string_view bytes, const std::string &name,
+                        const TextLanguage &words = TextLanguage());
 
 // `text` without the spaces, tabs and carriage returns around it.
 std::string Trimmed(const std::string &text);
@@ -44,7 +48,7 @@ std::string Trimmed(const std::string &text);
 std::string Place(const std::string &name, int line, int column);
 
 // The message for a field whose opening quote is never closed.
-std::string UnclosedQuoteText();
+std::string UnclosedQuoteText(const TextLanguage &words = TextLanguage());
 
 // Bytes of Windows-1251 as UTF-8; false when a byte has no character there.
 bool Windows1251ToUtf8(std::string_view bytes, std::string &out);

@@ -10,9 +10,6 @@
 
 namespace {
 
-// The column of links that make writes, which is no parameter.
-constexpr const char *kLinkHeading = "Ссылка";
-
 bool SameLetter(const std::string &heading, const char *letter)
 {
     const std::string_view l(letter);
@@ -39,7 +36,8 @@ std::string CommaText(const VariantRow &row, std::size_t p)
     return text;
 }
 
-VariantTable ReadVariantTable(std::string_view bytes, const std::string &name)
+VariantTable ReadVariantTable(std::string_view bytes, const std::string &name,
+                              const TextLanguage &words)
 {
     VariantTable table;
     const auto refuse = [&](const std::string &why) {
@@ -49,13 +47,14 @@ VariantTable ReadVariantTable(std::string_view bytes, const std::string &name)
         return table;
     };
 
-    const TextTable text = ReadTextTable(bytes, name);
+    const TextTable text = ReadTextTable(bytes, name, words);
     if (text.refused)
         return refuse(text.refusal);
     table.notes = text.notes;
     const std::vector<TextRecord> &records = text.records;
     if (records.front().unclosedQuote)
-        return refuse("заголовок: " + UnclosedQuoteText());
+        return refuse(
+            words(QT_TRANSLATE_NOOP("variants", "заголовок: %1"), {UnclosedQuoteText(words)}));
 
     // The header: which column holds what.
     const TextRecord &header = records.front();
@@ -69,8 +68,9 @@ VariantTable ReadVariantTable(std::string_view bytes, const std::string &name)
             if (!SameLetter(heading, kParameterTable[p].letter))
                 continue;
             if (columnOf[p] >= 0)
-                return refuse("столбец " + std::string(kParameterTable[p].letter) +
-                              " назван в заголовке дважды");
+                return refuse(
+                    words(QT_TRANSLATE_NOOP("variants", "столбец %1 назван в заголовке дважды"),
+                          {kParameterTable[p].letter}));
             columnOf[p] = c;
             parameter = true;
         }
@@ -78,18 +78,23 @@ VariantTable ReadVariantTable(std::string_view bytes, const std::string &name)
             continue;
         if (idColumn < 0)
             idColumn = c;
-        else if (!heading.empty() && heading != kLinkHeading)
-            table.notes.push_back(Place(name, header.line, c + 1) + ": столбец «" + heading +
-                                  "» не читается: варианты обозначены столбцом «" +
-                                  Trimmed(header.fields[idColumn].text) + "»");
+        else if (!heading.empty() && !InSomeLanguage(heading, kLinkHeading))
+            table.notes.push_back(
+                Place(name, header.line, c + 1) + ": " +
+                words(
+                    QT_TRANSLATE_NOOP(
+                        "variants", "столбец «%1» не читается: варианты обозначены столбцом «%2»"),
+                    {heading, Trimmed(header.fields[idColumn].text)}));
     }
     for (std::size_t p = 0; p < kParameterCount; ++p)
         if (columnOf[p] < 0)
-            return refuse("в заголовке нет столбца " + std::string(kParameterTable[p].letter));
+            return refuse(words(QT_TRANSLATE_NOOP("variants", "в заголовке нет столбца %1"),
+                                {kParameterTable[p].letter}));
     if (idColumn < 0)
-        return refuse("в заголовке нет столбца с обозначением варианта (например, «Вариант»)");
+        return refuse(words(QT_TRANSLATE_NOOP(
+            "variants", "в заголовке нет столбца с обозначением варианта (например, «Вариант»)")));
     if (records.size() < 2)
-        return refuse("в файле нет ни одного варианта");
+        return refuse(words(QT_TRANSLATE_NOOP("variants", "в файле нет ни одного варианта")));
 
     std::map<std::string, int> lineOfId;
     for (std::size_t r = 1; r < records.size(); ++r) {
@@ -105,19 +110,22 @@ VariantTable ReadVariantTable(std::string_view bytes, const std::string &name)
             row.message = Place(name, line, column + 1) + ": " + why;
         };
         if (record.unclosedQuote) {
-            unread(record.unclosedQuote - 1, UnclosedQuoteText());
+            unread(record.unclosedQuote - 1, UnclosedQuoteText(words));
         } else if (row.id.empty()) {
-            unread(idColumn, "нет обозначения варианта");
+            unread(idColumn, words(QT_TRANSLATE_NOOP("variants", "нет обозначения варианта")));
         } else {
             const auto [at, inserted] = lineOfId.emplace(row.id, row.line);
             if (!inserted)
-                return refuse("вариант «" + row.id + "» встречается дважды, в строках " +
-                              std::to_string(at->second) + " и " + std::to_string(row.line));
+                return refuse(
+                    words(QT_TRANSLATE_NOOP("variants",
+                                            "вариант «%1» встречается дважды, в строках %2 и %3"),
+                          {row.id, std::to_string(at->second), std::to_string(row.line)}));
         }
         for (std::size_t p = 0; p < kParameterCount && row.message.empty(); ++p) {
             const int c = columnOf[p];
             if (c >= columns) {
-                unread(c, std::string("нет столбца ") + kParameterTable[p].letter);
+                unread(c, words(QT_TRANSLATE_NOOP("variants", "нет столбца %1"),
+                                {kParameterTable[p].letter}));
                 break;
             }
             row.texts[p] = record.fields[c].text;
@@ -130,7 +138,8 @@ VariantTable ReadVariantTable(std::string_view bytes, const std::string &name)
         for (int c = static_cast<int>(header.fields.size()); c < columns && row.message.empty();
              ++c)
             if (!Trimmed(record.fields[c].text).empty())
-                unread(c, "лишнее поле: в заголовке столько столбцов нет");
+                unread(c, words(QT_TRANSLATE_NOOP(
+                              "variants", "лишнее поле: в заголовке столько столбцов нет")));
         row.read = row.message.empty();
         table.rows.push_back(std::move(row));
     }

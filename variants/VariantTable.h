@@ -7,7 +7,7 @@
 // the numbers with a decimal comma or point, as the panel's fields would.
 // The letters are matched without regard to case; the first column whose
 // heading is none of them names the variants, and any later such column is
-// left unread (a note says so, except for the links column "Ссылка").
+// left unread (a note says so, except for the links column kLinkHeading).
 
 #include <array>
 #include <string>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ParameterTable.h"
+#include "TableWords.h"
 
 // The eleven texts of one variant, in the panel's order (L, L1, ..., K2),
 // as written in the file.
@@ -46,8 +47,10 @@ struct VariantTable {
 // (and a note says so); a file with NUL bytes or UTF-16 is refused as not
 // text, and so are an empty file, a file without variants, a header without
 // an identifier column or with a parameter missing or named twice, and
-// duplicate identifiers.
-VariantTable ReadVariantTable(std::string_view bytes, const std::string &name);
+// duplicate identifiers. The messages are in `words`' language; the links
+// column is known by its heading in any language.
+VariantTable ReadVariantTable(std::string_view bytes, const std::string &name,
+                              const TextLanguage &words = TextLanguage());
 
 // The text of parameter `p` of `row` as the exercise writes it: a text read
 // with a decimal point gets the comma in its place.

@@ -33,12 +33,17 @@ namespace {
 
 const std::string kFixtures = VARIANTS_FIXTURES;
 
-std::string Fixture(const std::string &name)
+std::string FileContent(const std::string &path)
 {
-    std::ifstream file(kFixtures + "/" + name, std::ios::binary);
+    std::ifstream file(path, std::ios::binary);
     std::ostringstream content;
     content << file.rdbuf();
     return content.str();
+}
+
+std::string Fixture(const std::string &name)
+{
+    return FileContent(kFixtures + "/" + name);
 }
 
 VariantTable ReadFixture(const std::string &name)
@@ -710,6 +715,65 @@ TEST(Command, HelpIsRussian)
     EXPECT_EQ(run.status, kExitOk);
     EXPECT_TRUE(run.out.starts_with("Использование:\n  earthing-variants answers ФАЙЛ"));
     EXPECT_EQ(run.err, "");
+}
+
+// A class made in English goes round in English: answers reads it (its
+// links column too) and writes the key and the form, and check grades the
+// form filled in from that key, every figure right. The Russian key of the
+// same class grades the same form alike.
+TEST(Command, EnglishClassRoundTrips)
+{
+    const std::string klass = TempPath("class-en.csv"), key = TempPath("key-en.csv"),
+                      russianKey = TempPath("key-ru.csv"), form = TempPath("form-en.csv"),
+                      handed = TempPath("handed-en.csv");
+    const CommandRun made = RunWith({"make", "3", "--seed", "7", "--lang", "en", "--page-url",
+                                     "https://example.org/e.html", "-o", klass});
+    ASSERT_EQ(made.status, kExitOk) << made.err;
+    EXPECT_TRUE(FileContent(klass).starts_with("\xEF\xBB\xBFVariant;L;L1;")) << FileContent(klass);
+    const CommandRun answered =
+        RunWith({"answers", klass, "--lang", "en", "-o", key, "--form", form});
+    ASSERT_EQ(answered.status, kExitOk) << answered.err;
+    EXPECT_EQ(answered.err, "earthing-variants: " + klass + ": field separator: semicolon “;”\n");
+    ASSERT_EQ(RunWith({"answers", klass, "-o", russianKey}).status, kExitOk);
+
+    // Each row of the form gets the key's figures under the form's headings,
+    // with three significant digits at least ("0,8" as "0,800").
+    const TextTable keyTable = ReadTextTable(FileContent(key), key);
+    const TextTable formTable = ReadTextTable(FileContent(form), form);
+    ASSERT_FALSE(keyTable.refused || formTable.refused);
+    const std::vector<TextField> &headings = formTable.records.front().fields;
+    const std::vector<TextField> &keyHeadings = keyTable.records.front().fields;
+    ASSERT_EQ(headings.size(), 2 + kGradedFigureCount);
+    std::string filled = "Variant;Student";
+    for (std::size_t c = 2; c < headings.size(); ++c)
+        filled += ";" + headings[c].text;
+    for (std::size_t r = 1; r < formTable.records.size(); ++r) {
+        ASSERT_EQ(formTable.records[r].fields[0].text, keyTable.records[r].fields[0].text);
+        filled += "\n" + formTable.records[r].fields[0].text + ";Ann";
+        for (std::size_t c = 2; c < headings.size(); ++c) {
+            const auto at =
+                std::find_if(keyHeadings.begin(), keyHeadings.end(),
+                             [&](const TextField &h) { return h.text == headings[c].text; });
+            ASSERT_NE(at, keyHeadings.end()) << headings[c].text;
+            std::string figure = keyTable.records[r].fields[at - keyHeadings.begin()].text;
+            if (c > 2 && ReadDecimalText(figure)->significant < 3)
+                figure += std::string(figure.find(',') == std::string::npos ? "," : "") + "00";
+            filled += ";" + figure;
+        }
+    }
+    std::ofstream(handed, std::ios::binary) << filled << "\n";
+
+    const CommandRun graded = RunWith({"check", key, handed, "--lang", "en"});
+    EXPECT_EQ(graded.status, kExitOk) << graded.err;
+    EXPECT_TRUE(Contains(graded.err, "works handed in: 3 of 3; figures right: 21 of 21"))
+        << graded.err;
+    EXPECT_TRUE(Contains(graded.out, "\r\nRight in all;;;;3 of 3;")) << graded.out;
+    const CommandRun inRussian = RunWith({"check", russianKey, handed});
+    EXPECT_EQ(inRussian.status, kExitOk) << inRussian.err;
+    EXPECT_TRUE(Contains(inRussian.err, "сдано работ: 3 из 3; верных чисел: 21 из 21"))
+        << inRussian.err;
+    for (const std::string &file : {klass, key, russianKey, form, handed})
+        std::remove(file.c_str());
 }
 
 // An output file is written whole or not at all.
