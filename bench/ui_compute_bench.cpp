@@ -39,10 +39,12 @@
 #include <QValueAxis>
 
 #include "ChartAxes.h"
+#include "MarkerLayer.h"
 #include "NoDialogs.h"
 #include "PageControl.h"
 #include "QuietSink.h"
 #include "RatioReporter.h"
+#include "StudyChart.h"
 #include "StudyPage.h"
 #include "Unit1.h"
 
@@ -120,7 +122,7 @@ public:
         std::array<QList<QPointF>, 2> drawn;
         for (int which : {0, 1}) {
             compute(which);
-            drawn[which] = page_.series()->points();
+            drawn[which] = page_.points();
         }
         if (drawn[0] == drawn[1])
             qFatal("the two resistivities give the same curve");
@@ -151,12 +153,15 @@ void Compute(benchmark::State &state, StudyKind kind)
     }
 }
 
-// A chart as Qt draws it, set up as `shown` is: its size, title, colours,
-// margins, axes and points, the points as a plain scatter series.
+// A chart as Qt draws it, set up as the chart of `page` is: its size,
+// title, colours, margins, axes and points, the points as a plain scatter
+// series.
 class BareChart {
 public:
-    explicit BareChart(QChartView *shown, QScatterSeries *shownSeries)
+    explicit BareChart(const StudyPage &page)
     {
+        const QChartView *shown = page.chartView();
+        QScatterSeries *shownSeries = page.series();
         QChart *from = shown->chart();
         auto *chart = new QChart;
         chart->setTitle(from->title());
@@ -188,7 +193,7 @@ public:
             chart->addAxis(copy, axis->alignment());
             series_->attachAxis(copy);
         }
-        series_->replace(shownSeries->points());
+        series_->replace(page.points());
         view_.setChart(chart);
         view_.setFrameStyle(shown->frameStyle());
         view_.setBackgroundBrush(shown->backgroundBrush());
@@ -215,7 +220,7 @@ void Redraw(benchmark::State &state, StudyKind kind, bool followCurve)
 {
     ShownPage shown(kind);
     const auto curves = shown.curves();
-    BareChart bare(shown.page().chartView(), shown.page().series());
+    BareChart bare(shown.page());
     shown.hide();
     PaintOnce paint(bare.viewport());
     const QList<QAbstractAxis *> axes = bare.series()->attachedAxes();
@@ -283,8 +288,8 @@ void Memos(benchmark::State &state, StudyKind kind)
     }
 }
 
-// The page's chart given the two curves in turn with one replace() each and
-// repainted once: with the axes fitted to the points as a click fits them
+// The page's chart given the two curves in turn, handed to its points layer,
+// and repainted once: with the axes fitted to the points as a click fits them
 // (Chart), or with its axes as they are (Points: the page's drawing of the
 // points beside the bare chart's, Redraw).
 void Repaint(benchmark::State &state, StudyKind kind, bool fitAxes)
@@ -296,7 +301,7 @@ void Repaint(benchmark::State &state, StudyKind kind, bool fitAxes)
     int which = 1;
     for (auto _ : state) {
         which ^= 1;
-        shown.page().series()->replace(curves[which]);
+        shown.page().chart()->pointsLayer()->setPoints(curves[which]);
         if (fitAxes)
             FitAxesToPoints(view->chart(), curves[which]);
         paint.wait();
@@ -355,7 +360,7 @@ void PrintPairedRatios(int repetitions)
         ShownPage shown(page.kind);
         const auto curves = shown.curves();
         const CalcState read[] = {shown.readState(0), shown.readState(1)};
-        BareChart bare(shown.page().chartView(), shown.page().series());
+        BareChart bare(shown.page());
         PaintOnce barePaint(bare.viewport());
         QuietSink sink;
         shown.compute(1);

@@ -13,6 +13,7 @@
 #include <QValueAxis>
 
 #include "ChartAxes.h"
+#include "MarkerLayer.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ public:
             seriesCopy->setBrush(scatter->brush());
             // The window draws the study's points itself, over its hidden series.
             seriesCopy->setVisible(true);
-            const QList<QPointF> points = scatter->points();
+            const QList<QPointF> points = ShownPoints(*scatter);
             seriesCopy->replace(points);
             copy_->addSeries(seriesCopy);
             for (QAbstractAxis *axis : scatter->attachedAxes())

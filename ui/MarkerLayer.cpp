@@ -30,11 +30,6 @@ MarkerLayer::MarkerLayer(QChart *chart, QScatterSeries *series)
     setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     const auto repaint = [this] { update(); };
     connect(chart, &QChart::plotAreaChanged, this, &MarkerLayer::followPlotArea);
-    connect(series, &QXYSeries::pointsReplaced, this, repaint);
-    connect(series, &QXYSeries::pointAdded, this, repaint);
-    connect(series, &QXYSeries::pointReplaced, this, repaint);
-    connect(series, &QXYSeries::pointRemoved, this, repaint);
-    connect(series, &QXYSeries::pointsRemoved, this, repaint);
     connect(series, &QScatterSeries::colorChanged, this, repaint);
     connect(series, &QScatterSeries::markerSizeChanged, this, repaint);
     connect(series, &QScatterSeries::penChanged, this, repaint);
@@ -42,6 +37,27 @@ MarkerLayer::MarkerLayer(QChart *chart, QScatterSeries *series)
         if (auto *valueAxis = qobject_cast<QValueAxis *>(axis))
             connect(valueAxis, &QValueAxis::rangeChanged, this, repaint);
     followPlotArea();
+}
+
+MarkerLayer *MarkerLayer::of(const QScatterSeries &series)
+{
+    if (const QChart *chart = series.chart())
+        for (QGraphicsItem *item : chart->childItems())
+            if (auto *layer = dynamic_cast<MarkerLayer *>(item); layer && layer->series_ == &series)
+                return layer;
+    return nullptr;
+}
+
+QList<QPointF> ShownPoints(const QScatterSeries &series)
+{
+    const MarkerLayer *layer = MarkerLayer::of(series);
+    return layer ? layer->points() : series.points();
+}
+
+void MarkerLayer::setPoints(const QList<QPointF> &points)
+{
+    points_ = points;
+    update();
 }
 
 void MarkerLayer::followPlotArea()
@@ -66,13 +82,12 @@ QPainterPath MarkerLayer::shape() const
 
 void MarkerLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    const QList<QPointF> points = series_->points();
     QValueAxis *xAxis = nullptr, *yAxis = nullptr;
     for (QAbstractAxis *axis : series_->attachedAxes()) {
         auto *valueAxis = qobject_cast<QValueAxis *>(axis);
         (axis->orientation() == Qt::Horizontal ? xAxis : yAxis) = valueAxis;
     }
-    if (points.isEmpty() || !xAxis || !yAxis)
+    if (points_.isEmpty() || !xAxis || !yAxis)
         return;
 
     // Where the chart puts each point in its plot area, and where its marker
@@ -109,7 +124,7 @@ void MarkerLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
     const QTransform device = painter->deviceTransform();
     if (referenceDrawing_ || pen.style() != Qt::NoPen || device.type() > QTransform::TxTranslate ||
         painter->testRenderHint(QPainter::Antialiasing)) {
-        for (const QPointF &point : points)
+        for (const QPointF &point : points_)
             if (const auto circle = circleOf(point))
                 painter->drawEllipse(*circle);
         return;
@@ -123,9 +138,9 @@ void MarkerLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
         int offset;
     };
     QList<Stamp> stamps;
-    stamps.reserve(points.size());
+    stamps.reserve(points_.size());
     std::optional<QPainter> drawing;
-    for (const QPointF &point : points) {
+    for (const QPointF &point : points_) {
         const auto circle = circleOf(point);
         if (!circle)
             continue;

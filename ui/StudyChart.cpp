@@ -16,6 +16,7 @@
 #include <QValueAxis>
 
 #include "ChartAxes.h"
+#include "MarkerLayer.h"
 #include "NumberSettings.h"
 #include "PointsText.h"
 #include "ResultsStore.h"
@@ -39,8 +40,10 @@ QString fromUtf8(const std::string &text)
 
 StudyChart::StudyChart(StudyKind kind, QChartView *view, QScatterSeries *series,
                        const ResultsStore &results)
-    : QObject(view), kind_(kind), view_(view), series_(series), results_(results)
+    : QObject(view), kind_(kind), view_(view), series_(series), layer_(MarkerLayer::of(*series)),
+      results_(results)
 {
+    Q_ASSERT(layer_);
     setObjectName(series->objectName() + QStringLiteral("Tools"));
     marker_ = new QScatterSeries;
     marker_->setObjectName(series->objectName() + QStringLiteral("Optimum"));
@@ -126,15 +129,20 @@ void StudyChart::resultChanged()
     updateDescription();
 }
 
+const QList<QPointF> &StudyChart::points() const
+{
+    return layer_->points();
+}
+
 bool StudyChart::hasPoints() const
 {
-    return series_->count() > 0;
+    return !points().isEmpty();
 }
 
 void StudyChart::showWholeCurve()
 {
     if (hasPoints())
-        FitAxesToPoints(view_->chart(), series_->points());
+        FitAxesToPoints(view_->chart(), points());
 }
 
 QPointF StudyChart::exactPosition(int index) const

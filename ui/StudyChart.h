@@ -6,12 +6,15 @@
 // context menu on a right click that is not a drag (a right drag pans).
 // The result it shows is the results store's, whose changes it follows.
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QPointF>
 #include <QStringList>
 
 #include "VolumeStudy.h"
 
+class MarkerLayer;
 class ResultsStore;
 
 class QChartView;
@@ -20,9 +23,9 @@ class QScatterSeries;
 class StudyChart : public QObject {
     Q_OBJECT
 public:
-    // `series` is the study's own series on `view`; the marker is added to
-    // the same chart, on the same axes. The object lives as long as the view;
-    // `results` outlives it.
+    // `series` is the study's own series on `view`, whose points a points
+    // layer draws; the marker is added to the same chart, on the same axes.
+    // The object lives as long as the view; `results` outlives it.
     StudyChart(StudyKind kind, QChartView *view, QScatterSeries *series,
                const ResultsStore &results);
 
@@ -38,7 +41,10 @@ public:
     int optimumIndex() const;
     QScatterSeries *optimumMarker() const { return marker_; }
 
-    // The chart shows points (of a finished study, or of one ended early).
+    // The points the chart shows, of a finished study or of one ended early,
+    // and the layer that draws them.
+    const QList<QPointF> &points() const;
+    MarkerLayer *pointsLayer() const { return layer_; }
     bool hasPoints() const;
     // Sets the axes to show the whole curve, as after a study: undoes panning.
     void showWholeCurve();
@@ -79,6 +85,7 @@ private:
     QChartView *view_;
     QWidget *viewport_ = nullptr; // the view's, whose events are watched; null once destroyed
     QScatterSeries *series_;
+    MarkerLayer *layer_;
     QScatterSeries *marker_;
     const ResultsStore &results_;
     int shownPoint_ = -1; // the point whose read-out is shown, -1: none

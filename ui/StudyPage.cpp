@@ -31,6 +31,11 @@ QString StudyPage::title() const
     return StudyTitle(row_.kind);
 }
 
+const QList<QPointF> &StudyPage::points() const
+{
+    return chart_->points();
+}
+
 bool StudyPage::hasPoints() const
 {
     return chart_->hasPoints();
@@ -47,8 +52,8 @@ void StudyPage::run(CalcState &calc, const QStringList &parameterTexts, const bo
     FieldValues values;
     for (std::size_t i = 0; i < kParameterCount; ++i)
         values[i] = calc.*kParameterTable[i].field;
-    StudyRun run(row_.kind, dialogs_, view_->window(), view_, series_, summary_, composition_,
-                 abandoned);
+    StudyRun run(row_.kind, dialogs_, view_->window(), view_, chart_->pointsLayer(), summary_,
+                 composition_, abandoned);
     try {
         const StudyResult result = RunVolumeStudy(row_.kind, calc, run);
         // Ended by the user, the page keeps the points so far, as after

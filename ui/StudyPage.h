@@ -6,8 +6,10 @@
 // chart's read-out and optimum marker, and the running of its study, whose
 // result it puts into the results store.
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QPointF>
 #include <QStringList>
 
 #include "PageTable.h"
@@ -41,7 +43,8 @@ public:
     QTextEdit *composition() const { return composition_; } // null where the page has none
     StudyChart *chart() const { return chart_; }
 
-    // The chart shows points (of a finished study, or of one ended early).
+    // The points the chart shows, of a finished study or of one ended early.
+    const QList<QPointF> &points() const;
     bool hasPoints() const;
     // Sets the axes to show the whole curve, as after a study: undoes panning.
     void showWholeCurve();

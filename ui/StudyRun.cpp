@@ -1,20 +1,19 @@
 #include "StudyRun.h"
 
 #include <QChartView>
-#include <QScatterSeries>
 #include <QTextEdit>
-#include <QValueAxis>
 
 #include "ChartAxes.h"
 #include "Dialogs.h"
 #include "Extended.h"
+#include "MarkerLayer.h"
 #include "NumberSettings.h"
 #include "Translation.h"
 
 StudyRun::StudyRun(StudyKind kind, Dialogs &dialogs, QWidget *window, QChartView *chart,
-                   QScatterSeries *series, QTextEdit *summary, QTextEdit *composition,
+                   MarkerLayer *points, QTextEdit *summary, QTextEdit *composition,
                    const bool &abandoned)
-    : kind_(kind), dialogs_(dialogs), window_(window), chart_(chart), series_(series),
+    : kind_(kind), dialogs_(dialogs), window_(window), chart_(chart), layer_(points),
       summary_(summary), composition_(composition), abandoned_(abandoned)
 {
 }
@@ -67,7 +66,7 @@ void StudyRun::ClearPoints()
 
 void StudyRun::AddPoint(const VolumePoint &point)
 {
-    // The sweep delivers X in increasing order, so appending keeps the series sorted.
+    // The sweep delivers X in increasing order, so appending keeps the curve sorted.
     points_.append(QPointF(static_cast<double>(point.X), static_cast<double>(point.V)));
     pointsChanged_ = true;
 }
@@ -84,7 +83,7 @@ void StudyRun::showPoints()
     if (!pointsChanged_)
         return;
     pointsChanged_ = false;
-    series_->replace(points_);
+    layer_->setPoints(points_);
 
     if (!points_.isEmpty())
         FitAxesToPoints(chart_->chart(), points_);

@@ -10,9 +10,9 @@
 #include "VolumeStudy.h"
 
 class Dialogs;
+class MarkerLayer;
 class QChartView;
 class QTextEdit;
-class QScatterSeries;
 class QWidget;
 
 // Thrown out of a study whose window was closed while the study waited in
@@ -24,7 +24,7 @@ public:
     // `composition` is null on the pages that show none. `abandoned` is read
     // after every warning: once it is true the study is given up.
     StudyRun(StudyKind kind, Dialogs &dialogs, QWidget *window, QChartView *chart,
-             QScatterSeries *series, QTextEdit *summary, QTextEdit *composition,
+             MarkerLayer *points, QTextEdit *summary, QTextEdit *composition,
              const bool &abandoned);
     // Hands the points received so far to the chart, also when the study
     // ended with an error: the page keeps what the study handed over.
@@ -48,16 +48,16 @@ public:
     bool cleared() const { return cleared_; }
 
 private:
-    // The points reach the series in one replace(), twenty times cheaper for
-    // a whole curve than one append() each; before a warning, so that its box
-    // shows the curve drawn so far, and when the study ends.
+    // The points reach the chart's points layer all at once, before a
+    // warning, so that its box shows the curve drawn so far, and when the
+    // study ends.
     void showPoints();
 
     StudyKind kind_;
     Dialogs &dialogs_;
     QWidget *window_;
     QChartView *chart_;
-    QScatterSeries *series_;
+    MarkerLayer *layer_;
     QTextEdit *summary_;
     QTextEdit *composition_;
     const bool &abandoned_;

@@ -36,13 +36,13 @@ Control *Named(const QObject &root, const QString &name)
     return control;
 }
 
-// A study chart's series, which belongs to its chart rather than to the
-// window's tree of widgets.
-inline QScatterSeries *NamedSeries(const TForm1 &form, const QString &name)
+// The study page whose chart's series is named `name`: the series belongs
+// to its chart rather than to the window's tree of widgets.
+inline StudyPage *SeriesPage(const TForm1 &form, const QString &name)
 {
-    for (const StudyPage *page : form.studyPages())
+    for (StudyPage *page : form.studyPages())
         if (page->series()->objectName() == name)
-            return page->series();
+            return page;
     qFatal("the window has no series named %s", qPrintable(name));
 }
 
@@ -85,7 +85,12 @@ protected:
     QLineEdit *lineEdit(const char *name) const { return Named<QLineEdit>(*form_, name); }
     QTextEdit *memo(const char *name) const { return Named<QTextEdit>(*form_, name); }
     QChartView *chartView(const char *name) const { return Named<QChartView>(*form_, name); }
-    QScatterSeries *series(const char *name) const { return NamedSeries(*form_, name); }
+    QScatterSeries *series(const char *name) const { return SeriesPage(*form_, name)->series(); }
+    // The points shown by the chart of the series `name`.
+    const QList<QPointF> &points(const char *name) const
+    {
+        return SeriesPage(*form_, name)->points();
+    }
     ResultsExport *exports() const { return form_->exports(); }
     // The chart behaviour of the study page of `kind`.
     StudyChart *studyChart(StudyKind kind) const { return form_->studyPage(kind)->chart(); }

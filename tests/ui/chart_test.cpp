@@ -210,12 +210,31 @@ private slots:
         }
     }
 
+    // A click hands its curve to the points layer alone: the hidden series,
+    // whose every point Qt would place again on each new curve and range
+    // though it never shows them, gets none, and the chart's readers read
+    // the curve from the layer.
+    void hiddenSeriesGetsNoPoints()
+    {
+        QScatterSeries *hidden = series("Series1");
+        QSignalSpy replaced(hidden, &QXYSeries::pointsReplaced);
+        QSignalSpy added(hidden, &QXYSeries::pointAdded);
+        computeL();
+        lineEdit("Edit_Q")->setText(QStringLiteral("210"));
+        computeL();
+        QCOMPARE(replaced.size(), 0);
+        QCOMPARE(added.size(), 0);
+        QCOMPARE(hidden->count(), 0);
+        QCOMPARE(points("Series1").size(), 400);
+        QCOMPARE(ShownPoints(*hidden), points("Series1"));
+    }
+
     // Volumes near the float's limit still give short labels.
     void hugeValuesStayReadable()
     {
         lineEdit("Edit_I")->setText(QStringLiteral("1E38"));
         computeL();
-        QVERIFY(series("Series1")->count() > 0);
+        QVERIFY(points("Series1").size() > 0);
         const QStringList labels = tickLabels(chartView("Chart1"), Qt::Vertical);
         QVERIFY(labels.size() >= 2);
         for (const QString &label : labels)
@@ -348,7 +367,7 @@ private slots:
         QVERIFY(!series->isVisible());
         layer->hide();
         series->setVisible(true);
-        series->replace(series->points()); // a hidden series' items keep old places
+        series->replace(layer->points());
         QCoreApplication::processEvents();
         const QImage own = view->grab().toImage();
         QCOMPARE(drawn, own);

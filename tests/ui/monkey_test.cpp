@@ -233,10 +233,11 @@ class MonkeyTest : public QObject, WindowFixture {
     static QString letter(int i) { return QString::fromUtf8(kParameterTable[i].letter); }
     QLabel *caption(int i) const { return Named<QLabel>(*form_, kParameterFields[i].letter); }
 
-    QList<QScatterSeries *> series() const
+    // The study pages, in the order of the charts' series.
+    QList<StudyPage *> studies() const
     {
-        return {WindowFixture::series("Series1"), WindowFixture::series("PointSeries1"),
-                WindowFixture::series("PointSeries2")};
+        return {SeriesPage(*form_, "Series1"), SeriesPage(*form_, "PointSeries1"),
+                SeriesPage(*form_, "PointSeries2")};
     }
     QList<QTextEdit *> summaries() const
     {
@@ -583,13 +584,14 @@ class MonkeyTest : public QObject, WindowFixture {
     // At most one study on each chart: at most 401 points, X strictly increasing.
     QString chartRule() const
     {
-        for (QScatterSeries *s : series()) {
-            if (s->count() > 401)
-                return QStringLiteral("%1 holds %2 points").arg(s->objectName()).arg(s->count());
-            for (int i = 1; i < s->count(); ++i)
-                if (!(s->at(i).x() > s->at(i - 1).x()))
+        for (const StudyPage *s : studies()) {
+            const QList<QPointF> &points = s->points();
+            if (points.size() > 401)
+                return QStringLiteral("%1 holds %2 points").arg(s->title()).arg(points.size());
+            for (qsizetype i = 1; i < points.size(); ++i)
+                if (!(points[i].x() > points[i - 1].x()))
                     return QStringLiteral("%1: X does not increase at point %2")
-                        .arg(s->objectName())
+                        .arg(s->title())
                         .arg(i);
         }
         return {};
@@ -598,7 +600,7 @@ class MonkeyTest : public QObject, WindowFixture {
     QList<QList<QPointF>> curves() const
     {
         QList<QList<QPointF>> all;
-        for (QScatterSeries *s : series())
+        for (const StudyPage *s : studies())
             all << s->points();
         return all;
     }
@@ -674,10 +676,11 @@ class MonkeyTest : public QObject, WindowFixture {
             expectedBoxes = p.boxes;
             if (!p.boxes.isEmpty() && p.boxes.back().kind == ShownBox::ErrorDisplay)
                 ++count_.studyErrors;
-            if (series()[e.study]->points() != (p.cleared ? p.points : curvesBefore[e.study]))
+            const StudyPage *study = studies()[e.study];
+            if (study->points() != (p.cleared ? p.points : curvesBefore[e.study]))
                 return QStringLiteral("%1 holds %2 points, the study gave %3")
-                    .arg(series()[e.study]->objectName())
-                    .arg(series()[e.study]->count())
+                    .arg(study->title())
+                    .arg(study->points().size())
                     .arg(p.cleared ? p.points.size() : curvesBefore[e.study].size());
             if (p.summary && summaries()[e.study]->toPlainText() != *p.summary)
                 return QStringLiteral("the summary reads '%1', the study gave '%2'")
@@ -697,7 +700,7 @@ class MonkeyTest : public QObject, WindowFixture {
         const QList<QList<QPointF>> now = curves();
         for (int i = 0; i < now.size(); ++i)
             if (i != changedCurve && now[i] != curvesBefore[i])
-                return QStringLiteral("%1 changed").arg(series()[i]->objectName());
+                return QStringLiteral("%1 changed").arg(studies()[i]->title());
         if (QString rule = pageRule(); !rule.isEmpty())
             return rule;
         return chartRule();

@@ -157,7 +157,7 @@ private slots:
         compute(3);
         StudyChart *chart = chartL();
         QVERIFY(chart->computed());
-        QCOMPARE(series("Series1")->count(), 400);
+        QCOMPARE(points("Series1").size(), 400);
         QCOMPARE(series("Series1")->color(), QColor(Qt::red));
         QScatterSeries *marker = chart->optimumMarker();
         QCOMPARE(marker->count(), 1);

@@ -45,16 +45,17 @@ class StudyPagesTest : public QObject, WindowFixture {
     struct Shown {
         int index;
         QPushButton *compute;
-        QScatterSeries *series;
+        const StudyPage *study;
         QChartView *chart;
         QTextEdit *summary;
+        const QList<QPointF> &points() const { return study->points(); }
     };
     Shown page(int index) const
     {
         for (const StudyPageRow &row : kStudyPages)
             if (static_cast<int>(row.page) == index)
-                return {index, button(row.compute), series(row.series), chartView(row.chart),
-                        memo(row.summary)};
+                return {index, button(row.compute), SeriesPage(*form_, row.series),
+                        chartView(row.chart), memo(row.summary)};
         qFatal("no study on page %d", index);
     }
 
@@ -79,9 +80,9 @@ class StudyPagesTest : public QObject, WindowFixture {
         return only;
     }
 
-    static QString x(const QScatterSeries *series, int i)
+    static QString x(const QList<QPointF> &points, int i)
     {
-        return QString::number(series->at(i).x(), 'g', 8);
+        return QString::number(points.at(i).x(), 'g', 8);
     }
 
 private slots:
@@ -124,9 +125,9 @@ private slots:
         compute(index);
 
         QVERIFY(dialogs_->shown.isEmpty());
-        QCOMPARE(p.series->count(), points);
-        QCOMPARE(x(p.series, 0), first);
-        QCOMPARE(x(p.series, points - 1), last);
+        QCOMPARE(p.points().size(), points);
+        QCOMPARE(x(p.points(), 0), first);
+        QCOMPARE(x(p.points(), points - 1), last);
         QCOMPARE(p.summary->toPlainText(), summary);
         // The line feed is a line break of the memo.
         QCOMPARE(p.summary->document()->blockCount(), index == 3 ? 2 : 1);
@@ -141,11 +142,11 @@ private slots:
         auto *xAxis = qobject_cast<QValueAxis *>(p.chart->chart()->axes(Qt::Horizontal).value(0));
         auto *yAxis = qobject_cast<QValueAxis *>(p.chart->chart()->axes(Qt::Vertical).value(0));
         QVERIFY(xAxis && yAxis);
-        const double span = p.series->at(points - 1).x() - p.series->at(0).x();
-        QVERIFY(xAxis->min() <= p.series->at(0).x());
-        QVERIFY(xAxis->min() > p.series->at(0).x() - 0.1 * span);
-        QVERIFY(xAxis->max() >= p.series->at(points - 1).x());
-        QVERIFY(xAxis->max() < p.series->at(points - 1).x() + 0.1 * span);
+        const double span = p.points().at(points - 1).x() - p.points().at(0).x();
+        QVERIFY(xAxis->min() <= p.points().at(0).x());
+        QVERIFY(xAxis->min() > p.points().at(0).x() - 0.1 * span);
+        QVERIFY(xAxis->max() >= p.points().at(points - 1).x());
+        QVERIFY(xAxis->max() < p.points().at(points - 1).x() + 0.1 * span);
         if (index == 3) {
             QVERIFY(yAxis->min() > 53.2 && yAxis->min() <= 53.26737);
             QVERIFY(yAxis->max() >= 53.52494 && yAxis->max() < 53.6);
@@ -153,7 +154,7 @@ private slots:
 
         // A second click replaces the curve: the same points, not twice as many.
         QTest::mouseClick(p.compute, Qt::LeftButton);
-        QCOMPARE(p.series->count(), points);
+        QCOMPARE(p.points().size(), points);
     }
 
     void longRodsAreLimitedButTheEditKeepsItsText()
@@ -163,9 +164,9 @@ private slots:
         compute(3);
         QVERIFY(dialogs_->shown.isEmpty());
         QCOMPARE(memo("Memo15")->toPlainText(), composition(10, 9));
-        QCOMPARE(series("Series1")->count(), 401);
-        QCOMPARE(series("Series1")->at(0).x(), 10.0);
-        QCOMPARE(series("Series1")->at(400).x(), 14.999923706054688);
+        QCOMPARE(points("Series1").size(), 401);
+        QCOMPARE(points("Series1").at(0).x(), 10.0);
+        QCOMPARE(points("Series1").at(400).x(), 14.999923706054688);
         QVERIFY(memo("Memo14")->toPlainText().startsWith(
             QStringLiteral("При вариации L от 10.0 м до 15.0 м ")));
         QCOMPARE(lineEdit("Edit_L")->text(), QStringLiteral("12"));
@@ -211,7 +212,7 @@ private slots:
 
         // What each box has in front of it: the curve drawn so far.
         QList<int> pointsBehindBox;
-        dialogs_->whileOpen = [&] { pointsBehindBox.append(p.series->count()); };
+        dialogs_->whileOpen = [&] { pointsBehindBox.append(p.points().size()); };
         compute(index);
 
         const QList<ShownBox> shown = messages();
@@ -225,7 +226,7 @@ private slots:
             QCOMPARE(shown[i], atPoint ? sweepWarningBox(warning, kErrorCaption)
                                        : messageBox(warning, kErrorCaption, Owner::None));
         }
-        QVERIFY(p.series->count() >= 400);
+        QVERIFY(p.points().size() >= 400);
         QVERIFY(!p.summary->toPlainText().isEmpty());
 
         if (warning == kUneconomical && count > 1) {
@@ -236,8 +237,8 @@ private slots:
         }
         if (text == QStringLiteral("0,5")) {
             // No sizing found N yet: every V is 0, the optimum is the last point.
-            for (int i = 0; i < p.series->count(); ++i)
-                QCOMPARE(p.series->at(i).y(), 0.0);
+            for (int i = 0; i < p.points().size(); ++i)
+                QCOMPARE(p.points().at(i).y(), 0.0);
             const QString last = QStringLiteral("%1 м. ").arg(index == 3   ? "4.046646"
                                                               : index == 4 ? "4.171457"
                                                                            : "3.194015");
@@ -278,7 +279,7 @@ private slots:
     {
         compute(3);
         const QString summary = memo("Memo14")->toPlainText();
-        QCOMPARE(series("Series1")->count(), 400);
+        QCOMPARE(points("Series1").size(), 400);
 
         // A refused text: nothing runs.
         type("Edit_K1", QStringLiteral("abc"));
@@ -287,7 +288,7 @@ private slots:
                  QList<ShownBox>{errorBox(QStringLiteral("'abc' is not a valid floating point "
                                                          "value."),
                                           ApplicationTitle())});
-        QCOMPARE(series("Series1")->count(), 400);
+        QCOMPARE(points("Series1").size(), 400);
         QCOMPARE(memo("Memo14")->toPlainText(), summary);
         type("Edit_K1", QStringLiteral("1,7"));
 
@@ -301,7 +302,7 @@ private slots:
             (QList<ShownBox>{
                 messageBox(QStringLiteral("log: SING error"), program, Owner::NoneOnTop),
                 errorBox(QStringLiteral("Floating point division by zero."), ApplicationTitle())}));
-        QCOMPARE(series("Series1")->count(), 400);
+        QCOMPARE(points("Series1").size(), 400);
         QCOMPARE(memo("Memo14")->toPlainText(), summary);
         QCOMPARE(memo("Memo15")->toPlainText(), composition(24, 23));
         type("Edit_L", QStringLiteral("2,7"));
@@ -317,7 +318,7 @@ private slots:
                  (QList<ShownBox>{
                      messageBox(kThinRod, kErrorCaption, Owner::None),
                      errorBox(QStringLiteral("Floating point overflow."), ApplicationTitle())}));
-        QCOMPARE(series("Series1")->count(), 281);
+        QCOMPARE(points("Series1").size(), 281);
         QCOMPARE(memo("Memo14")->toPlainText(), summary);
         QCOMPARE(memo("Memo15")->toPlainText(), composition(24, 23));
     }
@@ -352,7 +353,7 @@ private slots:
             QTest::mouseClick(button("BitBtn2"), Qt::LeftButton);
             QCOMPARE(dialogs_->shown.size(), end.endAt);
             QCOMPARE(dialogs_->shown.back(), sweepWarningBox(kUneconomical, kErrorCaption));
-            QCOMPARE(series("PointSeries1")->count(), end.points);
+            QCOMPARE(points("PointSeries1").size(), end.points);
             QCOMPARE(memo("Memo16")->toPlainText(), QString::fromUtf8(end.note));
         }
         for (const char *name : {"CopyPointsAction", "SavePointsAction", "SaveImageAction",
@@ -367,7 +368,7 @@ private slots:
         dialogs_->endStudyAt = 0;
         QTest::mouseClick(button("BitBtn2"), Qt::LeftButton);
         QCOMPARE(dialogs_->shown.size(), 402);
-        QCOMPARE(series("PointSeries1")->count(), 401);
+        QCOMPARE(points("PointSeries1").size(), 401);
         QCOMPARE(memo("Memo16")->toPlainText(), summary);
     }
 
@@ -392,8 +393,8 @@ private slots:
         };
         QTest::mouseClick(button("BitBtn2"), Qt::LeftButton);
         QCOMPARE(warningsSeen, 402);
-        QCOMPARE(series("PointSeries1")->count(), 401);
-        QCOMPARE(series("Series1")->count(), 0);
+        QCOMPARE(points("PointSeries1").size(), 401);
+        QCOMPARE(points("Series1").size(), 0);
         // Once it has finished, the next click runs with what the panel holds.
         dialogs_->whileOpen = nullptr;
         QTest::mouseClick(button("BitBtn2"), Qt::LeftButton);
