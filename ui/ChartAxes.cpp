@@ -12,6 +12,14 @@
 
 namespace {
 
+// The first of the ticks `anchor + k * step` at or above `low`, computed as
+// Qt's value axes compute it, for their tick marks and labels alike: every
+// later tick follows from it by adding the step.
+double firstTick(double anchor, double step, double low)
+{
+    return anchor - std::floor((anchor - low) / step) * step;
+}
+
 // Sets an axis's ticks for the range from `low` to `high` and its length in
 // pixels; false, the ticks left as they are, for an empty range or axis.
 bool fitTicks(QValueAxis *axis, double length, double low, double high)
@@ -28,7 +36,15 @@ bool fitTicks(QValueAxis *axis, double length, double low, double high)
     const QString format = QString::fromStdString(scale.format);
     if (axis->tickType() != QValueAxis::TicksDynamic)
         axis->setTickType(QValueAxis::TicksDynamic);
-    if (axis->tickAnchor() != scale.anchor)
+    // Any multiple of the step anchors the same ticks, but a new anchor has
+    // Qt lay the whole chart out again, as for labels of a new width (a
+    // range that starts a step further, as V(F)'s do from one soil to the
+    // next, gets one): the axis keeps its anchor while that puts the first
+    // tick on the same value, to the bit, and so every tick and label.
+    const bool sameTicks =
+        axis->tickInterval() == scale.step &&
+        firstTick(axis->tickAnchor(), scale.step, low) == firstTick(scale.anchor, scale.step, low);
+    if (axis->tickAnchor() != scale.anchor && !sameTicks)
         axis->setTickAnchor(scale.anchor);
     if (axis->tickInterval() != scale.step)
         axis->setTickInterval(scale.step);

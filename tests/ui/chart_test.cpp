@@ -229,6 +229,43 @@ private slots:
         QCOMPARE(ShownPoints(*hidden), points("Series1"));
     }
 
+    // V(F)'s curves for Q = 210 and 220 Ω·m have ticks of the same step and
+    // labels of the same width, their ranges starting a step apart: a click
+    // from one to the other leaves the chart's layout as it is (a new tick
+    // anchor alone would have Qt lay the whole chart out again), and the
+    // chart looks as on a window that showed only that curve.
+    void sameTicksKeepTheLayout()
+    {
+        struct LayoutRequests : QObject {
+            int count = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                count += event->type() == QEvent::LayoutRequest;
+                return false;
+            }
+        } requests;
+        showPage(5);
+        QChartView *view = chartView("Chart3");
+        const auto computeWith = [this](const char *resistivity) {
+            lineEdit("Edit_Q")->setText(QString::fromLatin1(resistivity));
+            QTest::mouseClick(button("BitBtn3"), Qt::LeftButton);
+            QCoreApplication::processEvents();
+        };
+        computeWith("210");
+        const QImage fresh = view->grab().toImage();
+        const QRectF freshPlot = view->chart()->plotArea();
+        const QStringList freshLabels = tickLabels(view, Qt::Vertical);
+        computeWith("220");
+        QVERIFY(tickLabels(view, Qt::Vertical) != freshLabels);
+        view->chart()->installEventFilter(&requests);
+        for (const char *resistivity : {"210", "220", "210"})
+            computeWith(resistivity);
+        QCOMPARE(requests.count, 0);
+        QCOMPARE(view->chart()->plotArea(), freshPlot);
+        QCOMPARE(tickLabels(view, Qt::Vertical), freshLabels);
+        QCOMPARE(view->grab().toImage(), fresh);
+    }
+
     // Volumes near the float's limit still give short labels.
     void hugeValuesStayReadable()
     {
