@@ -1,21 +1,21 @@
-// One Compute click as the user sees it: from the click to the chart
-// repainted once with its new curve, on the offscreen platform. Each click
-// follows a change of the soil's resistivity Q (210 and 220 Ω·m in turn), so
-// that every click draws a curve other than the one shown, as when a student
-// changes a parameter and computes again. Beside each page's click, a bare
-// redraw: a chart as Qt draws it, of the same size, with the same axes,
-// given the same two curves in turn with one replace() each and repainted
-// once. At the end the click and the bare redraw are timed again in
-// interleaved repetitions, and each click's time is printed as the median
-// of its multiples of the bare redraw's beside it (--paired=N repetitions,
-// 0 for none), and so is the floor no click can go below: the study alone
-// plus the bare redraw. The same ratios from each benchmark's least time
-// come before them, with the floor of a click that also fits its axes and
-// shows its summary, as every click must: the study, the memos and the bare
-// chart with its axes set to each curve's range in Qt's own way
-// (Redraw/FittedVL). The benchmarks after them take a V(L) click apart: the
-// study alone, the reading of the fields, the memos, the chart with its axes
-// fitted, the points alone (beside Redraw) and the axes' fitting alone.
+// One Compute click as the user sees it: from the click to the chart repainted
+// once with its new curve, on the offscreen platform. Each click follows a
+// change of the soil's resistivity Q (210 and 220 Ω·m in turn), so that every
+// click draws a curve other than the one shown, as when a student changes a
+// parameter and computes again. Beside each page's click, a bare redraw: a
+// chart as Qt draws it, of the same size, with the same axes, given the same
+// two curves in turn with one replace() each and repainted once. At the end the
+// click and the bare redraw are timed again in interleaved repetitions, and
+// each click's time is printed as the median of its multiples of the bare
+// redraw's beside it (--paired=N repetitions, 41 by default, 0 for none), and
+// so is the floor no click can go below: the study alone plus the bare redraw.
+// The same ratios from each benchmark's least time come before them, with the
+// floor of a click that also fits its axes and shows its summary, as every
+// click must: the study, the memos and the bare chart with its axes set to each
+// curve's range in Qt's own way (Redraw/FittedVL). The benchmarks after them
+// take a V(L) click apart: the study alone, the reading of the fields, the
+// memos, the chart with its axes fitted, the points alone (beside Redraw) and
+// the axes' fitting alone.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -423,7 +423,7 @@ int main(int argc, char **argv)
     std::setlocale(LC_NUMERIC, "C");
     // --paired=N: N interleaved repetitions of the paired figures, 0 for
     // none (as under callgrind, which counts every timed click).
-    int repetitions = 31;
+    int repetitions = 41;
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--paired=", 9) == 0) {
             repetitions = std::atoi(argv[i] + 9);
