@@ -4,8 +4,8 @@
 // elements of the drawing before.
 
 export interface Curve {
-  xs: number[];
-  vs: number[];
+  xs: ArrayLike<number>;
+  vs: ArrayLike<number>;
   optimum: number; // index of the optimum, -1 for none
   selected: number; // index of the point read out, -1 for none
 }
@@ -48,15 +48,16 @@ export function roundTicks(lo: number, hi: number, count: number): { ticks: numb
 // its attributes and text were last given: a drawing changes only what
 // moved, so that the browser restyles and lays out only that.
 class Part {
-  private readonly values: Record<string, string> = {};
+  private readonly values: Record<string, string | number> = {};
   private text: string | undefined;
 
   constructor(readonly e: SVGElement) {}
 
+  // A number is compared before it is written out: most stay as they were.
   set(attrs: Record<string, string | number>): this {
     for (const k in attrs) {
-      const v = String(attrs[k]);
-      if (this.values[k] !== v) this.e.setAttribute(k, (this.values[k] = v));
+      const v = attrs[k];
+      if (this.values[k] !== v) this.e.setAttribute(k, String((this.values[k] = v)));
     }
     return this;
   }
@@ -243,7 +244,7 @@ export function drawChart(svg: SVGSVGElement, curve: Curve, texts: ChartTexts, w
 }
 
 // The index of the point whose X lies nearest `x`.
-export function nearest(xs: number[], x: number): number {
+export function nearest(xs: ArrayLike<number>, x: number): number {
   let best = -1;
   let distance = Infinity;
   for (let i = 0; i < xs.length; ++i) {

@@ -26,8 +26,8 @@ function chartSize(width: number): [number, number] {
 export class StudyPage {
   readonly title: string;
   // The points shown, the optimum's index and the point read out (-1: none).
-  xs: number[] = [];
-  vs: number[] = [];
+  xs: Float32Array = new Float32Array(0);
+  vs: Float32Array = new Float32Array(0);
   optimum = -1;
   selected = -1;
   computed = false; // a finished study whose results the exports and the report may use
@@ -180,8 +180,7 @@ export class StudyPage {
         if (this.composition) this.composition.value = e.text;
         break;
       case 'clear':
-        this.xs = [];
-        this.vs = [];
+        this.xs = this.vs = new Float32Array(0);
         this.optimum = this.selected = -1;
         this.computed = false;
         this.run = null;
@@ -210,16 +209,20 @@ export class StudyPage {
       const run = await asked;
       let ended: StudyRun | null = null;
       // The points come apart from the events; each event says how many
-      // came before it.
+      // came before it. From the clearing of the chart on, the page's
+      // points are views of the run's.
       let taken = 0;
+      let from = -1; // the first point after the clearing, once cleared
       const take = (upTo: number) => {
-        for (; run.points && taken < upTo; ++taken) {
-          this.xs.push(run.points.x[taken]);
-          this.vs.push(run.points.v[taken]);
-        }
+        if (!run.points || upTo <= taken) return;
+        const { x, v } = run.points;
+        if (from >= 0) [this.xs, this.vs] = [x.subarray(from, upTo), v.subarray(from, upTo)];
+        else [this.xs, this.vs] = [joined(this.xs, x.subarray(taken, upTo)), joined(this.vs, v.subarray(taken, upTo))];
+        taken = upTo;
       };
       for (const e of run.events) {
         take(e.at ?? 0);
+        if (e.type === 'clear') from = taken;
         if (e.type === 'warning') {
           this.draw();
           const answer = await message(e.text, e.caption, e.endable);
@@ -335,6 +338,13 @@ export class StudyPage {
     e.preventDefault();
     this.select(Math.min(n - 1, Math.max(0, this.selected < 0 && key.startsWith('Arrow') ? at : to[key])));
   }
+}
+
+function joined(a: Float32Array, b: Float32Array): Float32Array {
+  const both = new Float32Array(a.length + b.length);
+  both.set(a);
+  both.set(b, a.length);
+  return both;
 }
 
 // A memo as high as its text, as wide as the page lets it be: its box
