@@ -9,15 +9,21 @@
 //   click     all of the above: the click until its curve is drawn
 //   frame     the wait from then until the frame that shows it has painted
 // beside the study alone (runStudy in a worker of the bench's own, over the
-// same model file), with click / alone. The page is read as its chart tells
-// its last click's times (its data-timing). Every click draws a new curve: Q is 210 and 220 Ω·m in
+// same model file), with click / alone, and the floor of a click: the bare
+// trip (an empty message to that worker and back) and (alone + trip) /
+// alone. The page is read as its chart tells its last click's times (its
+// data-timing). Every click draws a new curve: Q is 210 and 220 Ω·m in
 // turn, as for the window's benchmark. Medians of the clicks, in ms.
+// The page is served from 127.0.0.1 on a free port, isolated from other
+// origins (COOP and COEP), so that both browsers time to a few
+// microseconds: from disk Chromium rounds performance.now() to a tenth of a
+// millisecond.
 // A measurement, not a test: nothing fails on a slow figure.
 //   node bench.mjs <earthing.html> [clicks]      clicks: 21
 import { cpus, loadavg } from 'node:os';
 import { readFileSync, statSync } from 'node:fs';
-import { dirname, join, resolve } from 'node:path';
-import { pathToFileURL } from 'node:url';
+import { basename, dirname, join, resolve } from 'node:path';
+import { serveFolder } from './serve.mjs';
 import { close, launch, setSize } from './tests/browsers.mjs';
 
 const [pagePath, clicksText] = process.argv.slice(2);
@@ -28,7 +34,7 @@ if (!pagePath) {
 const clicks = Math.max(1, Number(clicksText ?? 21));
 const WARM_UP = 4;
 const names = ['V(L)', 'V(L1)', 'V(F)'];
-const columns = ['before', 'worker', 'transfer', 'replay', 'drawing', 'memos', 'click', 'frame', 'alone'];
+const columns = ['before', 'worker', 'transfer', 'replay', 'drawing', 'memos', 'click', 'frame', 'alone', 'trip'];
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -83,6 +89,7 @@ async function timeClicks(kind, count, modelSource) {
   const alone = `${modelSource}
     const ready = createEarthingModel();
     onmessage = async (e) => {
+      if (e.data === 'trip') return postMessage(0);
       const m = await ready;
       const started = performance.now();
       m.runStudy(e.data.kind, e.data.texts);
@@ -95,21 +102,28 @@ async function timeClicks(kind, count, modelSource) {
     texts[5] = i % 2 ? '220' : '210';
     out[i].alone = await ask({ kind, texts });
   }
+  await ask('trip');
+  for (let i = 0; i < count; ++i) {
+    const sent = performance.now();
+    await ask('trip');
+    out[i].trip = performance.now() - sent;
+  }
   worker.terminate();
   return out;
 }
 
-console.log(`page file: ${(statSync(pagePath).size / 1024).toFixed(0)} KiB; ${cpus().length} cores, load average ${load()} at the start`);
-for (const name of ['chromium', 'firefox']) {
+// Times the clicks in browser `name`, and prints them.
+async function timeIn(name, pageUrl) {
   // Firefox rounds performance.now() to a millisecond unless told not to.
   const browser = await launch(name, [], { 'privacy.reduceTimerPrecision': false });
   try {
     const page = await browser.newPage();
     await setSize(page, 1000, 720);
-    await page.goto(pathToFileURL(resolve(pagePath)).href);
+    await page.goto(pageUrl);
     await page.waitForSelector('#tab-0');
+    if (!(await page.evaluate(() => crossOriginIsolated))) throw new Error('the page is not isolated: its times are rounded');
     console.log(`\n${await browser.version()}: medians of ${clicks} clicks, ms`);
-    console.log(['study ', ...columns.map((c) => c.padStart(8)), '  click/alone'].join(' '));
+    console.log(['study ', ...columns.map((c) => c.padStart(8)), '  click/alone', ' floor'].join(' '));
     for (const kind of [0, 1, 2]) {
       await page.click(`#tab-${kind + 3}`);
       await page.waitForFunction((i) => document.getElementById(`tab-${i}`).getAttribute('aria-selected') === 'true', {}, kind + 3);
@@ -117,10 +131,20 @@ for (const name of ['chromium', 'firefox']) {
       const times = await page.evaluate(timeClicks, kind, clicks, modelSource);
       const m = Object.fromEntries(columns.map((c) => [c, median(times.map((t) => t[c]))]));
       const ratio = m.click / m.alone;
-      console.log([names[kind].padEnd(6), ...columns.map((c) => m[c].toFixed(2).padStart(8)), ratio.toFixed(2).padStart(12)].join(' '));
+      const floor = (m.alone + m.trip) / m.alone;
+      console.log([names[kind].padEnd(6), ...columns.map((c) => m[c].toFixed(2).padStart(8)), ratio.toFixed(2).padStart(12), floor.toFixed(2).padStart(6)].join(' '));
     }
   } finally {
     await close(browser);
   }
+}
+
+const isolated = { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' };
+const server = await serveFolder(dirname(resolve(pagePath)), 0, isolated);
+console.log(`page file: ${(statSync(pagePath).size / 1024).toFixed(0)} KiB; ${cpus().length} cores, load average ${load()} at the start`);
+try {
+  for (const name of ['chromium', 'firefox']) await timeIn(name, `http://127.0.0.1:${server.address().port}/${basename(pagePath)}`);
+} finally {
+  server.close();
 }
 console.log(`\nload average ${load()} at the end`);

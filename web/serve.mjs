@@ -15,9 +15,10 @@ const types = {
   '.svg': 'image/svg+xml',
 };
 
-// Starts serving `folder` on 127.0.0.1:`port`; resolves to the server once it
-// listens (server.address().port is the port).
-export function serveFolder(folder, port) {
+// Starts serving `folder` on 127.0.0.1:`port`, each answer with `headers`
+// beside its type; resolves to the server once it listens
+// (server.address().port is the port).
+export function serveFolder(folder, port, headers = {}) {
   const root = resolve(folder);
   const server = createServer(async (request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url ?? '/', 'http://x').pathname));
@@ -28,7 +29,7 @@ export function serveFolder(folder, port) {
     }
     try {
       const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream' }).end(body);
+      response.writeHead(200, { ...headers, 'Content-Type': types[extname(file)] ?? 'application/octet-stream' }).end(body);
     } catch {
       response.writeHead(404).end();
     }
