@@ -505,6 +505,28 @@ for (const name of chosen) {
       assert.equal(await page.evaluate(() => location.hash), '#L=2,7&L1=5&D=0,07&D1=0,07&F=0,8&Q=210&Q1=180&I=40&R=4&K1=1,7&K2=1,4');
     });
 
+    test('a finger moves the chart as the pointer does', async () => {
+      const ticks = () => page.$$eval('#page-3 svg g text', (t) => t.map((e) => e.textContent).join(' '));
+      await open(page);
+      await tab(page, 3);
+      await pressAndAnswer(page, '#buttons-3 .compute');
+      const whole = await ticks();
+      await page.$eval('#page-3 .chart-box', (b) => {
+        window.pointerTypes = new Set();
+        b.addEventListener('pointermove', (e) => window.pointerTypes.add(e.pointerType));
+      });
+      // Across the chart: up and down a finger scrolls the page.
+      const box = await (await page.$('#page-3 .chart-box')).boundingBox();
+      const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+      await page.touchscreen.touchStart(x, y);
+      for (let i = 1; i <= 5; ++i) await page.touchscreen.touchMove(x - 30 * i, y);
+      await page.touchscreen.touchEnd();
+      assert.deepEqual(await page.evaluate(() => [...window.pointerTypes]), ['touch']);
+      assert.notEqual(await ticks(), whole, 'moved');
+      await page.click('#page-3 [data-action="whole"]');
+      assert.equal(await ticks(), whole, 'the whole curve again');
+    });
+
     if (name === 'firefox') {
       test('a page is sized for a phone without the orientation command', async () => {
         // The road taken on Firefox ESR 140, which lacks that command.
