@@ -991,7 +991,7 @@ web/reportComposition</extracomment>
     <message>
         <source>Загрузка модели…</source>
         <extracomment>web/loading</extracomment>
-        <translation>Loading the model…</translation>
+        <translation type="vanished">Loading the model…</translation>
     </message>
     <message>
         <source>не вычислено.</source>
@@ -1006,7 +1006,7 @@ web/reportComposition</extracomment>
     <message>
         <source>Оптимум</source>
         <extracomment>web/optimum</extracomment>
-        <translation>Optimum</translation>
+        <translation type="vanished">Optimum</translation>
     </message>
     <message>
         <source>Страницы работы</source>
@@ -1046,7 +1046,7 @@ web/reportComposition</extracomment>
     <message>
         <source>Отчёт</source>
         <extracomment>web/reportTitle</extracomment>
-        <translation>Report</translation>
+        <translation type="vanished">Report</translation>
     </message>
     <message>
         <source>Сохранить точки в CSV</source>
@@ -1106,7 +1106,7 @@ web/reportComposition</extracomment>
     <message>
         <source>Справка</source>
         <extracomment>web/helpName</extracomment>
-        <translation>Help</translation>
+        <translation type="vanished">Help</translation>
     </message>
     <message>
         <source>—</source>

@@ -9,7 +9,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -61,6 +61,22 @@ function bits(text) {
 }
 
 const chosen = (process.env.BROWSERS ?? 'chromium,firefox').split(',');
+
+// Every text of the page's own in texts.json is used: by the page (W.name),
+// its build (texts.web.name) or the model's documents (texts::web::name).
+test('every text of the page is used', () => {
+  const root = new URL('../../', import.meta.url);
+  const read = (dir, pattern) =>
+    readdirSync(new URL(dir, root), { recursive: true })
+      .filter((f) => pattern.test(f) && !/node_modules|^tests\//.test(f))
+      .map((f) => readFileSync(new URL(`${dir}/${f}`, root), 'utf8'));
+  const sources = [
+    ...read('web', /\.(ts|mjs|cpp)$/),
+    ...['model', 'exercise', 'report', 'ui', 'variants'].flatMap((dir) => read(dir, /\.(cpp|h)$/)),
+  ].join('\n');
+  const unused = Object.keys(texts.web).filter((name) => !new RegExp(`(\\bW\\.|\\bweb\\.|web::)${name}\\b`).test(sources));
+  assert.deepEqual(unused, []);
+});
 
 // --- helpers run in the page ---
 
