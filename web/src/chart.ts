@@ -27,6 +27,19 @@ export function comma(text: string): string {
   return text.replace('.', ',');
 }
 
+// `x.toFixed(2)`, twice as fast: the points' coordinates are 800 of them a
+// drawing. |x| * 100 is rounded to the double nearest it, so it lies on
+// the same side of each k + 0.5 (a double, below 2^52) as the exact
+// product, unless it is k + 0.5 itself: then toFixed decides.
+export function fixed2(x: number): string {
+  const a = Math.abs(x) * 100;
+  if (!(a < 1e15) || a % 1 === 0.5) return x.toFixed(2);
+  const n = Math.round(a);
+  const cents = n % 100;
+  const text = (n - cents) / 100 + (cents < 10 ? '.0' : '.') + cents;
+  return x < 0 ? '-' + text : text;
+}
+
 // Ticks at 1, 2 or 5 times a power of ten, about `count` of them over [lo, hi].
 export function roundTicks(lo: number, hi: number, count: number): { ticks: number[]; decimals: number } {
   if (!(hi > lo)) {
@@ -230,7 +243,7 @@ export function drawChart(svg: SVGSVGElement, curve: Curve, texts: ChartTexts, w
   // where an element per point cost more than the study.
   let dots = '';
   for (let i = 0; i < n; ++i)
-    dots += `M${(toPx(curve.xs[i]) - DOT).toFixed(2)} ${toPy(curve.vs[i]).toFixed(2)}${DOT_ARCS}`;
+    dots += `M${fixed2(toPx(curve.xs[i]) - DOT)} ${fixed2(toPy(curve.vs[i]))}${DOT_ARCS}`;
   c.points.set({ d: dots });
   if (hasOptimum)
     c.optimum.set({ cx: toPx(curve.xs[curve.optimum]), cy: toPy(curve.vs[curve.optimum]), r: RING, fill: 'none', stroke: '#0000c0', 'stroke-width': 2 });

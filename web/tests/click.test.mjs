@@ -10,6 +10,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pathToFileURL } from 'node:url';
+import { build } from 'esbuild';
 import { testPage } from './browsers.mjs';
 
 const pagePath = process.env.EARTHING_PAGE;
@@ -70,6 +71,20 @@ function watchTheWorker() {
     },
   });
 }
+
+// The path's coordinates are written as toFixed(2) writes them, whatever
+// the number: near and at the halves, negative, tiny, huge and not finite.
+test('the points\' coordinates are written as toFixed(2) writes them', async () => {
+  const bundle = await build({ entryPoints: [new URL('../src/chart.ts', import.meta.url).pathname], bundle: true, write: false, format: 'esm' });
+  const { fixed2 } = await import(`data:text/javascript,${encodeURIComponent(bundle.outputFiles[0].text)}`);
+  const values = [0, -0, 0.005, -0.005, 0.015, 1.005, -1.005, 0.125, -0.125, 2.675, 1e-10, -1e-10, 0.995, 9.995, -9.995, 1e15, 1e20, -1e21, NaN, Infinity, -Infinity];
+  let seed = 1;
+  const random = () => ((seed = (seed * 16807) % 2147483647) / 2147483647);
+  for (let i = 0; i < 200000; ++i)
+    values.push((random() - 0.3) * 4000, Math.fround(random() * 1000), Math.round(random() * 1e6) / 200 - 1000, Math.round(random() * 1e5) / 1000 - 20);
+  const wrong = values.filter((x) => fixed2(x) !== x.toFixed(2)).slice(0, 5);
+  assert.deepEqual(wrong.map((x) => [x, fixed2(x)]), []);
+});
 
 for (const name of chosen) {
   describe(name, () => {
