@@ -10,10 +10,11 @@
 //   frame     the wait from then until the frame that shows it has painted
 // beside the study alone (runStudy in a worker of the bench's own, over the
 // same model file), with click / alone, and the floor of a click: the bare
-// trip (an empty message to that worker and back) and (alone + trip) /
-// alone. The page is read as its chart tells its last click's times (its
-// data-timing). Every click draws a new curve: Q is 210 and 220 Ω·m in
-// turn, as for the window's benchmark. Medians of the clicks, in ms.
+// trip (an empty message to that worker and back, sent as a click sends
+// its request, after a frame) and (alone + trip) / alone. The page is read
+// as its chart tells its last click's times (its data-timing). Every click
+// draws a new curve: Q is 210 and 220 Ω·m in turn, as for the window's
+// benchmark. Medians of the clicks, in ms.
 // The page is served from 127.0.0.1 on a free port, isolated from other
 // origins (COOP and COEP), so that both browsers time to a few
 // microseconds: from disk Chromium rounds performance.now() to a tenth of a
@@ -102,8 +103,10 @@ async function timeClicks(kind, count, modelSource) {
     texts[5] = i % 2 ? '220' : '210';
     out[i].alone = await ask({ kind, texts });
   }
-  await ask('trip');
+  // The trip as a click meets it: after a frame, the worker idle.
   for (let i = 0; i < count; ++i) {
+    await frame();
+    await task();
     const sent = performance.now();
     await ask('trip');
     out[i].trip = performance.now() - sent;
