@@ -136,3 +136,21 @@ TYPED_STUDIES = [
     click(2, typed(L1="2")) + click(0, typed(L="0")),
 ]
 write("typed_studies", TYPED_STUDIES)
+
+
+# The search step's operands: Ah, N, Rv, Rh, EtaV, EtaH, R, Rsys as floats,
+# Gh as a double and M. The defaults' first steps, a multiple of 25 rods
+# (0.04 N next to an integer), and odd values.
+def step(Ah, N, Rv, Rh, EtaV, EtaH, R, Rsys, Gh, M):
+    return struct.pack("<8fdi", Ah, N, Rv, Rh, EtaV, EtaH, R, Rsys, Gh, M)
+
+
+QUICK_STEP = [
+    step(0.6337, 1, 17.6, 10.3, 0.512, 0.851, 4, 7.3, -0.151, 1),
+    step(0.6337, 3.9, 17.6, 10.3, 0.512, 0.701, 4, 5.1, -0.151, 1),
+    step(0.6337, 25, 17.6, 10.3, 0.512, 0.659, 4, 1.2, -0.151, 3),
+    step(0.7, 100, 1, 1, 0.5, -0.00025, 0.5, 1, 0.2, 9),
+    step(-0.5, 65534, 1e30, 1e-30, 1e-20, 3e38, 1e-38, 1e38, 1e300, 2**30 + 1),
+    step(0, 0.5, 0, 0, 0, 0, 0, 0, 0, 0),
+]
+write("quick_step", QUICK_STEP)

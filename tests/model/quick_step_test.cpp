@@ -19,37 +19,12 @@
 #include <utility>
 
 #include "BitCast.h"
+#include "QuickStepReference.h"
 #include "SoftExtended.h"
 
 namespace {
 
-using X = SoftExtended;
-
-X F(float v)
-{
-    return X::FromFloat(v);
-}
-
-float ReferenceStripFactor(float Ah, double Gh, float N)
-{
-    return (F(Ah) - X::FromDouble(Gh) / SoftLog((F(1.0f) + F(N)).ToDouble())).ToFloat();
-}
-
-float ReferenceSystemResistance(float Rv, float Rh, float EtaV, float EtaH, float N)
-{
-    return ((F(Rv) * F(Rh)) / ((F(Rv) * F(EtaH)) + ((F(Rh) * F(EtaV)) * F(N)))).ToFloat();
-}
-
-std::int32_t ReferenceStepMultiplier(float N)
-{
-    const X kStepFraction(0x3FFA, 0xA3D70A3D70A3D70Au); // 0.04L
-    return 2 * static_cast<std::int32_t>((kStepFraction * F(N)).TruncToInt64()) + 1;
-}
-
-float ReferenceNextN(std::int32_t M, float Rsys, float R, float N)
-{
-    return (((X::FromInt64(M) * F(Rsys)) / F(R)) + (F(N) + F(1.0f))).ToFloat();
-}
+namespace reference = quick_step_reference;
 
 std::uint32_t Bits(float x)
 {
@@ -133,7 +108,7 @@ void CheckStripFactor(long samples)
         const double Gh = draw.Below(8) ? (Ah - t) * L : draw.Sign() * draw.Real(0, 2);
         float quick = 0;
         const bool taken = quick_step::StripFactor(Ah, Gh, N, quick);
-        return std::pair{taken, Bits(quick) == Bits(ReferenceStripFactor(Ah, Gh, N))};
+        return std::pair{taken, Bits(quick) == Bits(reference::StripFactor(Ah, Gh, N))};
     });
 }
 
@@ -149,7 +124,7 @@ void CheckSystemResistance(long samples)
         float quick = 0;
         const bool taken = quick_step::SystemResistance(Rv, Rh, EtaV, EtaH, N, quick);
         return std::pair{taken,
-                         Bits(quick) == Bits(ReferenceSystemResistance(Rv, Rh, EtaV, EtaH, N))};
+                         Bits(quick) == Bits(reference::SystemResistance(Rv, Rh, EtaV, EtaH, N))};
     });
 }
 
@@ -159,7 +134,7 @@ void CheckStepMultiplier(long samples)
         const float N = draw.Below(16) ? draw.N() : draw.Sign() * draw.Factor(0, 1);
         std::int32_t quick = 0;
         const bool taken = quick_step::StepMultiplier(N, quick);
-        return std::pair{taken, quick == ReferenceStepMultiplier(N)};
+        return std::pair{taken, quick == reference::StepMultiplier(N)};
     });
 }
 
@@ -172,7 +147,7 @@ void CheckNextN(long samples)
         const std::int32_t M = draw.Below(8) ? 1 + 2 * draw.Below(5) : 1 + 2 * draw.Below(1 << 29);
         float quick = 0;
         const bool taken = quick_step::NextN(M, Rsys, R, N, quick);
-        return std::pair{taken, Bits(quick) == Bits(ReferenceNextN(M, Rsys, R, N))};
+        return std::pair{taken, Bits(quick) == Bits(reference::NextN(M, Rsys, R, N))};
     });
 }
 
@@ -185,7 +160,7 @@ void CheckLogarithm(float first, std::uint32_t stride)
         const double x = static_cast<double>(BitCast<float>(b)) + 1;
         double log = 0;
         ASSERT_TRUE(SoftLogDouble(x, log)) << x;
-        const double error = (SoftLog(x) - X::FromDouble(log)).ToDouble();
+        const double error = (SoftLog(x) - SoftExtended::FromDouble(log)).ToDouble();
         off += !(std::fabs(error) <= 0x1p-48);
         ++checked;
     }
