@@ -27,17 +27,59 @@ bool Surely(double value, double bound, float &out)
     return true;
 }
 
+// How far SoftLogDouble's result L may lie from the extended logarithm: its
+// own 2^-52 (1 + |ln x|) and the extended rounding's 2^-64 |ln x|, taken a
+// little larger.
+double LogBound(double L)
+{
+    return 0x1p-51 * (1 + std::fabs(L));
+}
+
 } // namespace
+
+bool quick_step::ScaledLog(double x, float scale, float &out)
+{
+    double L;
+    if (!SoftLogDouble(x, L))
+        return false;
+    return Surely(L * scale, LogBound(L) * scale, out);
+}
+
+bool quick_step::RodFactor(float Av, double Gv, float &EtaV)
+{
+    double L;
+    if (!SoftLogDouble(Av, L))
+        return false;
+    const double p = L * Gv;
+    const double t = Av - p;
+    return Surely(t, std::fabs(Gv) * LogBound(L) + (std::fabs(p) + std::fabs(t)) * 0x1p-52, EtaV);
+}
+
+bool quick_step::StripResistance(double x, float K2, float Q1, double twoPi, float L1, float &Rh)
+{
+    double L;
+    if (!SoftLogDouble(x, L))
+        return false;
+    // Relative to L, the logarithms' distance, then one rounding a side for
+    // the product, the denominator and the quotient (K2 Q1 is exact).
+    const double bound = LogBound(L);
+    if (!(bound < std::fabs(L) * 0x1p-20))
+        return false;
+    const double r = (L * (static_cast<double>(K2) * Q1)) / (twoPi * L1);
+    return Surely(r, std::fabs(r) * (2 * bound / std::fabs(L) + 0x1p-50), Rh);
+}
 
 bool quick_step::StripFactor(float Ah, double Gh, float N, float &EtaH)
 {
-    // For N from 1 to 2^16 - 1 the sum 1 + N is exact in both types, and
-    // SoftLogDouble takes it; for any other N it declines.
+    // For N >= 1 both types give the logarithm the same argument: 1 + N is
+    // exact in double up to 2^53, and beyond it the extended sum rounds to
+    // the same double.
     double L;
-    if (!SoftLogDouble(static_cast<double>(N) + 1, L))
+    if (!(N >= 1) || !SoftLogDouble(static_cast<double>(N) + 1, L))
         return false;
-    // L and the extended logarithm lie within 2^-48 and 2^-60.6 of ln(1 + N),
-    // which is at least ln 2: the quotients differ by at most 2^-47.2 of q.
+    // L and the extended logarithm lie within 2^-50.7 and 2^-64 of ln(1 + N)
+    // relative to it (ln 2 <= ln(1 + N) < 89): the quotients differ by less
+    // than 2^-50 of q.
     const double q = Gh / L;
     const double t = Ah - q;
     return Surely(t, std::fabs(q) * 0x1p-45 + std::fabs(t) * 0x1p-51, EtaH);

@@ -1,5 +1,7 @@
 #include "Sizing.h"
 
+#include <type_traits>
+
 #include "Extended.h"
 #include "QuickStep.h"
 
@@ -53,6 +55,29 @@ struct Utilisation {
 // The formulas below are written over the arithmetic X: Ext, or Unchecked
 // for a sizing computed ahead.
 
+// Whether X takes the shortcuts on doubles (QuickStep.h): a sizing computed
+// ahead on the software type, which gives up rather than report.
+#if EARTHING_SOFT_EXTENDED
+template <class X>
+constexpr bool kQuick = std::is_same_v<X, Unchecked>;
+#else
+template <class X>
+constexpr bool kQuick = false;
+#endif
+
+// f32(X(ln(x))), or with half true f32(X(ln(x)) * kHalf).
+template <class X, bool half = false>
+float LnToFloat(double x, WarningSink &sink)
+{
+    float quick;
+    if (kQuick<X> && quick_step::ScaledLog(x, half ? kHalf : kOne, quick)) [[likely]]
+        return quick;
+    if constexpr (half)
+        return f32(X(ln(x, sink)) * kHalf);
+    else
+        return f32(X(ln(x, sink)));
+}
+
 // The terms in the order each iteration of the hand calculation takes them,
 // ln(L1/L) twice. The second time it gives the same value silently, unless a
 // report came in between (its own included): then it is taken anew.
@@ -63,7 +88,8 @@ Utilisation UtilisationTerms(const CalcState &s, NotingSink &sink)
     u.Av = f32((X(kOne) - f32((X(kAvRatio) * s.L) / s.L1)) * kAvScale);
     const X lnRatio = ln(f64(X(s.L1) / s.L), sink);
     const double Gv = f64(lnRatio * kEtaVLog);
-    u.EtaV = f32(X(u.Av) - (X(ln(f64(u.Av), sink)) * Gv));
+    if (!kQuick<X> || !quick_step::RodFactor(u.Av, Gv, u.EtaV)) [[unlikely]]
+        u.EtaV = f32(X(u.Av) - (X(ln(f64(u.Av), sink)) * Gv));
     u.Ah = f32((X(kOne) - f32((X(kAhRatio) * s.L) / s.L1)) * kAhScale);
     const X lnAh = ln(f64(u.Ah), sink);
     const X lnRatioAgain = sink.reported ? X(ln(f64(X(s.L1) / s.L), sink)) : lnRatio;
@@ -84,12 +110,15 @@ Resistances RodAndStrip(const CalcState &s, WarningSink &sink)
     Resistances r;
     r.d5 = f32(X(kFive) * s.D);
     r.w5 = f32(X(kFive) * s.D1);
-    r.A1 = f32(X(ln(f64((X(kTwo) * s.L) / r.d5), sink)));
-    r.A2 = f32(X(ln(f64(((X(kFour) * t) + (X(kThree) * s.L)) / ((X(kFour) * t) + s.L)), sink)) *
-               kHalf);
+    r.A1 = LnToFloat<X>(f64((X(kTwo) * s.L) / r.d5), sink);
+    r.A2 = LnToFloat<X, true>(f64(((X(kFour) * t) + (X(kThree) * s.L)) / ((X(kFour) * t) + s.L)),
+                              sink);
     r.Rv = f32(((X(s.K1) * s.Q) * (X(r.A1) + r.A2)) / (X(kTwoPi) * s.L));
+    const double strip = f64((X(s.L1) * s.L1) / (X(r.w5) * t));
+    if (kQuick<X> && quick_step::StripResistance(strip, s.K2, s.Q1, kTwoPi, s.L1, r.Rh)) [[likely]]
+        return r;
     // The logarithm is taken (and may report) before the product beside it.
-    const X lnStrip = ln(f64((X(s.L1) * s.L1) / (X(r.w5) * t)), sink);
+    const X lnStrip = ln(strip, sink);
     r.Rh = f32((lnStrip * (X(s.K2) * s.Q1)) / (X(kTwoPi) * s.L1));
     return r;
 }

@@ -1038,22 +1038,28 @@ constexpr auto kLogReciprocalDouble = [] {
 
 bool SoftLogDouble(double x, double &log)
 {
-    // x = 2^e m, 1 <= m < 2, 1 <= e <= 15, and the last 18 bits of m's
-    // fraction clear, so that m r below is exact (35 + 18 bits).
+    // x = 2^e m, 1 <= m < 2, a positive normal double.
     const auto bits = BitCast<std::uint64_t>(x);
     const auto field = static_cast<unsigned>(bits >> 52); // the sign bit clear
-    if (field - 1024 > 14 || (bits & 0x3FFFF) != 0)
+    if (field - 1 >= 0x7FE)
         return false;
     const unsigned i = static_cast<unsigned>(bits >> 43) & 511;
-    const double m = BitCast<double>((bits & 0xFFFFFFFFFFFFFu) | 0x3FF0000000000000u);
-    // 0 <= z < 2^-9 + 2^-17, exact: m r 2^-18 lies between 1 and 2.
-    const double z = m * (kReciprocal[i] * 0x1p-18) - 1;
+    // m = high + low, high its leading 35 bits, so that high r and low r are
+    // exact (53 and 36 bits) and high r - 1 too: high r 2^-18 lies between 1
+    // and 1 + 2^-9 + 2^-17.
+    const std::uint64_t fraction = bits & 0xFFFFFFFFFFFFFu;
+    const double high = BitCast<double>((fraction & ~std::uint64_t{0x3FFFF}) | 0x3FF0000000000000u);
+    const double low = BitCast<double>(fraction | 0x3FF0000000000000u) - high;
+    const double r = kReciprocal[i] * 0x1p-18;
+    // 0 <= z = m r - 1 < 2^-9 + 2^-17, rounded once: within 2^-63 of it.
+    const double z = (high * r - 1) + low * r;
     // ln(1 + z) to z^5 / 5, within z^6 / 6 < 2^-56.5 of it; its roundings
-    // add less than 2^-61. The sum's three roundings and ln 2's: at most
-    // 2^-50, 2^-54 and 2^-50 (15 times 2^-54), with the table's 2^-52.5,
-    // 2^-48.3 in all.
+    // add less than 2^-61. e ln 2 is e ln2High, exact (ln2High has 32 bits),
+    // and e ln2Low, within 2^-75 of the rest. With the table's 2^-52.9 and
+    // the two sums' roundings, the error is below 2^-52.7 + 2^-52 |ln x|.
     const double p = z + z * z * (-0.5 + z * (1.0 / 3 + z * (-0.25 + z * 0.2)));
-    constexpr double kLn2Double = 0x1.62e42fefa39efp-1;
-    log = static_cast<int>(field - 1023) * kLn2Double + (kLogReciprocalDouble[i] + p);
+    constexpr double kLn2High = 0x1.62e42fee00000p-1, kLn2Low = 0x1.a39ef35793c76p-33;
+    const double e = static_cast<int>(field) - 1023;
+    log = (e * kLn2High + kLogReciprocalDouble[i]) + (p + e * kLn2Low);
     return true;
 }

@@ -128,8 +128,8 @@ private:
 // NaN, ln(+inf) is +inf and a NaN comes back quiet.
 SoftExtended SoftLog(double x);
 
-// ln x in double arithmetic, within 2^-48 of ln x, for 2 <= x < 2^16 whose
-// significand has at most 35 bits (a float plus one, say): for a shortcut
-// that needs the logarithm only to well within a float's precision
-// (QuickStep.h). False, and nothing computed, for any other x.
+// ln x in double arithmetic, within 2^-52 (1 + |ln x|) of ln x, for any
+// positive normal double: for shortcuts that need the logarithm only to
+// well within a float's precision (QuickStep.h). False, and nothing
+// computed, for any other x.
 bool SoftLogDouble(double x, double &log);

@@ -17,6 +17,21 @@ inline X F(float v)
     return X::FromFloat(v);
 }
 
+inline float ScaledLog(double x, float scale)
+{
+    return (SoftLog(x) * F(scale)).ToFloat();
+}
+
+inline float RodFactor(float Av, double Gv)
+{
+    return (F(Av) - SoftLog(static_cast<double>(Av)) * X::FromDouble(Gv)).ToFloat();
+}
+
+inline float StripResistance(double x, float K2, float Q1, double twoPi, float L1)
+{
+    return ((SoftLog(x) * (F(K2) * F(Q1))) / (X::FromDouble(twoPi) * F(L1))).ToFloat();
+}
+
 inline float StripFactor(float Ah, double Gh, float N)
 {
     return (F(Ah) - X::FromDouble(Gh) / SoftLog((F(1.0f) + F(N)).ToDouble())).ToFloat();

@@ -66,6 +66,29 @@ public:
         return static_cast<float>(Real(low, high));
     }
 
+    // A logarithm's argument: mostly the sizing's magnitudes, then next to
+    // 1, anywhere in the double range, or not a positive normal double.
+    double Argument()
+    {
+        switch (Below(8)) {
+        case 0:
+            return 1 + Sign() * std::exp2(-Real(1, 60));
+        case 1:
+            return std::exp2(Real(-1022, 1024));
+        case 2: {
+            const double odd[] = {0,
+                                  -1,
+                                  1,
+                                  0x1p-1030,
+                                  std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN()};
+            return odd[Below(6)];
+        }
+        default:
+            return std::exp2(Real(-4, 14));
+        }
+    }
+
     // value moved to a point halfway between the floats next to it, then off
     // it by 2^-30 to 2^-60 of it, either way, in two cases of three.
     double NearHalfway(double value)
@@ -96,6 +119,51 @@ void CheckDraws(std::uint64_t seed, long samples, One one)
     }
     EXPECT_EQ(differed, 0);
     EXPECT_GT(taken, samples / 2);
+}
+
+void CheckScaledLog(long samples)
+{
+    CheckDraws(5, samples, [](Draw &draw) {
+        const float scale = draw.Below(2) ? 1.0f : 0.5f;
+        double x = draw.Argument();
+        // x whose logarithm, scaled, lands where NearHalfway puts it.
+        if (draw.Below(2) && x > 0 && std::isfinite(x))
+            x = std::exp(draw.NearHalfway(std::log(x) * scale) / scale);
+        float quick = 0;
+        const bool taken = quick_step::ScaledLog(x, scale, quick);
+        return std::pair{taken, Bits(quick) == Bits(reference::ScaledLog(x, scale))};
+    });
+}
+
+void CheckRodFactor(long samples)
+{
+    CheckDraws(6, samples, [](Draw &draw) {
+        const float Av = draw.Factor(0.3, 0.9);
+        // Gv so that Av - ln(Av) Gv lands where NearHalfway puts it.
+        const double t = draw.NearHalfway(draw.Real(0.2, 1.6));
+        const double Gv = draw.Below(8) ? (Av - t) / std::log(Av) : draw.Sign() * draw.Real(0, 2);
+        float quick = 0;
+        const bool taken = quick_step::RodFactor(Av, Gv, quick);
+        return std::pair{taken, Bits(quick) == Bits(reference::RodFactor(Av, Gv))};
+    });
+}
+
+void CheckStripResistance(long samples)
+{
+    constexpr double kTwoPi = 6.283185307179586;
+    CheckDraws(7, samples, [](Draw &draw) {
+        const float K2 = draw.Factor(1, 3), Q1 = draw.Factor(20, 400), L1 = draw.Factor(2, 60);
+        double x = draw.Argument();
+        // x so that the resistance lands where NearHalfway puts it.
+        if (draw.Below(2) && x > 0 && std::isfinite(x)) {
+            const double scale = static_cast<double>(K2) * Q1 / (kTwoPi * L1);
+            x = std::exp(draw.NearHalfway(std::log(x) * scale) / scale);
+        }
+        float quick = 0;
+        const bool taken = quick_step::StripResistance(x, K2, Q1, kTwoPi, L1, quick);
+        return std::pair{taken,
+                         Bits(quick) == Bits(reference::StripResistance(x, K2, Q1, kTwoPi, L1))};
+    });
 }
 
 void CheckStripFactor(long samples)
@@ -151,20 +219,47 @@ void CheckNextN(long samples)
     });
 }
 
-// SoftLogDouble within 2^-48 of the correctly rounded logarithm at x = 1 + N
-// for the floats N from `first` on, every `stride`-th one, up to 2^16 - 1.
-void CheckLogarithm(float first, std::uint32_t stride)
+// SoftLogDouble within its bound, 2^-52 (1 + |ln x|), of the correctly
+// rounded logarithm.
+bool WithinBound(double x)
+{
+    double log = 0;
+    if (!SoftLogDouble(x, log))
+        return false;
+    const double error = (SoftLog(x) - SoftExtended::FromDouble(log)).ToDouble();
+    return std::fabs(error) <= 0x1p-52 * (1 + std::fabs(log));
+}
+
+// At x = 1 + N for the floats N from `first` on, every `stride`-th one, up
+// to 2^16 - 1: the search step's arguments.
+void CheckLogarithmOfSteps(float first, std::uint32_t stride)
 {
     long checked = 0, off = 0;
     for (std::uint32_t b = Bits(first); BitCast<float>(b) < 65535.0f; b += stride) {
-        const double x = static_cast<double>(BitCast<float>(b)) + 1;
-        double log = 0;
-        ASSERT_TRUE(SoftLogDouble(x, log)) << x;
-        const double error = (SoftLog(x) - SoftExtended::FromDouble(log)).ToDouble();
-        off += !(std::fabs(error) <= 0x1p-48);
+        off += !WithinBound(static_cast<double>(BitCast<float>(b)) + 1);
         ++checked;
     }
     EXPECT_EQ(off, 0) << "of " << checked;
+}
+
+// At random positive normal doubles, of every magnitude and next to 1.
+void CheckLogarithmAnywhere(long samples)
+{
+    Draw draw(8);
+    long off = 0;
+    for (long k = 0; k < samples; ++k) {
+        const double x = draw.Below(2) ? std::exp2(draw.Real(-1022, 1024))
+                                       : 1 + draw.Sign() * std::exp2(-draw.Real(1, 60));
+        off += !WithinBound(x);
+    }
+    EXPECT_EQ(off, 0) << "of " << samples;
+}
+
+TEST(QuickStep, TermsBeforeTheSearchAreTheExtendedFormulas)
+{
+    CheckScaledLog(300000);
+    CheckRodFactor(300000);
+    CheckStripResistance(300000);
 }
 
 TEST(QuickStep, StripFactorIsTheExtendedFormulas)
@@ -196,15 +291,12 @@ TEST(QuickStep, LogarithmIsWithinItsBound)
 {
     // Every 97th float, and the first ones after each power of two, where
     // the table's steps begin.
-    CheckLogarithm(1.0f, 97);
+    CheckLogarithmOfSteps(1.0f, 97);
     for (float p = 1; p < 32768; p *= 2)
-        CheckLogarithm(p, 1 << 14);
+        CheckLogarithmOfSteps(p, 1 << 14);
+    CheckLogarithmAnywhere(300000);
 
-    const double declined[] = {1.999999999999999,
-                               65536,
-                               -3,
-                               3 + 0x1p-40,
-                               0, // outside
+    const double declined[] = {0, -3, 0x1p-1030, // not positive, or denormal
                                std::numeric_limits<double>::infinity(),
                                std::numeric_limits<double>::quiet_NaN()};
     for (const double x : declined) {
@@ -219,7 +311,11 @@ TEST(QuickStep, DISABLED_LongRun)
     CheckSystemResistance(30000000);
     CheckStepMultiplier(30000000);
     CheckNextN(30000000);
-    CheckLogarithm(1.0f, 1); // every float N the search can take, and beyond
+    CheckScaledLog(30000000);
+    CheckRodFactor(30000000);
+    CheckStripResistance(30000000);
+    CheckLogarithmOfSteps(1.0f, 1); // every float N the search can take, and beyond
+    CheckLogarithmAnywhere(30000000);
 }
 
 } // namespace
