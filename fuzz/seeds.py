@@ -139,18 +139,22 @@ write("typed_studies", TYPED_STUDIES)
 
 
 # The search step's operands: Ah, N, Rv, Rh, EtaV, EtaH, R, Rsys as floats,
-# Gh as a double and M. The defaults' first steps, a multiple of 25 rods
-# (0.04 N next to an integer), and odd values.
-def step(Ah, N, Rv, Rh, EtaV, EtaH, R, Rsys, Gh, M):
-    return struct.pack("<8fdi", Ah, N, Rv, Rh, EtaV, EtaH, R, Rsys, Gh, M)
+# Gh as a double and M; then the terms' logarithm's argument x and Gv as
+# doubles, K2, Q1 and L1 as floats and the halving byte. The defaults' first
+# steps, a multiple of 25 rods (0.04 N next to an integer), and odd values.
+def step(Ah, N, Rv, Rh, EtaV, EtaH, R, Rsys, Gh, M, x=1111.1, Gv=0.35, K2=1.7, Q1=100, L1=24,
+         half=0):
+    return struct.pack("<8fdiddfffB", Ah, N, Rv, Rh, EtaV, EtaH, R, Rsys, Gh, M, x, Gv, K2, Q1,
+                       L1, half)
 
 
 QUICK_STEP = [
     step(0.6337, 1, 17.6, 10.3, 0.512, 0.851, 4, 7.3, -0.151, 1),
     step(0.6337, 3.9, 17.6, 10.3, 0.512, 0.701, 4, 5.1, -0.151, 1),
-    step(0.6337, 25, 17.6, 10.3, 0.512, 0.659, 4, 1.2, -0.151, 3),
+    step(0.6337, 25, 17.6, 10.3, 0.512, 0.659, 4, 1.2, -0.151, 3, x=1.43, half=1),
     step(0.7, 100, 1, 1, 0.5, -0.00025, 0.5, 1, 0.2, 9),
     step(-0.5, 65534, 1e30, 1e-30, 1e-20, 3e38, 1e-38, 1e38, 1e300, 2**30 + 1),
-    step(0, 0.5, 0, 0, 0, 0, 0, 0, 0, 0),
+    step(0, 0.5, 0, 0, 0, 0, 0, 0, 0, 0, x=1, Gv=0, K2=0, Q1=0, L1=0),
+    step(0.7, 2, 1, 1, 1, 1, 1, 1, 1, 1, x=5e-324, Gv=1e308, K2=3e38, Q1=3e38, L1=1e-45),
 ]
 write("quick_step", QUICK_STEP)
