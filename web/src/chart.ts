@@ -109,6 +109,12 @@ class ChartParts {
   readonly optimum = part('circle', { class: 'optimum' });
   readonly cursorLine = part('line', { class: 'cursor' });
   readonly cursorDot = part('circle', { class: 'cursor' });
+  // The start of each point's circle in the path, up to its Y, for the X
+  // values and the scale they were written for: a new curve of the same
+  // study has the same X values.
+  private xs = new Float64Array(0);
+  private xScale = '';
+  private xWritten: string[] = [];
   private shownCurve: boolean | undefined; // whether the chart holds a curve
   private shownMarks = ''; // which marks the curve has
 
@@ -132,6 +138,17 @@ class ChartParts {
     marks.forEach((p) => p.e.remove());
     if (this.points.e.parentNode !== this.plot.e) this.plot.e.prepend(this.points.e);
     this.plot.e.append(...marks.filter((p) => (p === this.optimum ? optimum : cursor)).map((p) => p.e));
+  }
+
+  xTexts(xs: ArrayLike<number>, write: (x: number) => string, scale: string): string[] {
+    let same = scale === this.xScale && xs.length === this.xs.length;
+    for (let i = 0; same && i < xs.length; ++i) same = xs[i] === this.xs[i];
+    if (!same) {
+      this.xs = Float64Array.from(xs);
+      this.xScale = scale;
+      this.xWritten = Array.from(this.xs, write);
+    }
+    return this.xWritten;
   }
 
   // The grid's first `lineCount` lines and its first `tickCount` labels,
@@ -241,9 +258,9 @@ export function drawChart(svg: SVGSVGElement, curve: Curve, texts: ChartTexts, w
   c.clipArea.set({ x: MARGIN.left, y: MARGIN.top, width: plotW, height: plotH });
   // The points as one path of circles: one element to build and lay out,
   // where an element per point cost more than the study.
+  const xTexts = c.xTexts(curve.xs, (x) => `M${fixed2(toPx(x) - DOT)} `, `${x0} ${x1} ${plotW}`);
   let dots = '';
-  for (let i = 0; i < n; ++i)
-    dots += `M${fixed2(toPx(curve.xs[i]) - DOT)} ${fixed2(toPy(curve.vs[i]))}${DOT_ARCS}`;
+  for (let i = 0; i < n; ++i) dots += xTexts[i] + fixed2(toPy(curve.vs[i])) + DOT_ARCS;
   c.points.set({ d: dots });
   if (hasOptimum)
     c.optimum.set({ cx: toPx(curve.xs[curve.optimum]), cy: toPy(curve.vs[curve.optimum]), r: RING, fill: 'none', stroke: '#0000c0', 'stroke-width': 2 });

@@ -464,12 +464,21 @@ for (const name of chosen) {
       await tab(page, 3);
       await pressAndAnswer(page, '#buttons-3 .compute');
       const whole = await ticks();
+      // The first point's place in the chart's pixels, and a screen pixel's
+      // width in them.
+      const firstPoint = () => page.$eval('#page-3 svg', (svg) => [
+        Number(/^M([-\d.]+) ([-\d.]+)/.exec(svg.querySelector('path.points').getAttribute('d'))[1]),
+        Number(svg.getAttribute('width')) / svg.getBoundingClientRect().width,
+      ]);
+      const [x0, scale] = await firstPoint();
       const box = await (await page.$('#page-3 .chart-box')).boundingBox();
       await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
       await page.mouse.down();
       await page.mouse.move(box.x + box.width / 2 - 150, box.y + box.height / 2 + 60, { steps: 5 });
       await page.mouse.up();
       assert.notEqual(await ticks(), whole, 'moved');
+      const [x1] = await firstPoint();
+      assert.ok(Math.abs(x1 - x0 + 150 * scale) < 1, `the points moved with the curve: ${x0} to ${x1}`);
       // The pictures show the whole curve however the chart was moved.
       const svg = await savedFile(page, 0, 'svg');
       for (const t of whole.split(' ').slice(0, 8)) assert.ok(svg.includes(`>${t}<`), t);
