@@ -286,6 +286,11 @@ void CalculateEarthingAhead(const CalcState &state, float CalcState::*swept, con
     StopAtReport stop;
     Lane lanes[kSizingLanes];
     int searching = 0;
+    // The utilisation terms read L and L1 only: where the sweep changes
+    // neither, a lane takes those of the lane before it. On the software
+    // type only, where they cost two extended logarithms; the x87 build
+    // computes them as before.
+    const bool sameTerms = kQuick<Unchecked> && swept != &CalcState::L && swept != &CalcState::L1;
     for (int j = 0; j < count; ++j) {
         Lane &lane = lanes[j];
         lane.s = state;
@@ -295,8 +300,12 @@ void CalculateEarthingAhead(const CalcState &state, float CalcState::*swept, con
         out[j].outcome = SizingAhead::InTurn;
         try {
             lane.r = RodAndStrip<Unchecked>(lane.s, stop);
-            NotingSink terms(stop);
-            lane.u = UtilisationTerms<Unchecked>(lane.s, terms);
+            if (sameTerms && j > 0 && lanes[j - 1].searching) {
+                lane.u = lanes[j - 1].u;
+            } else {
+                NotingSink terms(stop);
+                lane.u = UtilisationTerms<Unchecked>(lane.s, terms);
+            }
             lane.searching = true;
             ++searching;
         } catch (...) { // a report or an error: sized in its turn
