@@ -1,5 +1,6 @@
 #include "QuickStep.h"
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -11,6 +12,9 @@
 // are exact on both sides (48 bits).
 static_assert(std::numeric_limits<double>::is_iec559 && std::numeric_limits<double>::digits == 53,
               "the bounds are worked out for IEEE doubles");
+// A double expression evaluated wider (the x87 unit without SSE) would be
+// rounded twice, which the bounds do not count.
+static_assert(FLT_EVAL_METHOD == 0, "the bounds are worked out for doubles rounded once");
 
 namespace {
 
