@@ -76,18 +76,6 @@ Replace it?</translation>
 <context>
     <name>HelpWindow</name>
     <message>
-        <source>от %1 до %2</source>
-        <translation>from %1 to %2</translation>
-    </message>
-    <message>
-        <source>больше L</source>
-        <translation>greater than L</translation>
-    </message>
-    <message>
-        <source>из таблицы сезонности</source>
-        <translation>from the seasonal table</translation>
-    </message>
-    <message>
         <source>Текст справки не найден.</source>
         <translation>The help text was not found.</translation>
     </message>
@@ -989,11 +977,6 @@ web/reportComposition</extracomment>
         <translation>Could not load the model: %1</translation>
     </message>
     <message>
-        <source>Загрузка модели…</source>
-        <extracomment>web/loading</extracomment>
-        <translation type="vanished">Loading the model…</translation>
-    </message>
-    <message>
         <source>не вычислено.</source>
         <extracomment>web/notComputed</extracomment>
         <translation>not computed.</translation>
@@ -1002,11 +985,6 @@ web/reportComposition</extracomment>
         <source>OK</source>
         <extracomment>web/ok</extracomment>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>Оптимум</source>
-        <extracomment>web/optimum</extracomment>
-        <translation type="vanished">Optimum</translation>
     </message>
     <message>
         <source>Страницы работы</source>
@@ -1044,11 +1022,6 @@ web/reportComposition</extracomment>
         <translation>Study %1</translation>
     </message>
     <message>
-        <source>Отчёт</source>
-        <extracomment>web/reportTitle</extracomment>
-        <translation type="vanished">Report</translation>
-    </message>
-    <message>
         <source>Сохранить точки в CSV</source>
         <extracomment>web/saveCsv</extracomment>
         <translation>Save the points as CSV</translation>
@@ -1067,11 +1040,6 @@ web/reportComposition</extracomment>
         <source>Итог исследования %1</source>
         <extracomment>web/summaryName</extracomment>
         <translation>Summary of the study %1</translation>
-    </message>
-    <message>
-        <source>Предупреждение %1</source>
-        <extracomment>web/warningCount</extracomment>
-        <translation type="vanished">Warning %1</translation>
     </message>
     <message>
         <source>Диаметр вертикальных электродов</source>
@@ -1102,11 +1070,6 @@ web/reportComposition</extracomment>
         <source>больше L</source>
         <extracomment>web/helpAfterL</extracomment>
         <translation>greater than L</translation>
-    </message>
-    <message>
-        <source>Справка</source>
-        <extracomment>web/helpName</extracomment>
-        <translation type="vanished">Help</translation>
     </message>
     <message>
         <source>—</source>
