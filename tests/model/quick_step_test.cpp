@@ -201,8 +201,10 @@ void CheckStepMultiplier(long samples)
     CheckDraws(3, samples, [](Draw &draw) {
         const float N = draw.Below(16) ? draw.N() : draw.Sign() * draw.Factor(0, 1);
         std::int32_t quick = 0;
+        // Where the shortcut declines, 2 trunc(0.04 N) + 1 may not fit the
+        // formula's 32 bits: the formula is asked only where it is taken.
         const bool taken = quick_step::StepMultiplier(N, quick);
-        return std::pair{taken, quick == reference::StepMultiplier(N)};
+        return std::pair{taken, taken && quick == reference::StepMultiplier(N)};
     });
 }
 
