@@ -1126,6 +1126,16 @@ web/reportComposition</extracomment>
         <extracomment>web/wholeCurve</extracomment>
         <translation>Show the whole curve</translation>
     </message>
+    <message>
+        <source>Отмена</source>
+        <extracomment>web/cancel</extracomment>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Страница откроется заново на другом языке. Введённые значения останутся, а вычисленные исследования придётся вычислить снова. Сменить язык?</source>
+        <extracomment>web/languageClears</extracomment>
+        <translation>The page will open again in the other language. The values entered stay; the studies computed will have to be computed again. Change the language?</translation>
+    </message>
 </context>
 <context>
     <name>variants</name>

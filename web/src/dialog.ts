@@ -1,6 +1,7 @@
 // The message box: a modal dialog with a caption, a text and OK; an
-// uneconomical warning at a sweep point also offers to end the study (Esc
-// chooses that there; elsewhere Esc closes the box like OK).
+// uneconomical warning at a sweep point also offers to end the study, and a
+// question a way back (Esc chooses that there; elsewhere Esc closes the box
+// like OK).
 import { T, W } from './texts';
 
 export type Answer = 'ok' | 'end';
@@ -53,7 +54,8 @@ export function bringToFront(): boolean {
 }
 
 // Shows one box after any still open; resolves with the button chosen.
-export function message(text: string, caption: string, endable = false): Promise<Answer> {
+// `endLabel` names the second button where it is not the study's ending.
+export function message(text: string, caption: string, endable = false, endLabel = T.messages.endStudy): Promise<Answer> {
   const shown = queue.then(
     () =>
       new Promise<Answer>((resolve) => {
@@ -61,6 +63,7 @@ export function message(text: string, caption: string, endable = false): Promise
         captionEl.textContent = caption;
         textEl.textContent = text;
         endButton.hidden = !endable;
+        endButton.textContent = endLabel;
         const finish = (answer: Answer) => {
           okButton.onclick = endButton.onclick = null;
           box.oncancel = null;

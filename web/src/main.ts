@@ -44,14 +44,14 @@ function seasonalTable(): HTMLElement[] {
 
 // The page's language, each language by its own name; choosing one opens
 // the page again in it.
-function languageSwitch(choose: (lang: string) => void): HTMLSelectElement {
+function languageSwitch(choose: (lang: string, select: HTMLSelectElement) => void): HTMLSelectElement {
   const select = h('select', { id: 'language', class: 'language', 'aria-label': W.language });
   for (const lang of LANGUAGES) {
     const option = h('option', { value: lang, lang }, languageName(lang));
     option.selected = lang === LANG;
     select.append(option);
   }
-  select.addEventListener('change', () => choose(select.value));
+  select.addEventListener('change', () => choose(select.value, select));
   return select;
 }
 
@@ -100,7 +100,14 @@ function start(): void {
   const header = h('header');
   const top = h('div', { class: 'top' });
   const controls = h('div', { class: 'top-controls' });
-  controls.append(languageSwitch((lang) => fields.reopenIn(lang)), help.button);
+  // The page opens again in the other language: the curves shown go, so the
+  // user is asked first where there are any.
+  const switchTo = async (lang: string, select: HTMLSelectElement) => {
+    const shown = studies.some((st) => st.xs.length > 0);
+    if (shown && (await message(W.languageClears, T.errorCaption, true, W.cancel)) !== 'ok') select.value = LANG;
+    else fields.reopenIn(lang);
+  };
+  controls.append(languageSwitch(switchTo), help.button);
   top.append(h('h1', {}, T.caption), controls);
   header.append(top, pages.tablist);
   const main = h('main');

@@ -761,6 +761,44 @@ for (const name of chosen) {
       assert.match(await hash(), /^#L=3&.*&lang=en$/);
     });
 
+    test('with a curve shown, the switch asks first; Cancel keeps the curve and the language', async () => {
+      await open(page, '#lang=ru');
+      await tab(page, 3);
+      await pressAndAnswer(page, '#buttons-3 .compute');
+      await page.select('#language', 'en');
+      await page.waitForSelector('#message[open]');
+      assert.equal(await page.$eval('#message-end', (b) => b.textContent), 'Отмена');
+      assert.match(await page.$eval('#message-text', (t) => t.textContent), /вычислить снова/);
+      await page.click('#message-end');
+      await page.waitForFunction(() => !document.getElementById('message').open);
+      assert.equal(await page.$eval('#language', (s) => s.value), 'ru');
+      assert.equal(await page.evaluate(() => document.documentElement.lang), 'ru');
+      assert.equal(await page.$eval('#page-3 .chart-box', (b) => b.dataset.state), 'computed');
+      // OK opens the page again in the language chosen.
+      await page.select('#language', 'en');
+      await page.waitForSelector('#message[open]');
+      await Promise.all([page.waitForNavigation(), page.click('#message-ok')]);
+      await page.waitForSelector('#tab-0');
+      assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+      // A study's box names its second button as before.
+      await setField(page, 'R', '0,5');
+      await tab(page, 5);
+      await page.click('#buttons-5 .compute');
+      // The first sizing's warning has OK alone; the sweep's can end the study.
+      const second = await page.evaluate(async () => {
+        const box = document.getElementById('message');
+        const end = document.getElementById('message-end');
+        for (;;) {
+          await new Promise((r) => setTimeout(r, 0));
+          if (!box.open) continue;
+          if (!end.hidden) return end.textContent;
+          document.getElementById('message-ok').click();
+        }
+      });
+      assert.equal(second, 'Stop the study');
+      await answerBoxes(page, 0);
+    });
+
     test('axe-core finds no violation on any page or in the help, in English', async () => {
       for (const width of [1100, 360]) {
         await setSize(page, width, 800);
