@@ -22,23 +22,23 @@ const LARGEST_SIDE = 8000;
 
 function save(status: StatusLine, name: string, blob: Blob): void {
   download(name, blob);
-  status.say(fill(W.saved, name));
+  status.tell(fill(W.saved, name));
 }
 
 async function copyPoints(page: StudyPage, { status }: StudyContext): Promise<void> {
   if (!page.run?.clipboard) return;
   try {
     await copyText(page.run.clipboard);
-    status.say(fill(W.copied, page.title, page.xs.length));
+    status.tell(fill(W.copied, page.name, page.xs.length));
   } catch (error) {
-    status.say(fill(W.copyFailed, String(error)));
+    status.tell(fill(W.copyFailed, String(error)));
   }
 }
 
 function saveCsv(page: StudyPage, { status }: StudyContext): void {
   if (!page.run?.csv) return;
   // The byte-order mark makes spreadsheet programs read the header as UTF-8.
-  save(status, page.title + '.csv', new Blob(['\ufeff' + page.run.csv], { type: 'text/csv;charset=utf-8' }));
+  save(status, page.name + '.csv', new Blob(['\ufeff' + page.run.csv], { type: 'text/csv;charset=utf-8' }));
 }
 
 // The whole curve in a fresh drawing: at the size the user chose, or at the
@@ -62,11 +62,11 @@ function picture(page: StudyPage, chosen: boolean): { svg: SVGSVGElement; scale:
 async function savePng(page: StudyPage, { status }: StudyContext): Promise<void> {
   const chosen = page.pngSize.some((input) => input.value !== '');
   const { svg, scale } = picture(page, chosen);
-  save(status, page.title + '.png', await pngBlob(svg, scale));
+  save(status, page.name + '.png', await pngBlob(svg, scale));
 }
 
 function saveSvg(page: StudyPage, { status }: StudyContext): void {
-  save(status, page.title + '.svg', new Blob([svgText(picture(page, false).svg)], { type: 'image/svg+xml' }));
+  save(status, page.name + '.svg', new Blob([svgText(picture(page, false).svg)], { type: 'image/svg+xml' }));
 }
 
 export const exportActions: ExportAction[] = [

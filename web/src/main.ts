@@ -82,6 +82,7 @@ function start(): void {
     activity,
     refused: refuse,
     shown: (page) => {
+      status.withdrawTold();
       fields.setPage(page);
       onPage(page)?.draw();
     },

@@ -26,6 +26,20 @@ export class StatusLine {
   announce(text: string): void {
     this.live.textContent = text;
   }
+
+  // An export's news, as say; it goes when another page is shown, if it is
+  // still what the status line shows.
+  tell(text: string): void {
+    this.told = text;
+    this.say(text);
+  }
+
+  withdrawTold(): void {
+    if (this.told && this.bar.textContent === this.told) this.bar.textContent = '';
+    this.told = '';
+  }
+
+  private told = '';
 }
 
 // Whether a study is running, and which: the pages refuse to change, the

@@ -24,7 +24,8 @@ function chartSize(width: number): [number, number] {
 }
 
 export class StudyPage {
-  readonly title: string;
+  readonly title: string; // the chart's title, «V( L )»
+  readonly name: string; // the page's, «V(L)», which names its files and its news
   // The points shown, the optimum's index and the point read out (-1: none).
   xs: Float32Array = new Float32Array(0);
   vs: Float32Array = new Float32Array(0);
@@ -56,6 +57,7 @@ export class StudyPage {
   ) {
     const study = T.studies[kind];
     this.title = study.title;
+    this.name = study.page;
     if (kind === 0) {
       this.composition = h('textarea', { id: 'composition', rows: '2', 'aria-label': W.compositionName });
       section.append(fitted(this.composition));
