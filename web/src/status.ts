@@ -47,7 +47,7 @@ export class StatusLine {
 export class Activity {
   private running_ = false;
   private readonly listeners: (() => void)[] = [];
-  study = ''; // the running study's title
+  study = ''; // the running study's name, «V(L)»
 
   get running(): boolean {
     return this.running_;

@@ -203,7 +203,7 @@ export class StudyPage {
     // The study is asked for first: the page shows that it runs while the
     // worker computes.
     const asked = (async () => model.run(this.kind, this.ctx.texts()))();
-    activity.set(true, this.title);
+    activity.set(true, this.name);
     status.announce(W.computing);
     this.box.dataset.state = 'running';
     let state = '';

@@ -224,7 +224,7 @@ for (const name of chosen) {
       // The title keeps its weight outside the page's styles.
       assert.match(svg, /<text[^>]*font-weight="bold"[^>]*>V\( F \)</);
       assert.equal((await savedFile(page, 2, 'png')).slice(0, 4), '\x89PN|');
-      assert.equal(await page.$eval('footer.status', (s) => s.textContent), `Сохранено: ${texts.studies[2].title}.png`);
+      assert.equal(await page.$eval('footer.status', (s) => s.textContent), `Сохранено: ${texts.studies[2].page}.png`);
       await tab(page, 3);
       assert.deepEqual(await readOut(page, 0, 'o'), ['129', 'Оптимум: L = 3,135382 м; V = 53,267372 дм³; N = 30']);
     });
@@ -408,7 +408,7 @@ for (const name of chosen) {
       await page.waitForSelector('#message[open]');
       await page.focus('#tab-5').catch(() => {});
       await page.click('#tab-0');
-      assert.equal(await page.$eval('footer.status', (s) => s.textContent), texts.web.studyRunning.replace('%1', texts.studies[2].title));
+      assert.equal(await page.$eval('footer.status', (s) => s.textContent), texts.web.studyRunning.replace('%1', texts.studies[2].page));
       assert.equal(await page.evaluate(() => document.activeElement.id), 'message-ok');
       assert.equal(await page.evaluate(() => document.getElementById('message').open), true);
       await pressAndAnswer(page, '#message-ok', 0);
@@ -524,7 +524,7 @@ for (const name of chosen) {
       await page.keyboard.press('KeyS');
       await page.keyboard.up('Shift');
       await page.keyboard.up('Control');
-      assert.equal(await page.$eval('footer.status', (s) => s.textContent), `Сохранено: ${texts.studies[0].title}.csv`);
+      assert.equal(await page.$eval('footer.status', (s) => s.textContent), `Сохранено: ${texts.studies[0].page}.csv`);
       await page.click('.copy-link');
       await page.waitForFunction((t) => [t.linkCopied, t.copyFailed.replace(/%1.*/, '')].some((x) => document.querySelector('footer.status').textContent.startsWith(x)), {}, texts.web);
       assert.equal(await page.evaluate(() => location.hash), '#L=2,7&L1=5&D=0,07&D1=0,07&F=0,8&Q=210&Q1=180&I=40&R=4&K1=1,7&K2=1,4');
