@@ -5,10 +5,11 @@
 //
 //   node build.mjs --model <earthing_model.js> --out <file.html>
 import { build } from 'esbuild';
-import { existsSync, readFileSync, readdirSync, writeFileSync, mkdirSync } from 'node:fs';
+import { existsSync, readFileSync, writeFileSync, mkdirSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { readTranslations } from './translations.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const args = process.argv.slice(2);
@@ -34,30 +35,7 @@ const studies = builtModel.studies();
 const texts = JSON.parse(readFileSync(resolve(here, '../texts/texts.json'), 'utf8'));
 const escape = (s) => s.replace(/&/g, '&amp;').replace(/</g, '&lt;');
 
-// Each language's texts, from the translation files the window is translated
-// with (translations/earthing_<language>.ts): every text as written in
-// Russian, with its text in the language. A text left unfinished is left out.
-const xmlText = (s) =>
-  s.replace(/&(#x[0-9a-f]+|#[0-9]+|lt|gt|quot|apos|amp);/gi, (all, e) => {
-    if (e[0] === '#') return String.fromCodePoint(e[1] === 'x' || e[1] === 'X' ? parseInt(e.slice(2), 16) : Number(e.slice(1)));
-    return { lt: '<', gt: '>', quot: '"', apos: "'", amp: '&' }[e.toLowerCase()];
-  });
-const translationsDir = resolve(here, '../translations');
-const translations = {};
-for (const file of readdirSync(translationsDir).sort()) {
-  const language = /^earthing_(\w+)\.ts$/.exec(file)?.[1];
-  if (!language) continue;
-  const table = {};
-  const ts = readFileSync(resolve(translationsDir, file), 'utf8');
-  for (const [, message] of ts.matchAll(/<message>([\s\S]*?)<\/message>/g)) {
-    const source = /<source>([^<]*)<\/source>/.exec(message);
-    const translation = /<translation>([^<]*)<\/translation>/.exec(message);
-    if (!source || !translation) continue;
-    const key = xmlText(source[1]);
-    if (!(key in table)) table[key] = xmlText(translation[1]);
-  }
-  translations[language] = table;
-}
+const translations = readTranslations();
 
 // The help in `language`, from the window's text in it (the Russian one when
 // there is none): the page's own parts in, the window's out, and the table

@@ -1,7 +1,8 @@
 // Makes of the one-file page a folder for a web server from which the page
 // installs as an application and works offline once visited: the page with
 // a link to its manifest and the service worker's registration, the web app
-// manifest, the icons (rendered from packaging/'s drawing) and the service
+// manifest (one a language: the page links the one of the language it is
+// shown in), the icons (rendered from packaging/'s drawing) and the service
 // worker, whose cache is named after the page it serves.
 //
 //   node site.mjs --page <earthing.html> --out <folder>
@@ -10,6 +11,7 @@ import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { readTranslations } from './translations.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(here, '..');
@@ -17,14 +19,18 @@ const root = resolve(here, '..');
 // The page file's name in the folder, and the files beside it.
 export const PAGE = 'earthing.html';
 export const MANIFEST = 'manifest.webmanifest';
+// The manifest of a language other than Russian.
+export const manifestIn = (lang) => (lang === 'ru' ? MANIFEST : `manifest.${lang}.webmanifest`);
+const translations = readTranslations();
 export const WORKER = 'sw.js';
 export const ICON_SIZES = [192, 512];
 const iconName = (size) => `icon-${size}.png`;
 
-// What the site's page adds to the one-file page: the manifest's link and
-// the worker's registration, and the two sources its policy must allow for
-// them, the worker's and the icons' (the one-file page allows no file but
-// itself).
+// What the site's page adds to the one-file page: the manifest's link (to
+// the Russian one, and once the page has chosen its language, to that
+// language's) and the worker's registration, and the two sources its policy
+// must allow for them, the worker's and the icons' (the one-file page
+// allows no file but itself).
 export const siteAdditions = {
   policy: [
     ["worker-src blob:", "worker-src blob: 'self'"],
@@ -32,7 +38,10 @@ export const siteAdditions = {
     ["connect-src data:", "connect-src data:; manifest-src 'self'"],
   ],
   head: `<link rel="manifest" href="${MANIFEST}">\n`,
-  body: `<script>if ('serviceWorker' in navigator) navigator.serviceWorker.register('${WORKER}');</script>\n`,
+  body:
+    `<script>{const l=document.documentElement.lang;if(${JSON.stringify(Object.keys(translations))}.includes(l))` +
+    `document.querySelector('link[rel="manifest"]').href='manifest.'+l+'.webmanifest';}` +
+    `if ('serviceWorker' in navigator) navigator.serviceWorker.register('${WORKER}');</script>\n`,
 };
 
 export function sitePage(html) {
@@ -44,21 +53,25 @@ export function sitePage(html) {
   return page.replace('</head>', siteAdditions.head + '</head>').replace('</body>', siteAdditions.body + '</body>');
 }
 
-// The desktop entry's Russian name and comment: the application's short name
-// and description, as the desktop shows them.
-function desktopEntry(key) {
+// The desktop entry's name and comment in `lang`: the application's short
+// name and description, as the desktop shows them. The entry's own, without
+// a language, is English.
+function desktopEntry(key, lang) {
   const text = readFileSync(join(root, 'packaging/earthing.desktop.in'), 'utf8');
-  const line = text.split('\n').find((l) => l.startsWith(`${key}[ru]=`));
-  if (!line) throw new Error(`site.mjs: the desktop entry has no ${key}[ru]`);
-  return line.slice(key.length + 5);
+  const lines = text.split('\n');
+  const own = lines.find((l) => l.startsWith(`${key}[${lang}]=`));
+  const line = own ?? (lang === 'ru' ? undefined : lines.find((l) => l.startsWith(`${key}=`)));
+  if (!line) throw new Error(`site.mjs: the desktop entry has no ${key}[${lang}]`);
+  return line.slice(line.indexOf('=') + 1);
 }
 
-function manifest(texts) {
+function manifest(texts, lang) {
+  const words = lang === 'ru' ? {} : translations[lang];
   return {
-    name: texts.caption,
-    short_name: desktopEntry('Name'),
-    description: desktopEntry('Comment'),
-    lang: texts.web.lang,
+    name: words[texts.caption] ?? texts.caption,
+    short_name: desktopEntry('Name', lang),
+    description: desktopEntry('Comment', lang),
+    lang,
     start_url: PAGE,
     scope: './',
     display: 'standalone',
@@ -104,12 +117,14 @@ export function writeSite(pagePath, out) {
   const texts = JSON.parse(readFileSync(join(root, 'texts/texts.json'), 'utf8'));
   mkdirSync(out, { recursive: true });
   writeFileSync(join(out, PAGE), html);
-  writeFileSync(join(out, MANIFEST), JSON.stringify(manifest(texts), null, 2) + '\n');
+  const manifests = ['ru', ...Object.keys(translations)].map(manifestIn);
+  for (const lang of ['ru', ...Object.keys(translations)])
+    writeFileSync(join(out, manifestIn(lang)), JSON.stringify(manifest(texts, lang), null, 2) + '\n');
   const svg = join(root, 'packaging/earthing.svg');
   writeFileSync(join(out, 'icon.svg'), readFileSync(svg));
   for (const size of ICON_SIZES)
     execFileSync('rsvg-convert', ['-w', String(size), '-h', String(size), svg, '-o', join(out, iconName(size))]);
-  const files = [PAGE, MANIFEST, 'icon.svg', ...ICON_SIZES.map(iconName)];
+  const files = [PAGE, ...manifests, 'icon.svg', ...ICON_SIZES.map(iconName)];
   // The build is named by what the folder serves.
   const hash = createHash('sha256');
   for (const f of files) hash.update(readFileSync(join(out, f)));

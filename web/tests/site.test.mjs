@@ -1,8 +1,8 @@
 // The installable site (site.mjs) in Debian's Chromium, served from
 // 127.0.0.1 on a free port: the one-file page untouched, the site's page the
 // same but for its two additions, the manifest and its icons, no
-// installability error, and the page reloaded and computing with the
-// server stopped.
+// installability error (in English too, with its own manifest), and the
+// page reloaded and computing with the server stopped.
 //
 //   EARTHING_PAGE=<earthing.html> node --test tests/site.test.mjs
 import { after, before, describe, test } from 'node:test';
@@ -12,7 +12,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { serveFolder } from '../serve.mjs';
-import { MANIFEST, PAGE, siteAdditions, writeSite } from '../site.mjs';
+import { MANIFEST, PAGE, manifestIn, siteAdditions, writeSite } from '../site.mjs';
 
 const pagePath = process.env.EARTHING_PAGE;
 if (!pagePath) throw new Error('EARTHING_PAGE must be set');
@@ -54,7 +54,7 @@ describe('the site', () => {
   });
 
   test('the manifest and its icons load, and the page is installable', async () => {
-    await page.goto(`${origin}/${PAGE}`);
+    await page.goto(`${origin}/${PAGE}#lang=ru`);
     await page.waitForSelector('#tab-0');
     // The page's policy lets it fetch nothing: the browser's requests are
     // checked through the protocol, the files themselves from here.
@@ -87,6 +87,28 @@ describe('the site', () => {
     const { errors, url } = await session.send('Page.getAppManifest');
     assert.deepEqual(errors, []);
     assert.equal(url, href);
+  });
+
+  test('in English the page links a manifest in English, as installable', async () => {
+    // Only the link's fragment changes: the page must load again.
+    await page.goto(`${origin}/${PAGE}#lang=en`);
+    await page.reload();
+    await page.waitForSelector('#tab-0');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+    const href = await page.$eval('link[rel="manifest"]', (link) => link.href);
+    assert.equal(href, `${origin}/${manifestIn('en')}`);
+    const manifest = await (await fetch(href)).json();
+    assert.equal(manifest.name, 'Study and design of a working earthing system');
+    assert.equal(manifest.short_name, 'Earthing');
+    assert.equal(manifest.lang, 'en');
+    assert.doesNotMatch(JSON.stringify(manifest), /[\u0400-\u04FF]/);
+    assert.deepEqual(manifest.icons, JSON.parse(readFileSync(join(folder, MANIFEST), 'utf8')).icons);
+    assert.ok(site.files.includes(manifestIn('en')), 'kept for offline use');
+    const session = await page.createCDPSession();
+    const { errors, url } = await session.send('Page.getAppManifest');
+    assert.deepEqual(errors, []);
+    assert.equal(url, href);
+    assert.deepEqual((await session.send('Page.getInstallabilityErrors')).installabilityErrors, []);
   });
 
   test('with the server stopped the page reloads and computes', async () => {
