@@ -105,7 +105,7 @@ function start(): void {
   // user is asked first where there are any.
   const switchTo = async (lang: string, select: HTMLSelectElement) => {
     const shown = studies.some((st) => st.xs.length > 0);
-    if (shown && (await message(W.languageClears, T.errorCaption, true, W.cancel)) !== 'ok') select.value = LANG;
+    if (shown && (await message(W.languageClears, W.language, true, W.cancel)) !== 'ok') select.value = LANG;
     else fields.reopenIn(lang);
   };
   controls.append(languageSwitch(switchTo), help.button);

@@ -767,6 +767,7 @@ for (const name of chosen) {
       await pressAndAnswer(page, '#buttons-3 .compute');
       await page.select('#language', 'en');
       await page.waitForSelector('#message[open]');
+      assert.equal(await page.$eval('#message-caption', (c) => c.textContent), 'Язык');
       assert.equal(await page.$eval('#message-end', (b) => b.textContent), 'Отмена');
       assert.match(await page.$eval('#message-text', (t) => t.textContent), /вычислить снова/);
       await page.click('#message-end');
