@@ -139,6 +139,24 @@ const axeViolations = (page) =>
     return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
   }, axeSource);
 
+// axe-core over every page (the study pages after Compute) and the help, at
+// desktop and phone width; `label` ends each assertion's message.
+async function axeEveryPage(page, label = '') {
+  for (const width of [1100, 360]) {
+    await setSize(page, width, 800);
+    await open(page);
+    for (let p = 0; p < 6; ++p) {
+      if (p > 0) await tab(page, p);
+      if (p >= 3) await pressAndAnswer(page, `#buttons-${p} .compute`);
+      assert.deepEqual(await axeViolations(page), [], `page ${p} at ${width} px${label}`);
+    }
+    await page.keyboard.press('F1');
+    await page.waitForSelector('#help[open]');
+    assert.deepEqual(await axeViolations(page), [], `the help at ${width} px${label}`);
+    await page.keyboard.press('Escape');
+  }
+}
+
 // A study page as its chart, memos and buttons tell it.
 const studyState = (page, kind) =>
   page.evaluate((k) => {
@@ -322,22 +340,9 @@ for (const name of chosen) {
     // Chromium emulates the system's dark setting; Firefox is held to the light theme.
     const themes = name === 'chromium' ? ['light', 'dark'] : ['light'];
     test(`axe-core finds no violation on any page or in the help, at desktop and phone width, in the ${themes.join(' and ')} theme`, async () => {
-      const axe = () => axeViolations(page);
       for (const theme of themes) {
         if (name === 'chromium') await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: theme }]);
-        for (const width of [1100, 360]) {
-          await setSize(page, width, 800);
-          await open(page);
-          for (let p = 0; p < 6; ++p) {
-            if (p > 0) await tab(page, p);
-            if (p >= 3) await pressAndAnswer(page, `#buttons-${p} .compute`);
-            assert.deepEqual(await axe(), [], `page ${p} at ${width} px, ${theme}`);
-          }
-          await page.keyboard.press('F1');
-          await page.waitForSelector('#help[open]');
-          assert.deepEqual(await axe(), [], `the help at ${width} px, ${theme}`);
-          await page.keyboard.press('Escape');
-        }
+        await axeEveryPage(page, `, ${theme}`);
       }
       if (name === 'chromium') {
         assert.equal(await page.evaluate(() => getComputedStyle(document.body).backgroundColor), 'rgb(30, 30, 30)', 'the dark theme was shown');
@@ -801,19 +806,7 @@ for (const name of chosen) {
     });
 
     test('axe-core finds no violation on any page or in the help, in English', async () => {
-      for (const width of [1100, 360]) {
-        await setSize(page, width, 800);
-        await open(page);
-        for (let p = 0; p < 6; ++p) {
-          if (p > 0) await tab(page, p);
-          if (p >= 3) await pressAndAnswer(page, `#buttons-${p} .compute`);
-          assert.deepEqual(await axeViolations(page), [], `page ${p} at ${width} px`);
-        }
-        await page.keyboard.press('F1');
-        await page.waitForSelector('#help[open]');
-        assert.deepEqual(await axeViolations(page), [], `the help at ${width} px`);
-        await page.keyboard.press('Escape');
-      }
+      await axeEveryPage(page);
       await setSize(page, 1100, 800);
     });
   });
