@@ -124,9 +124,13 @@ Resistances RodAndStrip(const CalcState &s, WarningSink &sink)
 }
 
 // The strips' utilisation factor with N rods.
+// The search step's four formulas take the shortcuts too where X does.
 template <class X>
 float StripFactor(const Utilisation &u, float N, WarningSink &sink)
 {
+    float EtaH;
+    if (kQuick<X> && quick_step::StripFactor(u.Ah, u.Gh, N, EtaH)) [[likely]]
+        return EtaH;
     return f32(X(u.Ah) - (X(u.Gh) / X(ln(f64(X(kOne) + N), sink))));
 }
 
@@ -134,6 +138,9 @@ float StripFactor(const Utilisation &u, float N, WarningSink &sink)
 template <class X>
 float SystemResistance(const Resistances &r, const Utilisation &u, float EtaH, float N)
 {
+    float Rsys;
+    if (kQuick<X> && quick_step::SystemResistance(r.Rv, r.Rh, u.EtaV, EtaH, N, Rsys)) [[likely]]
+        return Rsys;
     return f32((X(r.Rv) * r.Rh) / ((X(r.Rv) * EtaH) + ((X(r.Rh) * u.EtaV) * N)));
 }
 
@@ -141,12 +148,18 @@ float SystemResistance(const Resistances &r, const Utilisation &u, float EtaH, f
 template <class X>
 std::int32_t StepMultiplier(float N)
 {
+    std::int32_t M;
+    if (kQuick<X> && quick_step::StepMultiplier(N, M)) [[likely]]
+        return M;
     return 2 * trunc32(X(kStepFraction) * N) + 1;
 }
 
 template <class X>
 float NextN(std::int32_t M, float Rsys, float R, float N)
 {
+    float next;
+    if (kQuick<X> && quick_step::NextN(M, Rsys, R, N, next)) [[likely]]
+        return next;
     return f32(((X(M) * Rsys) / R) + (X(N) + kOne));
 }
 
@@ -239,34 +252,6 @@ public:
     void Warn(const Message &, const Message &) override { throw Reported{}; }
 };
 
-#if EARTHING_SOFT_EXTENDED
-// StripFactor and SystemResistance, in one, on doubles where that is sure
-// to give the same floats (QuickStep.h), else by the extended formulas. On
-// the software type each extended operation is a few dozen instructions.
-float QuickSystemResistance(const Resistances &r, const Utilisation &u, float N, WarningSink &sink)
-{
-    float EtaH;
-    if (!quick_step::StripFactor(u.Ah, u.Gh, N, EtaH)) [[unlikely]]
-        EtaH = StripFactor<Unchecked>(u, N, sink);
-    float Rsys;
-    if (!quick_step::SystemResistance(r.Rv, r.Rh, u.EtaV, EtaH, N, Rsys)) [[unlikely]]
-        Rsys = SystemResistance<Unchecked>(r, u, EtaH, N);
-    return Rsys;
-}
-
-// StepMultiplier and NextN, in one, the same way.
-float QuickNextN(float Rsys, float R, float N)
-{
-    std::int32_t M;
-    if (!quick_step::StepMultiplier(N, M)) [[unlikely]]
-        M = StepMultiplier<Unchecked>(N);
-    float next;
-    if (!quick_step::NextN(M, Rsys, R, N, next)) [[unlikely]]
-        next = NextN<Unchecked>(M, Rsys, R, N);
-    return next;
-}
-#endif
-
 // One sizing of CalculateEarthingAhead, on its own copy of the record.
 struct Lane {
     CalcState s;
@@ -319,12 +304,8 @@ void CalculateEarthingAhead(const CalcState &state, float CalcState::*swept, con
             CalcState &s = lane.s;
             SizingAhead &result = out[j];
             try {
-#if EARTHING_SOFT_EXTENDED
-                const float Rsys = QuickSystemResistance(lane.r, lane.u, s.N, stop);
-#else
                 const float EtaH = StripFactor<Unchecked>(lane.u, s.N, stop);
                 const float Rsys = SystemResistance<Unchecked>(lane.r, lane.u, EtaH, s.N);
-#endif
                 if (Ext(s.R) > Rsys) {
                     const float N = RoundedUp<Unchecked>(s.N);
                     result = {SizingAhead::Found, N, RodSection<Unchecked>(s, lane.r, N),
@@ -332,11 +313,7 @@ void CalculateEarthingAhead(const CalcState &state, float CalcState::*swept, con
                 } else if (Ext(s.R) < 0.0f) {
                     result = {SizingAhead::Uneconomical, s.N};
                 } else {
-#if EARTHING_SOFT_EXTENDED
-                    s.N = QuickNextN(Rsys, s.R, s.N);
-#else
                     s.N = NextN<Unchecked>(StepMultiplier<Unchecked>(s.N), Rsys, s.R, s.N);
-#endif
                     if (Ext(s.N) > kMaxRods)
                         result = {SizingAhead::Uneconomical, s.N};
                     else
