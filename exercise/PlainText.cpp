@@ -2,14 +2,18 @@
 
 std::string Filled(std::string_view format, std::initializer_list<std::string_view> arguments)
 {
-    std::string text(format);
-    int number = 1;
-    for (std::string_view argument : arguments) {
-        const std::string mark = "%" + std::to_string(number++);
-        if (const std::size_t at = text.find(mark); at != std::string::npos)
-            text.replace(at, mark.size(), argument);
+    std::string out;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const char next = i + 1 < format.size() ? format[i + 1] : '\0';
+        const std::size_t n = static_cast<std::size_t>(next - '1');
+        if (format[i] == '%' && next >= '1' && next <= '9' && n < arguments.size()) {
+            out += arguments.begin()[n];
+            ++i;
+        } else {
+            out += format[i];
+        }
     }
-    return text;
+    return out;
 }
 
 std::string Simplified(std::string_view text)

@@ -7,8 +7,9 @@
 #include <string>
 #include <string_view>
 
-// `format` with its first "%1" replaced by the first argument, its first
-// "%2" by the second, and so on: "Исследование %1", "от %1 до %2".
+// `format` with each "%1" replaced by the first argument, each "%2" by the
+// second, and so on, in one pass (an argument's own "%2" stays as it is);
+// a mark without its argument stays: "Исследование %1", "от %1 до %2".
 std::string Filled(std::string_view format, std::initializer_list<std::string_view> arguments);
 
 // Runs of white space (spaces, tabs, line ends) as one space, none at the

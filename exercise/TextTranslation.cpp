@@ -1,5 +1,6 @@
 #include "TextTranslation.h"
 
+#include "PlainText.h"
 #include "Translations.h"
 
 TextLanguage::TextLanguage(std::string_view name)
@@ -38,19 +39,7 @@ std::string TextLanguage::operator()(const Message &message) const
 std::string TextLanguage::operator()(const std::string &format,
                                      std::initializer_list<std::string_view> arguments) const
 {
-    const std::string translated = (*this)(format);
-    std::string out;
-    for (std::size_t i = 0; i < translated.size(); ++i) {
-        const char next = i + 1 < translated.size() ? translated[i + 1] : '\0';
-        const std::size_t n = static_cast<std::size_t>(next - '1');
-        if (translated[i] == '%' && next >= '1' && next <= '9' && n < arguments.size()) {
-            out += arguments.begin()[n];
-            ++i;
-        } else {
-            out += translated[i];
-        }
-    }
-    return out;
+    return Filled((*this)(format), arguments);
 }
 
 bool InSomeLanguage(std::string_view text, const std::string &source)

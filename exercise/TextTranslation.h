@@ -29,9 +29,8 @@ public:
     std::string operator()(const std::string &text) const;
     // A message of the model.
     std::string operator()(const Message &message) const;
-    // A format of a face's own in the language, its "%1", "%2", ... each
-    // replaced by that argument, in one pass (an argument's own "%2" stays):
-    // ("вариант «%1» встречается дважды", {"7"}).
+    // A format of a face's own in the language, filled as Filled fills it
+    // (PlainText.h): ("вариант «%1» встречается дважды", {"7"}).
     std::string operator()(const std::string &format,
                            std::initializer_list<std::string_view> arguments) const;
 
