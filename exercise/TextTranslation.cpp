@@ -1,5 +1,7 @@
 #include "TextTranslation.h"
 
+#include <algorithm>
+
 #include "PlainText.h"
 #include "Translations.h"
 
@@ -9,6 +11,12 @@ TextLanguage::TextLanguage(std::string_view name)
         if (name == l->name)
             for (std::size_t i = 0; i < l->count; ++i)
                 texts_.emplace(l->texts[i].source, l->texts[i].text);
+}
+
+bool TextLanguage::known(std::string_view name)
+{
+    const std::vector<std::string> all = names();
+    return std::find(all.begin(), all.end(), name) != all.end();
 }
 
 std::vector<std::string> TextLanguage::names()

@@ -23,6 +23,8 @@ public:
     explicit TextLanguage(std::string_view name = "ru");
     // The names of the languages there are, "ru" first.
     static std::vector<std::string> names();
+    // Whether `name` is one of them.
+    static bool known(std::string_view name);
 
     bool translates() const { return !texts_.empty(); }
     // A text of the exercise, or of a face's own in the translation files.

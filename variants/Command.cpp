@@ -108,8 +108,8 @@ std::string Parse(const std::vector<std::string> &arguments, Options &o, const T
             error = value(o.pageUrl);
         } else if (name == "--lang") {
             if (error = value(o.language); error.empty()) {
-                const std::vector<std::string> names = TextLanguage::names();
-                if (std::find(names.begin(), names.end(), o.language) == names.end()) {
+                if (!TextLanguage::known(o.language)) {
+                    const std::vector<std::string> names = TextLanguage::names();
                     std::string list;
                     for (const std::string &n : names)
                         list += (n == names.front() ? "" : ", ") + n;
@@ -674,13 +674,13 @@ int RunCommand(const std::vector<std::string> &arguments, CommandEnvironment &en
     // command line: read once for the language, then in it.
     Options o;
     Parse(arguments, o, TextLanguage());
-    const std::vector<std::string> names = TextLanguage::names();
-    const bool known = std::find(names.begin(), names.end(), o.language) != names.end();
+    const bool known = TextLanguage::known(o.language);
     const TextLanguage words(o.language);
     o = Options();
     if (std::string error = Parse(arguments, o, words); !error.empty()) {
         // Asked for a language there is not: told in every one there is.
-        for (const std::string &name : known ? std::vector<std::string>{o.language} : names) {
+        for (const std::string &name :
+             known ? std::vector<std::string>{o.language} : TextLanguage::names()) {
             const TextLanguage language(name);
             Options again;
             env.err << kProgram << ": " << Parse(arguments, again, language) << '\n'
