@@ -1,29 +1,32 @@
 // Times a Compute click on each study page, in Debian's Chromium and Firefox
 // ESR, from the click to the frame that shows the curve, and takes it apart:
-//   before    the click's handler until the request leaves for the worker
-//   worker    the study in the worker (the model's runStudy)
-//   transfer  the request's and the answer's way between the threads
+//   before    the click's handler until the study starts
+//   study     the study on the page's thread (the model's runStudy)
 //   replay    the events and points applied to the page
 //   drawing   the chart drawn (the SVG built)
 //   memos     the memos and the read-out filled
-//   click     all of the above: the click until its curve is drawn
-//   frame     the wait from then until the frame that shows it has painted
-// beside the study alone (runStudy in a worker of the bench's own, over the
-// same model file), with click / alone, and the floor of a click: the bare
-// trip (an empty message to that worker and back, sent as a click sends
-// its request, after a frame) and (alone + trip) / alone. The page is read
-// as its chart tells its last click's times (its data-timing). Every click
-// draws a new curve: Q is 210 and 220 Ω·m in turn, as for the window's
-// benchmark. Medians of the clicks, in ms.
-// The page is served from 127.0.0.1 on a free port, isolated from other
+//   after     the page marked busy for the texts of the points, which it
+//             writes once it has given way to the browser
+//   click     all of the above: the click until the page gives way
+//   frame     the wait from then until the frame that shows the curve has
+//             painted
+// beside the study alone over the same model file, in a page of the
+// bench's own: back to back in a worker (alone), the yardstick, and on that
+// page's thread, each after a frame as a click's study comes (thread); with
+// click / alone and the floor of a click, thread / alone. Every click draws a new
+// curve: Q is 210 and 220 Ω·m in turn, as for the window's benchmark.
+// Medians of the clicks, in ms. The page is read as its chart tells its
+// last click's times (its data-timing).
+// The pages are served from 127.0.0.1 on a free port, isolated from other
 // origins (COOP and COEP), so that both browsers time to a few
 // microseconds: from disk Chromium rounds performance.now() to a tenth of a
 // millisecond.
 // A measurement, not a test: nothing fails on a slow figure.
 //   node bench.mjs <earthing.html> [clicks]      clicks: 21
 import { cpus, loadavg } from 'node:os';
-import { readFileSync, statSync } from 'node:fs';
-import { basename, dirname, join, resolve } from 'node:path';
+import { mkdtempSync, readFileSync, rmSync, statSync, symlinkSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
 import { serveFolder } from './serve.mjs';
 import { close, launch, setSize } from './tests/browsers.mjs';
 
@@ -35,7 +38,7 @@ if (!pagePath) {
 const clicks = Math.max(1, Number(clicksText ?? 21));
 const WARM_UP = 4;
 const names = ['V(L)', 'V(L1)', 'V(F)'];
-const columns = ['before', 'worker', 'transfer', 'replay', 'drawing', 'memos', 'click', 'frame', 'alone', 'trip'];
+const columns = ['before', 'study', 'replay', 'drawing', 'memos', 'after', 'click', 'frame', 'alone', 'thread'];
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -48,8 +51,8 @@ const load = () => loadavg().map((l) => l.toFixed(1)).join(' ');
 const modelSource = readFileSync(join(dirname(resolve(pagePath)), 'web/binding/earthing_model.js'), 'utf8');
 
 // In the page: `count` clicks on study `kind`, Q alternating; answers each
-// click's parts.
-async function timeClicks(kind, count, modelSource) {
+// click's parts, and the eleven texts.
+async function timeClicks(kind, count) {
   const box = document.querySelector(`#page-${kind + 3} .chart-box`);
   const q = document.getElementById('Edit_Q');
   const frame = () => new Promise((r) => requestAnimationFrame(r));
@@ -72,25 +75,29 @@ async function timeClicks(kind, count, modelSource) {
     await task();
     const painted = performance.now();
     const t = JSON.parse(box.dataset.timing);
-    const click = t.drawn - start;
     out.push({
-      before: t.sent - start,
-      worker: t.took,
-      transfer: t.answered - t.sent - t.took,
+      before: t.answered - t.took - start,
+      study: t.took,
       replay: t.drawn - t.answered - t.chart - t.memos,
       drawing: t.chart,
       memos: t.memos,
-      click,
-      frame: painted - t.drawn,
+      after: t.settled - t.drawn,
+      click: t.settled - start,
+      frame: painted - t.settled,
     });
     while (document.body.classList.contains('busy')) await task();
   }
-  // The study alone, the same curves in turn, in a worker of its own.
   const texts = [...document.querySelectorAll('.parameters input')].map((input) => input.value);
+  return { out, texts };
+}
+
+// In the bench's own page: the study alone, the same curves in turn as the
+// clicks, back to back in a worker (alone); and on the page's thread, each
+// after a frame, as a click's study comes (thread).
+async function timeAlone(kind, count, texts, modelSource) {
   const alone = `${modelSource}
     const ready = createEarthingModel();
     onmessage = async (e) => {
-      if (e.data === 'trip') return postMessage(0);
       const m = await ready;
       const started = performance.now();
       m.runStudy(e.data.kind, e.data.texts);
@@ -98,56 +105,70 @@ async function timeClicks(kind, count, modelSource) {
     };`;
   const worker = new Worker(URL.createObjectURL(new Blob([alone], { type: 'text/javascript' })));
   const ask = (message) => new Promise((r) => ((worker.onmessage = (e) => r(e.data)), worker.postMessage(message)));
+  const out = [];
   await ask({ kind, texts });
   for (let i = 0; i < count; ++i) {
     texts[5] = i % 2 ? '220' : '210';
-    out[i].alone = await ask({ kind, texts });
-  }
-  // The trip as a click meets it: after a frame, the worker idle.
-  for (let i = 0; i < count; ++i) {
-    await frame();
-    await task();
-    const sent = performance.now();
-    await ask('trip');
-    out[i].trip = performance.now() - sent;
+    out.push({ alone: await ask({ kind, texts }) });
   }
   worker.terminate();
+  window.model ??= await (0, eval)(`${modelSource}\n;createEarthingModel`)();
+  window.model.runStudy(kind, texts);
+  for (let i = 0; i < count; ++i) {
+    texts[5] = i % 2 ? '220' : '210';
+    await new Promise((r) => requestAnimationFrame(r));
+    await new Promise((r) => setTimeout(r, 0));
+    const started = performance.now();
+    window.model.runStudy(kind, texts);
+    out[i].thread = performance.now() - started;
+  }
   return out;
 }
 
 // Times the clicks in browser `name`, and prints them.
-async function timeIn(name, pageUrl) {
+async function timeIn(name, origin) {
   // Firefox rounds performance.now() to a millisecond unless told not to.
   const browser = await launch(name, [], { 'privacy.reduceTimerPrecision': false });
   try {
     const page = await browser.newPage();
     await setSize(page, 1000, 720);
-    await page.goto(pageUrl);
+    await page.goto(`${origin}/earthing.html`);
     await page.waitForSelector('#tab-0');
-    if (!(await page.evaluate(() => crossOriginIsolated))) throw new Error('the page is not isolated: its times are rounded');
+    // The page allows no worker: the study alone runs in a page of the bench's.
+    const bare = await browser.newPage();
+    await bare.goto(`${origin}/alone.html`);
+    for (const p of [page, bare])
+      if (!(await p.evaluate(() => crossOriginIsolated))) throw new Error('the page is not isolated: its times are rounded');
     console.log(`\n${await browser.version()}: medians of ${clicks} clicks, ms`);
     console.log(['study ', ...columns.map((c) => c.padStart(8)), '  click/alone', ' floor'].join(' '));
     for (const kind of [0, 1, 2]) {
+      await page.bringToFront();
       await page.click(`#tab-${kind + 3}`);
       await page.waitForFunction((i) => document.getElementById(`tab-${i}`).getAttribute('aria-selected') === 'true', {}, kind + 3);
-      await page.evaluate(timeClicks, kind, WARM_UP, modelSource);
-      const times = await page.evaluate(timeClicks, kind, clicks, modelSource);
+      await page.evaluate(timeClicks, kind, WARM_UP);
+      const { out, texts } = await page.evaluate(timeClicks, kind, clicks);
+      await bare.bringToFront();
+      const alone = await bare.evaluate(timeAlone, kind, clicks, texts, modelSource);
+      const times = out.map((t, i) => ({ ...t, ...alone[i] }));
       const m = Object.fromEntries(columns.map((c) => [c, median(times.map((t) => t[c]))]));
-      const ratio = m.click / m.alone;
-      const floor = (m.alone + m.trip) / m.alone;
-      console.log([names[kind].padEnd(6), ...columns.map((c) => m[c].toFixed(2).padStart(8)), ratio.toFixed(2).padStart(12), floor.toFixed(2).padStart(6)].join(' '));
+      console.log([names[kind].padEnd(6), ...columns.map((c) => m[c].toFixed(2).padStart(8)), (m.click / m.alone).toFixed(2).padStart(12), (m.thread / m.alone).toFixed(2).padStart(6)].join(' '));
     }
   } finally {
     await close(browser);
   }
 }
 
+// The bench's folder: the page, the model beside it, and the bench's own page.
+const folder = mkdtempSync(join(tmpdir(), 'earthing-bench-'));
+symlinkSync(resolve(pagePath), join(folder, 'earthing.html'));
+writeFileSync(join(folder, 'alone.html'), '<!DOCTYPE html><title>alone</title>');
 const isolated = { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' };
-const server = await serveFolder(dirname(resolve(pagePath)), 0, isolated);
+const server = await serveFolder(folder, 0, isolated);
 console.log(`page file: ${(statSync(pagePath).size / 1024).toFixed(0)} KiB; ${cpus().length} cores, load average ${load()} at the start`);
 try {
-  for (const name of ['chromium', 'firefox']) await timeIn(name, `http://127.0.0.1:${server.address().port}/${basename(pagePath)}`);
+  for (const name of ['chromium', 'firefox']) await timeIn(name, `http://127.0.0.1:${server.address().port}`);
 } finally {
   server.close();
+  rmSync(folder, { recursive: true, force: true });
 }
 console.log(`\nload average ${load()} at the end`);

@@ -1,7 +1,7 @@
 // Builds the page into one self-contained HTML file: the model (one
-// JavaScript file with the WebAssembly inside) and the worker that runs it
-// become a string inside the page's script, which the page turns into a
-// worker through a Blob URL; the styles are inlined. Nothing is fetched.
+// JavaScript file with the WebAssembly inside) comes first in the page's
+// script, the page's own code after it; the styles are inlined. Nothing is
+// fetched.
 //
 //   node build.mjs --model <earthing_model.js> --out <file.html>
 import { build } from 'esbuild';
@@ -57,14 +57,11 @@ function helpHtml(language) {
 }
 
 const common = { bundle: true, write: false, minify: true, charset: 'utf8', target: ['es2020'], logLevel: 'warning' };
-const worker = await build({ ...common, entryPoints: [resolve(here, 'src/worker.ts')], format: 'iife' });
-const workerSource = readFileSync(modelPath, 'utf8') + '\n' + worker.outputFiles[0].text;
 const page = await build({
   ...common,
   entryPoints: [resolve(here, 'src/main.ts')],
   format: 'iife',
   define: {
-    __WORKER_SOURCE__: JSON.stringify(workerSource),
     __DEFAULT_TEXTS__: JSON.stringify(defaultTexts),
     __EDITABLE_ON__: JSON.stringify(editableOn),
     __STUDIES__: JSON.stringify(studies),
@@ -75,12 +72,12 @@ const page = await build({
 const css = await build({ ...common, entryPoints: [resolve(here, 'src/style.css')] });
 
 // "</script" may not appear inside an inline script.
-const script = page.outputFiles[0].text.replace(/<\/(script)/gi, '<\\/$1');
+const script = (readFileSync(modelPath, 'utf8') + '\n' + page.outputFiles[0].text).replace(/<\/(script)/gi, '<\\/$1');
 // Only this file's own inline code runs; nothing may be fetched from anywhere.
 const policy = [
   "default-src 'none'",
-  "script-src 'unsafe-inline' 'unsafe-eval' 'wasm-unsafe-eval' blob:",
-  'worker-src blob:',
+  "script-src 'unsafe-inline' 'unsafe-eval' 'wasm-unsafe-eval'",
+  "worker-src 'none'",
   "style-src 'unsafe-inline'",
   'img-src data: blob:',
   'connect-src data:',

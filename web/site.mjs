@@ -33,7 +33,7 @@ const iconName = (size) => `icon-${size}.png`;
 // allows no file but itself).
 export const siteAdditions = {
   policy: [
-    ["worker-src blob:", "worker-src blob: 'self'"],
+    ["worker-src 'none'", "worker-src 'self'"],
     ['img-src data: blob:', "img-src data: blob: 'self'"],
     ["connect-src data:", "connect-src data:; manifest-src 'self'"],
   ],

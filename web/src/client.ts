@@ -1,60 +1,77 @@
-// The page's side of the worker. The worker's code, the model included, is
-// part of this file: from a page opened from disk a worker can only be made
-// from a Blob URL.
+// The page's side of the model. The model runs on the page's own thread: a
+// study takes about half a millisecond, well inside a frame, and handing it
+// to a worker and back cost the click half as much again as the study
+// itself. The calls still answer promises, so that the pages wait for the
+// model to load as they waited for it before.
 import { LANG } from './texts';
-import type { ErrorEvent, LimitsRefusal, ModelTables, ParameterRow, Reply, Request, StudyRun, StudyTables } from './model';
+import type { EarthingModel, ErrorEvent, LimitsRefusal, ModelTables, ParameterRow, Request, StudyRun, StudyTables } from './model';
 
-declare const __WORKER_SOURCE__: string;
+// Defined by the model's own script, which comes before the page's.
+declare const createEarthingModel: () => Promise<EarthingModel>;
 
-let worker: Worker | null = null;
-let nextId = 0;
-const pending = new Map<number, { resolve: (v: unknown) => void; reject: (e: Error) => void; times: Times }>();
+let loading: Promise<EarthingModel> | null = null;
+let ready = false;
 let failure: ((message: string) => void) | null = null;
-// Each kind of call's last times (performance.now(), ms): sent, answered,
-// and its time in the worker; for web/bench.mjs.
+// Each kind of call's last times (performance.now(), ms): asked, answered,
+// and the model's time in it; for web/bench.mjs.
 type Times = { sent: number; answered: number; took: number };
 const timing: Partial<Record<Request['op'], Times>> = {};
 
-function start(): Worker {
-  const url = URL.createObjectURL(new Blob([__WORKER_SOURCE__], { type: 'text/javascript' }));
-  const w = new Worker(url);
-  w.onmessage = (e: MessageEvent<Reply>) => {
-    const waiting = pending.get(e.data.id);
-    if (!waiting) return;
-    pending.delete(e.data.id);
-    waiting.times.answered = performance.now();
-    if (e.data.ok) {
-      waiting.times.took = e.data.took;
-      waiting.resolve(e.data.value);
-    }
-    else waiting.reject(new Error(e.data.error));
-  };
-  w.onerror = (e) => {
-    const message = e.message || 'worker';
-    for (const p of pending.values()) p.reject(new Error(message));
-    pending.clear();
-    failure?.(message);
-  };
-  return w;
+function loaded(): Promise<EarthingModel> {
+  if (!loading) {
+    // A model that fails to load fails its calls, and says so once.
+    loading = Promise.resolve().then(() => createEarthingModel()).then((m) => {
+      // The model's texts in the page's language, before anything it answers.
+      m.setLanguage(LANG);
+      ready = true;
+      return m;
+    });
+    loading.catch((error) => failure?.(String(new Error(String(error)))));
+  }
+  return loading;
 }
 
-function call<T>(request: Request): Promise<T> {
-  if (!worker) {
-    worker = start();
-    // The model's texts in the page's language, before anything it answers.
-    if (request.op !== 'language') void call({ op: 'language', name: LANG });
+function answer(m: EarthingModel, r: Request): unknown {
+  switch (r.op) {
+    case 'parameters':
+      return m.parameters();
+    case 'read':
+      return m.readParameters(r.texts);
+    case 'check':
+      return m.checkTaskPage(r.texts);
+    case 'run':
+      return m.runStudy(r.kind, r.texts);
+    case 'end':
+      return m.endLastStudy(r.index);
+    case 'tables':
+      return m.tables(r.kind);
+    case 'report':
+      return m.report(r.texts, r.computed, r.date);
   }
-  const id = nextId++;
-  return new Promise<T>((resolve, reject) => {
-    const times = { sent: performance.now(), answered: 0, took: 0 };
-    timing[request.op] = times;
-    pending.set(id, { resolve: resolve as (v: unknown) => void, reject, times });
-    worker!.postMessage({ id, request });
+}
+
+// Answers in the order asked: once the model has loaded, each call runs as
+// soon as the code that asked it gives way.
+function call<T>(request: Request): Promise<T> {
+  const sent = performance.now();
+  return loaded().then((m) => {
+    const started = performance.now();
+    let value: unknown;
+    try {
+      value = answer(m, request);
+    } catch (error) {
+      throw new Error(String(error));
+    }
+    const answered = performance.now();
+    timing[request.op] = { sent, answered, took: answered - started };
+    return value as T;
   });
 }
 
 export const model = {
   timing,
+  // Whether the model has loaded: its calls then answer at once.
+  loaded: () => ready,
   onFailure(handler: (message: string) => void) {
     failure = handler;
   },

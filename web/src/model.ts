@@ -76,7 +76,7 @@ export interface EarthingModel {
   setLanguage(name: string): void;
 }
 
-// The requests the page sends to the worker that holds the model.
+// The calls the page makes of the model.
 export type Request =
   | { op: 'parameters' }
   | { op: 'read'; texts: string[] }
@@ -84,8 +84,4 @@ export type Request =
   | { op: 'run'; kind: number; texts: string[] }
   | { op: 'end'; index: number }
   | { op: 'tables'; kind: number }
-  | { op: 'report'; texts: string[]; computed: boolean[]; date: string }
-  | { op: 'language'; name: string };
-
-// took: the answer's time in the worker, ms.
-export type Reply = { id: number; ok: true; value: unknown; took: number } | { id: number; ok: false; error: string };
+  | { op: 'report'; texts: string[]; computed: boolean[]; date: string };

@@ -127,6 +127,9 @@ export class StudyPage {
   }
 
   updateButtons(): void {
+    // While a study runs no page but its own is shown: the others' buttons
+    // wait until it ends.
+    if (this.ctx.activity.running && this.section.hidden) return;
     this.compute.disabled = this.ctx.activity.running;
     for (const [action, b] of this.actionButtons) b.disabled = !this.can(action);
   }
@@ -200,12 +203,17 @@ export class StudyPage {
   private async runStudy(): Promise<void> {
     const { activity, status } = this.ctx;
     if (activity.running) return;
-    // The study is asked for first: the page shows that it runs while the
-    // worker computes.
-    const asked = (async () => model.run(this.kind, this.ctx.texts()))();
-    activity.set(true, this.name);
-    status.announce(W.computing);
-    this.box.dataset.state = 'running';
+    const asked = model.run(this.kind, this.ctx.texts());
+    // A loaded model has answered before the browser could show anything,
+    // so the page shows that a study runs only once it waits: for the model
+    // to load, for a box, for the texts of the points.
+    const waiting = () => {
+      if (activity.running) return;
+      activity.set(true, this.name);
+      status.announce(W.computing);
+      this.box.dataset.state = 'running';
+    };
+    if (!model.loaded()) waiting();
     let state = '';
     try {
       const run = await asked;
@@ -227,6 +235,7 @@ export class StudyPage {
         if (e.type === 'clear') from = taken;
         if (e.type === 'warning') {
           this.draw();
+          waiting();
           const answer = await message(e.text, e.caption, e.endable);
           if (answer === 'end' && e.endable) {
             // The model runs the study again up to this warning and says
@@ -240,6 +249,7 @@ export class StudyPage {
           }
         } else if (e.type === 'error') {
           this.draw();
+          waiting();
           await message(e.display, e.caption);
           state = 'error';
         } else {
@@ -253,23 +263,26 @@ export class StudyPage {
         this.optimum = run.optimumIndex ?? -1;
       }
       this.draw();
-      // For web/bench.mjs: the click's times (performance.now(), ms), and a
-      // count of the curves drawn.
-      this.box.dataset.timing = JSON.stringify({ ...model.timing.run, drawn: performance.now(), ...this.drawTimes });
-      this.box.dataset.drawn = String(++this.drawn);
+      const drawn = performance.now();
       if (finished) {
         // The texts of the points, for the read-out and the exports, come
-        // once the curve is drawn: writing them takes longer than the study.
+        // once the browser may show the curve: writing them takes longer
+        // than the study.
+        waiting();
+        this.clicked(drawn);
+        await new Promise((r) => setTimeout(r, 0));
         const tables = await model.tables(this.kind);
         Object.assign(run, tables);
         this.readouts = tables?.readouts ?? [];
         this.computed = true;
         status.announce(fill(W.computed[countForm(this.xs.length, tables?.pointsForm ?? 2)], T.studies[this.kind].page, this.xs.length));
       } else {
+        this.clicked(drawn);
         status.announce('');
       }
       this.ctx.studied();
     } catch (error) {
+      waiting();
       await message(fill(W.loadFailed, String(error)), T.errorCaption);
     } finally {
       // What the page shows now: a finished study (a refused text leaves it
@@ -279,6 +292,14 @@ export class StudyPage {
       // The focus comes back to Вычислить, unless the user has taken it elsewhere.
       if (focusLost() || document.activeElement === this.compute) this.compute.focus();
     }
+  }
+
+  // For web/bench.mjs: the click's times (performance.now(), ms), until its
+  // curve was drawn and until the page gave way to the browser; and a count
+  // of the curves drawn.
+  private clicked(drawn: number): void {
+    this.box.dataset.timing = JSON.stringify({ ...model.timing.run, drawn, settled: performance.now(), ...this.drawTimes });
+    this.box.dataset.drawn = String(++this.drawn);
   }
 
   private select(index: number): void {

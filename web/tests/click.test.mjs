@@ -1,14 +1,18 @@
 // What a Compute click and a keystroke cost the page's thread, held by its
-// structure (the times are web/bench.mjs's): the points come from the worker
-// as typed arrays and are drawn as one path, a click reads no layout from
-// the click to its drawn curve, a new curve moves the chart's elements
-// rather than building them again, the link is written once a frame however
-// many keystrokes fall in it, and a link's over-long value is cut on load.
+// structure (the times are web/bench.mjs's): the model hands over the points
+// as typed arrays and the read-outs as one text, a click draws its curve
+// without waiting for another thread or task, the points are drawn as one
+// path, a click reads no layout from the click to its drawn curve, a new
+// curve moves the chart's elements rather than building them again, the
+// link is written once a frame however many keystrokes fall in it, and a
+// link's over-long value is cut on load.
 //
 //   EARTHING_PAGE=<earthing.html> node --test tests/click.test.mjs
 // BROWSERS=chromium or BROWSERS=firefox runs one of them.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
+import { dirname, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { build } from 'esbuild';
 import { testPage } from './browsers.mjs';
@@ -53,25 +57,6 @@ function countLayoutReads() {
   window.layoutReads = { start: () => ((counting = true), (reads.length = 0)), stop: () => ((counting = false), reads.slice()) };
 }
 
-// Keeps what the worker hands the page: of the last study, whether its
-// points came as typed arrays and how many events came with them; of the
-// last tables, how many read-outs.
-function watchTheWorker() {
-  const handed = (window.handedOver = {});
-  const d = Object.getOwnPropertyDescriptor(Worker.prototype, 'onmessage');
-  Object.defineProperty(Worker.prototype, 'onmessage', {
-    ...d,
-    set(f) {
-      d.set.call(this, (e) => {
-        const v = e.data?.value;
-        if (v?.events) handed.run = { typed: v.points?.x instanceof Float32Array && v.points?.v instanceof Float32Array, events: v.events.length };
-        if (typeof v?.readouts === 'string') handed.readouts = v.readouts.split('\n').length;
-        f(e);
-      });
-    },
-  });
-}
-
 // The path's coordinates are written as toFixed(2) writes them, whatever
 // the number: near and at the halves, negative, tiny, huge and not finite.
 test('the points\' coordinates are written as toFixed(2) writes them', async () => {
@@ -86,15 +71,33 @@ test('the points\' coordinates are written as toFixed(2) writes them', async () 
   assert.deepEqual(wrong.map((x) => [x, fixed2(x)]), []);
 });
 
+// What the model hands the page for a study, beside the page (scripts/web's
+// layout): its points as three typed arrays and its events a few, not an
+// object a point; its tables' read-outs as one text, a line a point.
+test('the model hands over a study\'s points as typed arrays and its read-outs as one text', async () => {
+  const create = createRequire(import.meta.url)(join(dirname(resolve(pagePath)), 'web/binding/earthing_model.js'));
+  const m = await create();
+  const texts = m.parameters().map((p) => p.defaultText);
+  for (const kind of [0, 1, 2]) {
+    const run = m.runStudy(kind, texts);
+    assert.equal(run.outcome, 'finished');
+    const { x, v, n } = run.points;
+    assert.ok([x, v, n].every((a) => a instanceof Float32Array && a.length === x.length) && x.length > 100, `study ${kind}: typed arrays`);
+    assert.ok(run.events.length < 10, `study ${kind}: ${run.events.length} events, not one a point`);
+    const tables = m.tables(kind);
+    assert.equal(typeof tables.readouts, 'string');
+    assert.equal(tables.readouts.split('\n').length, x.length);
+  }
+});
+
 for (const name of chosen) {
   describe(name, () => {
     const held = testPage(name, { before, after });
     let page;
     before(() => (page = held.page));
 
-    test('a Compute click takes the points as typed arrays, draws one path and reads no layout', async () => {
+    test('a Compute click draws the points as one path and reads no layout', async () => {
       await page.evaluateOnNewDocument(countLayoutReads);
-      await page.evaluateOnNewDocument(watchTheWorker);
       await open(page);
       for (const kind of [0, 1, 2]) {
         await tab(page, kind + 3);
@@ -105,6 +108,14 @@ for (const name of chosen) {
           const drawn = box.dataset.drawn;
           window.layoutReads.start();
           document.querySelector(`#buttons-${k + 3} .compute`).click();
+          // The model answers on the page's thread: the curve is drawn
+          // before any other task runs.
+          let microtasks = 0;
+          while (box.dataset.drawn === drawn && microtasks < 1000) {
+            await Promise.resolve();
+            ++microtasks;
+          }
+          const withinTheTask = box.dataset.drawn !== drawn;
           while (box.dataset.drawn === drawn) await new Promise((r) => setTimeout(r, 0));
           const reads = window.layoutReads.stop();
           while (document.body.classList.contains('busy')) await new Promise((r) => setTimeout(r, 10));
@@ -112,22 +123,19 @@ for (const name of chosen) {
           const paths = svg.querySelectorAll('path.points');
           return {
             reads,
+            withinTheTask,
             points: Number(box.dataset.points),
-            typed: window.handedOver.run.typed,
-            events: window.handedOver.run.events,
             paths: paths.length,
             circles: [...svg.querySelectorAll('circle')].map((c) => c.getAttribute('class')),
             drawn: paths[0]?.getAttribute('d').split('M').length - 1,
-            readouts: window.handedOver.readouts,
           };
         }, kind);
         assert.deepEqual(click.reads, [], `layout read during the click on study ${kind}`);
-        assert.ok(click.points > 100 && click.typed, 'the points came as typed arrays');
-        assert.ok(click.events < 10, `${click.events} events, not one a point`);
+        assert.ok(click.withinTheTask, `study ${kind}: the curve waited for another task`);
+        assert.ok(click.points > 100);
         assert.equal(click.paths, 1);
         assert.equal(click.drawn, click.points, 'one circle of the path a point');
         assert.deepEqual(click.circles, ['optimum'], 'no circle but the optimum\'s ring');
-        assert.equal(click.readouts, click.points);
       }
     });
 
