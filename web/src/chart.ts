@@ -97,9 +97,12 @@ class ChartParts {
   readonly title = part('text');
   readonly xTitle = part('text');
   readonly yTitle = part('text');
-  readonly grid = part('g', { stroke: '#ccc', 'stroke-width': 1 });
+  // The grid's lines, an axis's in one path: a new curve writes one
+  // attribute for them, where a line each cost a write a line.
+  readonly grid = part('g', { stroke: '#ccc', 'stroke-width': 1, fill: 'none' });
+  readonly xLines = part('path');
+  readonly yLines = part('path');
   readonly labels = part('g', { 'font-size': 11 });
-  readonly lines: Part[] = [];
   readonly ticks: Part[] = [];
   // A moved curve is cut at the plot's edges.
   readonly clip = part('clipPath', { id: `plot-${++clips}` });
@@ -117,9 +120,14 @@ class ChartParts {
   private xWritten: string[] = [];
   private shownCurve: boolean | undefined; // whether the chart holds a curve
   private shownMarks = ''; // which marks the curve has
+  private held: [Grid | null, Grid | null] = [null, null]; // the grids the parts were written for
+  readonly xGrid = new AxisGrid();
+  readonly yGrid = new AxisGrid();
+  framing = ''; // the size and texts the frame was written for
 
   constructor(readonly svg: SVGSVGElement) {
     this.clip.e.append(this.clipArea.e);
+    this.grid.e.append(this.xLines.e, this.yLines.e);
   }
 
   // Puts in the curve's elements, the optimum's ring and the read-out's
@@ -151,11 +159,59 @@ class ChartParts {
     return this.xWritten;
   }
 
-  // The grid's first `lineCount` lines and its first `tickCount` labels,
-  // made or taken out as the count changes.
-  sized(lineCount: number, tickCount: number): void {
-    fit(this.grid.e, this.lines, lineCount, 'line');
-    fit(this.labels.e, this.ticks, tickCount, 'text');
+  // The axes' grids: their lines, and their labels, the X axis's first,
+  // made or taken out as their count changes; written unless they hold
+  // that grid already.
+  sized(x: Grid, y: Grid): void {
+    fit(this.labels.e, this.ticks, x.labels.length + y.labels.length, 'text');
+    const xHeld = this.held[0] === x;
+    if (!xHeld) x.write(this.xLines, this.ticks, 0);
+    // The Y axis's labels follow the X axis's: they stay only where those do.
+    if (!xHeld || this.held[1] !== y) y.write(this.yLines, this.ticks, x.labels.length);
+    this.held = [x, y];
+  }
+}
+
+// One axis's grid: its lines as a path's data, and its labels.
+class Grid {
+  lines = '';
+  readonly labels: [Record<string, string | number>, string][] = [];
+
+  write(lines: Part, ticks: Part[], first: number): void {
+    lines.set({ d: this.lines });
+    this.labels.forEach(([attrs, text], i) => ticks[first + i].set(attrs).say(text));
+  }
+}
+
+// An axis's grid over [lo, hi]: about `count` round ticks, those that fall
+// within the plot's pixels `along` it, each with its line and its label.
+function gridOf(lo: number, hi: number, count: number, toP: (v: number) => number, along: [number, number],
+  line: (p: number) => string, place: (p: number) => Record<string, string | number>): Grid {
+  const grid = new Grid();
+  const { ticks, decimals } = roundTicks(lo, hi, count);
+  for (const t of ticks) {
+    const p = toP(t);
+    if (p < along[0] - 0.5 || p > along[1] + 0.5) continue;
+    grid.lines += line(p);
+    grid.labels.push([place(p), comma(t.toFixed(decimals))]);
+  }
+  return grid;
+}
+
+// An axis's grid, kept while the axis's range and the plot's size stay.
+class AxisGrid {
+  private lo = NaN;
+  private hi = NaN;
+  private along = NaN;
+  private across = NaN;
+  private grid = new Grid();
+
+  over(lo: number, hi: number, along: number, across: number, make: () => Grid): Grid {
+    if (lo !== this.lo || hi !== this.hi || along !== this.along || across !== this.across) {
+      [this.lo, this.hi, this.along, this.across] = [lo, hi, along, across];
+      this.grid = make();
+    }
+    return this.grid;
   }
 }
 
@@ -228,34 +284,28 @@ export function drawChart(svg: SVGSVGElement, curve: Curve, texts: ChartTexts, w
   const hasOptimum = n > 0 && curve.optimum >= 0 && curve.optimum < n;
   const hasCursor = n > 0 && curve.selected >= 0 && curve.selected < n;
   c.show(n > 0, hasOptimum, hasCursor);
-  c.ground.set({ width, height, fill: '#d9d9d9' });
-  c.plotArea.set({ x: MARGIN.left, y: MARGIN.top, width: plotW, height: plotH, fill: '#fff', stroke: '#000' });
-  c.title.set({ x: width / 2, y: 19, 'text-anchor': 'middle', 'font-weight': 'bold', 'font-size': 14, class: 'chart-title' }).say(texts.title);
-  c.xTitle.set({ x: MARGIN.left + plotW / 2, y: height - 8, 'text-anchor': 'middle' }).say(texts.xTitle);
-  c.yTitle.set({ x: 14, y: MARGIN.top + plotH / 2, 'text-anchor': 'middle', transform: `rotate(-90 14 ${MARGIN.top + plotH / 2})` }).say(texts.yTitle);
+  // What hangs on the chart's size and texts alone is written when they change.
+  const framing = `${width} ${height}\n${texts.title}\n${texts.xTitle}\n${texts.yTitle}`;
+  if (framing !== c.framing) {
+    c.framing = framing;
+    c.ground.set({ width, height, fill: '#d9d9d9' });
+    c.plotArea.set({ x: MARGIN.left, y: MARGIN.top, width: plotW, height: plotH, fill: '#fff', stroke: '#000' });
+    c.title.set({ x: width / 2, y: 19, 'text-anchor': 'middle', 'font-weight': 'bold', 'font-size': 14, class: 'chart-title' }).say(texts.title);
+    c.xTitle.set({ x: MARGIN.left + plotW / 2, y: height - 8, 'text-anchor': 'middle' }).say(texts.xTitle);
+    c.yTitle.set({ x: 14, y: MARGIN.top + plotH / 2, 'text-anchor': 'middle', transform: `rotate(-90 14 ${MARGIN.top + plotH / 2})` }).say(texts.yTitle);
+    c.clipArea.set({ x: MARGIN.left, y: MARGIN.top, width: plotW, height: plotH });
+  }
   if (n === 0) return { width, height, toPx, fromPx, fromPy };
 
-  // The grid's lines and labels, the X axis's first.
-  const lines: Record<string, number>[] = [];
-  const labels: [Record<string, string | number>, string][] = [];
-  const xt = roundTicks(x0, x1, Math.max(2, Math.floor(plotW / 70)));
-  for (const t of xt.ticks) {
-    const p = toPx(t);
-    if (p < MARGIN.left - 0.5 || p > MARGIN.left + plotW + 0.5) continue;
-    lines.push({ x1: p, x2: p, y1: MARGIN.top, y2: MARGIN.top + plotH });
-    labels.push([{ x: p, y: MARGIN.top + plotH + 15, 'text-anchor': 'middle' }, comma(t.toFixed(xt.decimals))]);
-  }
-  const yt = roundTicks(y0, y1, Math.max(2, Math.floor(plotH / 40)));
-  for (const t of yt.ticks) {
-    const p = toPy(t);
-    if (p < MARGIN.top - 0.5 || p > MARGIN.top + plotH + 0.5) continue;
-    lines.push({ x1: MARGIN.left, x2: MARGIN.left + plotW, y1: p, y2: p });
-    labels.push([{ x: MARGIN.left - 5, y: p + 4, 'text-anchor': 'end' }, comma(t.toFixed(yt.decimals))]);
-  }
-  c.sized(lines.length, labels.length);
-  lines.forEach((line, i) => c.lines[i].set(line));
-  labels.forEach(([attrs, text], i) => c.ticks[i].set(attrs).say(text));
-  c.clipArea.set({ x: MARGIN.left, y: MARGIN.top, width: plotW, height: plotH });
+  // The grid's lines and labels, the X axis's first; an axis whose range
+  // and length stay keeps its own.
+  const xGrid = c.xGrid.over(x0, x1, plotW, plotH, () =>
+    gridOf(x0, x1, Math.max(2, Math.floor(plotW / 70)), toPx, [MARGIN.left, MARGIN.left + plotW],
+      (p) => `M${p} ${MARGIN.top}V${MARGIN.top + plotH}`, (p) => ({ x: p, y: MARGIN.top + plotH + 15, 'text-anchor': 'middle' })));
+  const yGrid = c.yGrid.over(y0, y1, plotH, plotW, () =>
+    gridOf(y0, y1, Math.max(2, Math.floor(plotH / 40)), toPy, [MARGIN.top, MARGIN.top + plotH],
+      (p) => `M${MARGIN.left} ${p}H${MARGIN.left + plotW}`, (p) => ({ x: MARGIN.left - 5, y: p + 4, 'text-anchor': 'end' })));
+  c.sized(xGrid, yGrid);
   // The points as one path of circles: one element to build and lay out,
   // where an element per point cost more than the study.
   const xTexts = c.xTexts(curve.xs, (x) => `M${fixed2(toPx(x) - DOT)} `, `${x0} ${x1} ${plotW}`);

@@ -2,10 +2,10 @@
 // structure (the times are web/bench.mjs's): the model hands over the points
 // as typed arrays and the read-outs as one text, a click draws its curve
 // without waiting for another thread or task, the points are drawn as one
-// path, a click reads no layout from the click to its drawn curve, a new
-// curve moves the chart's elements rather than building them again, the
-// link is written once a frame however many keystrokes fall in it, and a
-// link's over-long value is cut on load.
+// path and the grid's lines as one path an axis, a click reads no layout
+// from the click to its drawn curve, a new curve moves the chart's elements
+// rather than building them again, the link is written once a frame however
+// many keystrokes fall in it, and a link's over-long value is cut on load.
 //
 //   EARTHING_PAGE=<earthing.html> node --test tests/click.test.mjs
 // BROWSERS=chromium or BROWSERS=firefox runs one of them.
@@ -96,7 +96,7 @@ for (const name of chosen) {
     let page;
     before(() => (page = held.page));
 
-    test('a Compute click draws the points as one path and reads no layout', async () => {
+    test('a Compute click draws the points as one path and the grid as a path an axis, and reads no layout', async () => {
       await page.evaluateOnNewDocument(countLayoutReads);
       await open(page);
       for (const kind of [0, 1, 2]) {
@@ -126,6 +126,8 @@ for (const name of chosen) {
             withinTheTask,
             points: Number(box.dataset.points),
             paths: paths.length,
+            lines: svg.querySelectorAll('line:not(.cursor)').length,
+            grid: [...svg.querySelectorAll('g[stroke] > path')].map((p) => p.getAttribute('d').split('M').length - 1),
             circles: [...svg.querySelectorAll('circle')].map((c) => c.getAttribute('class')),
             drawn: paths[0]?.getAttribute('d').split('M').length - 1,
           };
@@ -136,6 +138,9 @@ for (const name of chosen) {
         assert.equal(click.paths, 1);
         assert.equal(click.drawn, click.points, 'one circle of the path a point');
         assert.deepEqual(click.circles, ['optimum'], 'no circle but the optimum\'s ring');
+        assert.equal(click.lines, 0, 'no line element in the grid');
+        assert.equal(click.grid.length, 2, 'a path an axis');
+        assert.ok(click.grid.every((count) => count >= 2), `grid lines ${click.grid}`);
       }
     });
 
@@ -154,7 +159,7 @@ for (const name of chosen) {
           while (box.dataset.drawn === drawn) await new Promise((r) => setTimeout(r, 0));
           while (document.body.classList.contains('busy')) await new Promise((r) => setTimeout(r, 10));
         };
-        const count = () => ({ lines: svg.querySelectorAll('g > line').length, labels: svg.querySelectorAll('g > text').length });
+        const count = () => ({ labels: svg.querySelectorAll('g > text').length });
         await compute('210');
         const out = [];
         // V's range, so its labels, change from curve to curve; the last
@@ -179,8 +184,8 @@ for (const name of chosen) {
             value,
             added,
             removed,
-            grown: Math.max(0, after.lines - before.lines) + Math.max(0, after.labels - before.labels),
-            shrunk: Math.max(0, before.lines - after.lines) + Math.max(0, before.labels - after.labels),
+            grown: Math.max(0, after.labels - before.labels),
+            shrunk: Math.max(0, before.labels - after.labels),
             lost: kept.filter((e) => !e.isConnected).length,
             labelsChanged: labels !== [...svg.querySelectorAll('g > text')].map((t) => t.textContent).join(' '),
           });
@@ -189,10 +194,10 @@ for (const name of chosen) {
       });
       assert.ok(changes.some((c) => c.labelsChanged), 'the labels changed');
       for (const c of changes) {
-        // Only the grid's lines and labels come and go, as their count changes.
+        // Only the grid's labels come and go, as their count changes.
         assert.equal(c.added.length, c.grown, `Q=${c.value}: added ${c.added}`);
         assert.equal(c.removed.length, c.shrunk, `Q=${c.value}: removed ${c.removed}`);
-        assert.ok([...c.added, ...c.removed].every((n) => n === 'line' || n === 'text'), `Q=${c.value}: ${c.added} ${c.removed}`);
+        assert.ok([...c.added, ...c.removed].every((n) => n === 'text'), `Q=${c.value}: ${c.added} ${c.removed}`);
         assert.equal(c.lost, c.shrunk, `Q=${c.value}: no other element replaced`);
       }
     });
