@@ -36,7 +36,8 @@ if (!pagePath) {
   process.exit(2);
 }
 const clicks = Math.max(1, Number(clicksText ?? 21));
-const WARM_UP = 4;
+const WARM_UP = 8;
+const SETTLE = 3000; // ms
 const names = ['V(L)', 'V(L1)', 'V(F)'];
 const columns = ['before', 'study', 'replay', 'drawing', 'memos', 'after', 'click', 'frame', 'alone', 'thread'];
 
@@ -91,10 +92,9 @@ async function timeClicks(kind, count) {
   return { out, texts };
 }
 
-// In the bench's own page: the study alone, the same curves in turn as the
-// clicks, back to back in a worker (alone); and on the page's thread, each
-// after a frame, as a click's study comes (thread).
-async function timeAlone(kind, count, texts, modelSource) {
+// In the bench's own page: one model in a worker and one on the page's
+// thread, for the whole run, as the page has one model.
+async function startAlone(modelSource) {
   const alone = `${modelSource}
     const ready = createEarthingModel();
     onmessage = async (e) => {
@@ -103,17 +103,20 @@ async function timeAlone(kind, count, texts, modelSource) {
       m.runStudy(e.data.kind, e.data.texts);
       postMessage(performance.now() - started);
     };`;
-  const worker = new Worker(URL.createObjectURL(new Blob([alone], { type: 'text/javascript' })));
-  const ask = (message) => new Promise((r) => ((worker.onmessage = (e) => r(e.data)), worker.postMessage(message)));
+  window.worker = new Worker(URL.createObjectURL(new Blob([alone], { type: 'text/javascript' })));
+  window.model = await (0, eval)(`${modelSource}\n;createEarthingModel`)();
+}
+
+// There: the study alone, the same curves in turn as the clicks, back to
+// back in the worker (alone); and on the page's thread, each after a frame,
+// as a click's study comes (thread).
+async function timeAlone(kind, count, texts) {
+  const ask = (message) => new Promise((r) => ((window.worker.onmessage = (e) => r(e.data)), window.worker.postMessage(message)));
   const out = [];
-  await ask({ kind, texts });
   for (let i = 0; i < count; ++i) {
     texts[5] = i % 2 ? '220' : '210';
     out.push({ alone: await ask({ kind, texts }) });
   }
-  worker.terminate();
-  window.model ??= await (0, eval)(`${modelSource}\n;createEarthingModel`)();
-  window.model.runStudy(kind, texts);
   for (let i = 0; i < count; ++i) {
     texts[5] = i % 2 ? '220' : '210';
     await new Promise((r) => requestAnimationFrame(r));
@@ -141,14 +144,28 @@ async function timeIn(name, origin) {
       if (!(await p.evaluate(() => crossOriginIsolated))) throw new Error('the page is not isolated: its times are rounded');
     console.log(`\n${await browser.version()}: medians of ${clicks} clicks, ms`);
     console.log(['study ', ...columns.map((c) => c.padStart(8)), '  click/alone', ' floor'].join(' '));
-    for (const kind of [0, 1, 2]) {
+    const show = async (kind) => {
       await page.bringToFront();
       await page.click(`#tab-${kind + 3}`);
       await page.waitForFunction((i) => document.getElementById(`tab-${i}`).getAttribute('aria-selected') === 'true', {}, kind + 3);
-      await page.evaluate(timeClicks, kind, WARM_UP);
+    };
+    // The engines compile the model's optimised code in the background
+    // after it loads, as a user reads the page before the first click;
+    // then every study a few times, in both pages, before anything is
+    // timed.
+    await bare.evaluate(startAlone, modelSource);
+    await new Promise((r) => setTimeout(r, SETTLE));
+    for (const kind of [0, 1, 2]) {
+      await show(kind);
+      const { texts } = await page.evaluate(timeClicks, kind, WARM_UP);
+      await bare.bringToFront();
+      await bare.evaluate(timeAlone, kind, WARM_UP, texts);
+    }
+    for (const kind of [0, 1, 2]) {
+      await show(kind);
       const { out, texts } = await page.evaluate(timeClicks, kind, clicks);
       await bare.bringToFront();
-      const alone = await bare.evaluate(timeAlone, kind, clicks, texts, modelSource);
+      const alone = await bare.evaluate(timeAlone, kind, clicks, texts);
       const times = out.map((t, i) => ({ ...t, ...alone[i] }));
       const m = Object.fromEntries(columns.map((c) => [c, median(times.map((t) => t[c]))]));
       console.log([names[kind].padEnd(6), ...columns.map((c) => m[c].toFixed(2).padStart(8)), (m.click / m.alone).toFixed(2).padStart(12), (m.thread / m.alone).toFixed(2).padStart(6)].join(' '));
