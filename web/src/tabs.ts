@@ -8,7 +8,7 @@ import { model } from './client';
 import { message } from './dialog';
 import { focusLost, h } from './dom';
 import type { Activity } from './status';
-import { T, W } from './texts';
+import { fill, T, W } from './texts';
 
 export type How = 'click' | 'arrow' | 'ctrlTab' | 'button';
 
@@ -77,9 +77,16 @@ export class Pages {
     if (page === this.active) return;
     const texts = this.ctx.texts();
     document.body.classList.add('asking');
-    const answer = await (this.active === 1 ? model.check(texts) : model.read(texts)).finally(() =>
-      document.body.classList.remove('asking'),
-    );
+    let answer;
+    try {
+      answer = await (this.active === 1 ? model.check(texts) : model.read(texts));
+    } catch (error) {
+      // A model that could not load reads nothing: the page stays, and says why.
+      await message(fill(W.loadFailed, String(error)), T.errorCaption);
+      return;
+    } finally {
+      document.body.classList.remove('asking');
+    }
     if (answer?.type === 'limits') {
       await message(answer.text, answer.caption);
       this.tabs[this.active].focus();

@@ -329,6 +329,27 @@ for (const name of chosen) {
       assert.equal(shown.summary, '');
     });
 
+    test('a model that cannot load says so in a box, and again when a tab is clicked', async () => {
+      const broken = await browser.newPage();
+      try {
+        await broken.evaluateOnNewDocument(() => {
+          WebAssembly.instantiate = () => Promise.reject(new Error('no WebAssembly'));
+        });
+        await open(broken);
+        const failed = /^Не удалось загрузить модель: .*no WebAssembly/;
+        const boxes = await answerBoxes(broken);
+        assert.equal(boxes.length, 1);
+        assert.match(boxes[0][1], failed);
+        // Leaving a page reads its fields, which the model cannot do.
+        const leaving = await pressAndAnswer(broken, '#tab-1');
+        assert.equal(leaving.length, 1);
+        assert.match(leaving[0][1], failed);
+        assert.equal(await broken.$eval('#tab-0', (t) => t.getAttribute('aria-selected')), 'true');
+      } finally {
+        await broken.close();
+      }
+    });
+
     test('with no V up to 1 000 000 the optimum is still ringed and read out, as in the window', async () => {
       await open(page, '#I=1000000');
       await tab(page, 3);
