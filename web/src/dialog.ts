@@ -2,7 +2,7 @@
 // uneconomical warning at a sweep point also offers to end the study, and a
 // question a way back (Esc chooses that there; elsewhere Esc closes the box
 // like OK).
-import { T, W } from './texts';
+import { fill, T, W } from './texts';
 
 export type Answer = 'ok' | 'end';
 
@@ -83,4 +83,9 @@ export function message(text: string, caption: string, endable = false, endLabel
   );
   queue = shown;
   return shown;
+}
+
+// The box for a call the model could not answer: it could not be loaded.
+export function modelFailed(error: unknown): Promise<Answer> {
+  return message(fill(W.loadFailed, String(error)), T.errorCaption);
 }

@@ -3,7 +3,7 @@
 // status line, and the keys that belong to the whole page.
 import { actionOfKey } from './actions';
 import { model } from './client';
-import { bringToFront, createDialog, message, onClickBeside } from './dialog';
+import { bringToFront, createDialog, message, modelFailed, onClickBeside } from './dialog';
 import { h, lines } from './dom';
 import { Help } from './help';
 import { ParameterPanel } from './parameters';
@@ -153,7 +153,7 @@ function start(): void {
       else if (action.needs === 'idle' && !activity.running) void action.run(studies[0], { texts, status, activity, print, studied });
     }
   });
-  model.onFailure((m) => void message(fill(W.loadFailed, m), T.errorCaption));
+  model.onFailure((m) => void modelFailed(m));
   // The charts learn their widths here, so that drawing one reads no layout.
   let resizing = 0;
   const resized = new ResizeObserver((entries) => {

@@ -3,7 +3,7 @@
 import { exportActions, type ExportAction } from './actions';
 import { drawChart, nearest, type Frame, type Shift } from './chart';
 import { model } from './client';
-import { message } from './dialog';
+import { message, modelFailed } from './dialog';
 import { focusLost, h } from './dom';
 import type { StudyEvent, StudyRun } from './model';
 import type { Activity, StatusLine } from './status';
@@ -283,7 +283,7 @@ export class StudyPage {
       this.ctx.studied();
     } catch (error) {
       waiting();
-      await message(fill(W.loadFailed, String(error)), T.errorCaption);
+      await modelFailed(error);
     } finally {
       // What the page shows now: a finished study (a refused text leaves it
       // so), one ended at a warning, one ended by an error, or none.

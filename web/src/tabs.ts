@@ -5,10 +5,10 @@
 // L, L1 and F to their limits, which always keeps the page. Далее and
 // Приступить change the page without reading anything.
 import { model } from './client';
-import { message } from './dialog';
+import { message, modelFailed } from './dialog';
 import { focusLost, h } from './dom';
 import type { Activity } from './status';
-import { fill, T, W } from './texts';
+import { T, W } from './texts';
 
 export type How = 'click' | 'arrow' | 'ctrlTab' | 'button';
 
@@ -82,7 +82,7 @@ export class Pages {
       answer = await (this.active === 1 ? model.check(texts) : model.read(texts));
     } catch (error) {
       // A model that could not load reads nothing: the page stays, and says why.
-      await message(fill(W.loadFailed, String(error)), T.errorCaption);
+      await modelFailed(error);
       return;
     } finally {
       document.body.classList.remove('asking');
